@@ -1,0 +1,30 @@
+#pragma once
+// One text type for catalogue, profile and engine: a sequence of Unicode code
+// points, so that positions and lengths count characters ("ø" is one). The
+// program's texts are Windows-1252 texts; every character they hold maps to a
+// single Windows-1252 byte (see toCp1252/fromCp1252). Qt converts at its boundary.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fagmosaik {
+
+using Text = std::u32string;
+using TextView = std::u32string_view;
+
+Text fromUtf8(std::string_view utf8);
+std::string toUtf8(TextView text);
+
+// The first maxChars characters of text (all of it when shorter).
+Text cutText(TextView text, std::size_t maxChars);
+
+// Windows-1252 byte of a character, or nothing when the code page lacks it.
+// The five bytes the code page leaves undefined map to the C1 code points of
+// the same value, so the mapping is a bijection between bytes and characters.
+std::optional<std::uint8_t> toCp1252(char32_t c);
+char32_t fromCp1252(std::uint8_t byte);
+
+}  // namespace fagmosaik

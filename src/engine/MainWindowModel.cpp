@@ -1,0 +1,244 @@
+#include "MainWindowModel.h"
+
+#include <algorithm>
+
+namespace fagmosaik {
+namespace {
+
+// One row of the design: where a control stands and what it shows at creation.
+struct Design {
+    Ctl id;
+    TextView name;
+    Kind kind;
+    std::optional<Ctl> parent;
+    int left, top, width, height;
+    TextView text;
+};
+
+const Font StandardFont{U"Times New Roman", 12, {}, clWindowText};
+
+// Window first, then depth-first in child order, as the enum lists them.
+constexpr Design Layout[] = {
+    {Ctl::BasisForm, U"BasisForm", Kind::Window, {}, 0, 134, 1024, 738, U"Fagmosaik"},
+    {Ctl::Label2, U"Label2", Kind::Label, Ctl::BasisForm, 2, 115, 336, 25, U""},
+    {Ctl::Label3, U"Label3", Kind::Label, Ctl::BasisForm, 2, 8, 336, 25, U"Vælg først område"},
+    {Ctl::Label4, U"Label4", Kind::Label, Ctl::BasisForm, 340, 8, 675, 25, U"Studieretninger"},
+    {Ctl::Label5, U"Label5", Kind::Label, Ctl::BasisForm, 2, 167, 336, 25, U""},
+    {Ctl::StudieretningComboBox, U"StudieretningComboBox", Kind::Combo, Ctl::BasisForm, 340, 32, 675, 27, U"Vælg her"},
+    {Ctl::ObligatoriskeFagGroupBox, U"ObligatoriskeFagGroupBox", Kind::Group, Ctl::BasisForm, 340, 72, 674, 481,
+     U"Obligatoriske fag i alle studieretninger"},
+    {Ctl::AfagGroupBox, U"AfagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 24, 657, 80, U"Fag på A-niveau"},
+    {Ctl::Afag1Edit, U"Afag1Edit", Kind::Edit, Ctl::AfagGroupBox, 16, 32, 124, 27, U"Dansk"},
+    {Ctl::Afag2Edit, U"Afag2Edit", Kind::Edit, Ctl::AfagGroupBox, 142, 32, 122, 27, U"Historie"},
+    {Ctl::Afag3Edit, U"Afag3Edit", Kind::Edit, Ctl::AfagGroupBox, 266, 32, 122, 27, U""},
+    {Ctl::Afag4Edit, U"Afag4Edit", Kind::Edit, Ctl::AfagGroupBox, 390, 32, 122, 27, U""},
+    {Ctl::Afag5Edit, U"Afag5Edit", Kind::Edit, Ctl::AfagGroupBox, 514, 32, 123, 27, U""},
+    {Ctl::BfagGroupBox, U"BfagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 120, 657, 80, U"Fag på B-niveau"},
+    {Ctl::Bfag1Edit, U"Bfag1Edit", Kind::Edit, Ctl::BfagGroupBox, 16, 32, 124, 27, U"Engelsk"},
+    {Ctl::Bfag2Edit, U"Bfag2Edit", Kind::Edit, Ctl::BfagGroupBox, 142, 32, 122, 27, U"2. Sprog"},
+    {Ctl::Bfag3Edit, U"Bfag3Edit", Kind::Edit, Ctl::BfagGroupBox, 266, 32, 122, 27, U"Naturvidensk. fag"},
+    {Ctl::Bfag4Edit, U"Bfag4Edit", Kind::Edit, Ctl::BfagGroupBox, 390, 32, 122, 27, U""},
+    {Ctl::Bfag5Edit, U"Bfag5Edit", Kind::Edit, Ctl::BfagGroupBox, 514, 32, 123, 27, U""},
+    {Ctl::CFagGroupBox, U"CFagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 216, 657, 120, U"Fag på C-niveau"},
+    {Ctl::CFag1Edit, U"CFag1Edit", Kind::Edit, Ctl::CFagGroupBox, 16, 32, 124, 27, U"Matematik"},
+    {Ctl::Cfag2Edit, U"Cfag2Edit", Kind::Edit, Ctl::CFagGroupBox, 142, 32, 122, 27, U"Fysik"},
+    {Ctl::Cfag3Edit, U"Cfag3Edit", Kind::Edit, Ctl::CFagGroupBox, 266, 32, 122, 27, U"Religion"},
+    {Ctl::Cfag4Edit, U"Cfag4Edit", Kind::Edit, Ctl::CFagGroupBox, 390, 32, 122, 27, U"Idræt"},
+    {Ctl::Cfag5Edit, U"Cfag5Edit", Kind::Edit, Ctl::CFagGroupBox, 514, 32, 123, 27, U"Samfundsfag"},
+    {Ctl::Cfag6Edit, U"Cfag6Edit", Kind::Edit, Ctl::CFagGroupBox, 16, 60, 124, 27, U"Oldtidskundskab"},
+    {Ctl::Cfag7Edit, U"Cfag7Edit", Kind::Edit, Ctl::CFagGroupBox, 142, 60, 122, 27, U"Kunstnerisk fag"},
+    {Ctl::Cfag8Edit, U"Cfag8Edit", Kind::Edit, Ctl::CFagGroupBox, 266, 60, 122, 27, U""},
+    {Ctl::Cfag9Edit, U"Cfag9Edit", Kind::Edit, Ctl::CFagGroupBox, 390, 60, 122, 27, U""},
+    {Ctl::Cfag10Edit, U"Cfag10Edit", Kind::Edit, Ctl::CFagGroupBox, 514, 60, 122, 27, U""},
+    {Ctl::Edit1, U"Edit1", Kind::Edit, Ctl::CFagGroupBox, 266, 88, 122, 27, U""},
+    {Ctl::GrundGroupBox, U"GrundGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 352, 657, 105, U"Grundforløb"},
+    {Ctl::GrundEdit1, U"GrundEdit1", Kind::Edit, Ctl::GrundGroupBox, 16, 24, 625, 27,
+     U"Dansk, Engelsk, 2. Sprog, Historie, Idræt, Kunstnerisk fag, Matematik, Fysik,"},
+    {Ctl::GrundEdit2, U"GrundEdit2", Kind::Edit, Ctl::GrundGroupBox, 16, 64, 625, 27,
+     U"Samfundsfag, Almen studieforberedelse, Almen sprogforståelse, Naturvidenskabeligt grundforløb"},
+    {Ctl::ComboBox, U"ComboBox", Kind::Combo, Ctl::BasisForm, 2, 140, 336, 27, U"Vælg her"},
+    {Ctl::Memo, U"Memo", Kind::Memo, Ctl::BasisForm, 2, 296, 335, 257, U""},
+    {Ctl::ValgboksGroupBox, U"ValgboksGroupBox", Kind::Group, Ctl::BasisForm, 340, 560, 465, 121,
+     U"Følg med i hvordan reformens 8 valgblokke udnyttes"},
+    {Ctl::ABlok1Edit, U"ABlok1Edit", Kind::Edit, Ctl::ValgboksGroupBox, 85, 22, 122, 27, U""},
+    {Ctl::BBlok1Edit, U"BBlok1Edit", Kind::Edit, Ctl::ValgboksGroupBox, 85, 50, 122, 27, U""},
+    {Ctl::CBlok1Edit, U"CBlok1Edit", Kind::Edit, Ctl::ValgboksGroupBox, 85, 78, 122, 27, U""},
+    {Ctl::ABlok2Edit, U"ABlok2Edit", Kind::Edit, Ctl::ValgboksGroupBox, 207, 22, 122, 27, U""},
+    {Ctl::BBlok2Edit, U"BBlok2Edit", Kind::Edit, Ctl::ValgboksGroupBox, 207, 50, 122, 27, U""},
+    {Ctl::CBlok2Edit, U"CBlok2Edit", Kind::Edit, Ctl::ValgboksGroupBox, 207, 78, 122, 27, U""},
+    {Ctl::BBlok3Edit, U"BBlok3Edit", Kind::Edit, Ctl::ValgboksGroupBox, 330, 50, 122, 27, U""},
+    {Ctl::CBlok3Edit, U"CBlok3Edit", Kind::Edit, Ctl::ValgboksGroupBox, 330, 78, 122, 27, U""},
+    {Ctl::Edit10, U"Edit10", Kind::Edit, Ctl::ValgboksGroupBox, 24, 22, 60, 27, U"  B til A"},
+    {Ctl::Edit11, U"Edit11", Kind::Edit, Ctl::ValgboksGroupBox, 24, 50, 60, 27, U"  C til B"},
+    {Ctl::Edit12, U"Edit12", Kind::Edit, Ctl::ValgboksGroupBox, 24, 78, 60, 27, U"     C"},
+    {Ctl::KodeGroupBox, U"KodeGroupBox", Kind::Group, Ctl::BasisForm, 812, 560, 201, 121, U"Farvekode for valgblokke"},
+    {Ctl::StudEdit, U"StudEdit", Kind::Edit, Ctl::KodeGroupBox, 10, 22, 160, 27, U"Fag i studieretningen"},
+    {Ctl::NaturEdit, U"NaturEdit", Kind::Edit, Ctl::KodeGroupBox, 10, 50, 160, 27, U"Naturvidenskabeligt fag"},
+    {Ctl::ValgfagEdit, U"ValgfagEdit", Kind::Edit, Ctl::KodeGroupBox, 10, 78, 160, 27, U"Valgfag"},
+    {Ctl::Memo2, U"Memo2", Kind::Memo, Ctl::BasisForm, 2, 560, 335, 121, U""},
+    {Ctl::GroupBox1, U"GroupBox1", Kind::Group, Ctl::BasisForm, 2, 33, 336, 82, U""},
+    {Ctl::SamfundsPanel, U"SamfundsPanel", Kind::Panel, Ctl::GroupBox1, 168, 0, 168, 41, U"Samfundsvidenskabelige"},
+    {Ctl::NaturPanel, U"NaturPanel", Kind::Panel, Ctl::GroupBox1, 0, 0, 168, 41, U"Naturvidenskabelige"},
+    {Ctl::SprogligPanel, U"SprogligPanel", Kind::Panel, Ctl::GroupBox1, 0, 41, 168, 41, U"Sproglige"},
+    {Ctl::KunstneriskPanel, U"KunstneriskPanel", Kind::Panel, Ctl::GroupBox1, 168, 41, 168, 41, U"Kunstneriske"},
+    {Ctl::FortrydPanel, U"FortrydPanel", Kind::Panel, Ctl::BasisForm, 85, 224, 168, 41, U"Fortryd valg"},
+};
+static_assert(std::size(Layout) == ControlCount);
+
+struct MenuDesign {
+    Menu id;
+    TextView name;
+    TextView caption;
+    std::optional<Menu> parent;
+};
+
+constexpr MenuDesign MenuLayout[] = {
+    {Menu::Luk1, U"Luk1", U"Afslut", {}},
+    {Menu::Filer1, U"Filer1", U"Valgfagsoversigt", {}},
+    {Menu::Hjlp1, U"Hjlp1", U"Hjælp", {}},
+    {Menu::Vejledning1, U"Vejledning1", U"Vejledning", Menu::Hjlp1},
+    {Menu::Om1, U"Om1", U"Om Fagmosaik", Menu::Hjlp1},
+    {Menu::Print1, U"Print1", U"Print", {}},
+    {Menu::Farvevalg1, U"Farvevalg1", U"Indstillinger", {}},
+    {Menu::Farver1, U"Farver1", U"Farver", Menu::Farvevalg1},
+    {Menu::Baggrund1, U"Baggrund1", U"Vindueskanten", Menu::Farver1},
+    {Menu::Fagenesbaggrund1, U"Fagenesbaggrund1", U"Fagenes baggrund", Menu::Farver1},
+    {Menu::Studieretningsfag1, U"Studieretningsfag1", U"Studieretningsfag", Menu::Farver1},
+    {Menu::Valgfag1, U"Valgfag1", U"Valgfag", Menu::Farver1},
+    {Menu::Valgboksene1, U"Valgboksene1", U"Valgboksene", Menu::Farver1},
+    {Menu::Nat1, U"Nat1", U"Naturvidenskabeligt fag", Menu::Farver1},
+    {Menu::Valfagsblok1, U"Valfagsblok1", U"Valgfagsblok", Menu::Farver1},
+    {Menu::Skrifttype1, U"Skrifttype1", U"Skrifttyper", Menu::Farvevalg1},
+    {Menu::OverskriftValgbokse1, U"OverskriftValgbokse1", U"Overskrift Valgbokse", Menu::Skrifttype1},
+    {Menu::Valgbokse1, U"Valgbokse1", U"Valgbokse", Menu::Skrifttype1},
+    {Menu::Instruksfeltet1, U"Instruksfeltet1", U"Instruksfeltet", Menu::Skrifttype1},
+    {Menu::OverskriftGruppebokse1, U"OverskriftGruppebokse1", U"Overskrift Gruppebokse", Menu::Skrifttype1},
+    {Menu::Fag1, U"Fag1", U"Fag", Menu::Skrifttype1},
+    {Menu::Slnavnpudskrifttil1, U"Slnavnpudskrifttil1", U"Slå navn på udskrift til", Menu::Farvevalg1},
+    {Menu::Slvalgboksvisningtil1, U"Slvalgboksvisningtil1", U"Slå valgboksvisning til", {}},
+};
+static_assert(std::size(MenuLayout) == MenuItemCount);
+
+bool isReadOnlyEdit(Ctl id) { return id != Ctl::Bfag4Edit && id != Ctl::Bfag5Edit; }
+
+}  // namespace
+
+MainWindowModel::MainWindowModel() {
+    for (const Design& d : Layout) {
+        Control& c = (*this)[d.id];
+        c.name = d.name;
+        c.kind = d.kind;
+        c.parent = d.parent;
+        c.left = d.left;
+        c.top = d.top;
+        c.width = d.width;
+        c.height = d.height;
+        c.text = Text(d.text);
+        // Controls inside group boxes take the group's font; the others carry the standard font.
+        const bool inGroup = d.parent && (*this)[*d.parent].kind == Kind::Group;
+        c.parentFont = inGroup;
+        c.font = StandardFont;
+        switch (d.kind) {
+        case Kind::Edit:
+            c.readOnly = isReadOnlyEdit(d.id);
+            break;
+        case Kind::Memo:
+            c.readOnly = true;
+            break;
+        case Kind::Group:
+            c.parentColour = true;
+            break;
+        case Kind::Panel:
+            c.colour = clBtnFace;
+            c.parentFont = false;  // the area panels carry the standard font, not the group's
+            break;
+        default:
+            break;
+        }
+    }
+
+    Control& form = (*this)[Ctl::BasisForm];
+    form.colour = clBlue;
+    form.font = Font{U"Arial", 12, {}, clWindowText};
+    form.parentFont = false;
+
+    for (Ctl id : {Ctl::Label2, Ctl::Label4, Ctl::Label5}) (*this)[id].colour = clYellow;
+    (*this)[Ctl::Label3].colour = clLime;
+    (*this)[Ctl::Label3].font = Font{U"Times New Roman", 14, {.bold = true}, clWindowText};
+    (*this)[Ctl::Label4].hint = true;
+
+    for (Ctl id : {Ctl::StudieretningComboBox, Ctl::ComboBox}) (*this)[id].enabled = false;
+    (*this)[Ctl::StudieretningComboBox].dropDownCount = 20;
+    (*this)[Ctl::ComboBox].dropDownCount = 6;
+
+    (*this)[Ctl::ObligatoriskeFagGroupBox].colour = clFuchsia;
+    (*this)[Ctl::ObligatoriskeFagGroupBox].parentColour = false;
+    for (Ctl id : {Ctl::ValgboksGroupBox, Ctl::KodeGroupBox}) {
+        (*this)[id].colour = clAqua;
+        (*this)[id].parentColour = false;
+    }
+    (*this)[Ctl::GroupBox1].parentFont = true;  // the window's font
+
+    (*this)[Ctl::Memo].lines = {Text(), Text()};
+    (*this)[Ctl::Memo].font.style.bold = true;
+    (*this)[Ctl::Memo].hint = true;
+
+    (*this)[Ctl::Edit1].visible = false;
+
+    for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit,
+                   Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit})
+        (*this)[id].colour = clWhite;
+    for (Ctl id : {Ctl::Edit10, Ctl::Edit11, Ctl::Edit12}) {
+        Control& c = (*this)[id];
+        c.colour = clBlack;
+        c.parentFont = false;
+        c.font = Font{U"Times New Roman", 12, {.italic = true}, clYellow};
+    }
+
+    for (const MenuDesign& d : MenuLayout) {
+        MenuItem& m = (*this)[d.id];
+        m.name = d.name;
+        m.caption = Text(d.caption);
+        m.parent = d.parent;
+    }
+    (*this)[Menu::Print1].enabled = false;
+}
+
+std::vector<Ctl> MainWindowModel::children(Ctl parent) const {
+    std::vector<Ctl> result;
+    for (std::size_t i = 0; i < ControlCount; ++i)
+        if (m_controls[i].parent == parent) result.push_back(static_cast<Ctl>(i));
+    return result;
+}
+
+const Font& MainWindowModel::effectiveFont(Ctl id) const {
+    const Control* c = &(*this)[id];
+    while (c->parentFont && c->parent) c = &(*this)[*c->parent];
+    return c->font;
+}
+
+Colour MainWindowModel::effectiveColour(Ctl id) const {
+    const Control* c = &(*this)[id];
+    while (c->parentColour && c->parent) c = &(*this)[*c->parent];
+    return c->colour;
+}
+
+void MainWindowModel::setFont(Ctl id, const Font& font) {
+    Control& c = (*this)[id];
+    c.font = font;
+    c.parentFont = false;
+}
+
+std::optional<Ctl> MainWindowModel::findControl(TextView name) const {
+    for (std::size_t i = 0; i < ControlCount; ++i)
+        if (m_controls[i].name == name) return static_cast<Ctl>(i);
+    return std::nullopt;
+}
+
+std::optional<Menu> MainWindowModel::findMenuItem(TextView name) const {
+    for (std::size_t i = 0; i < MenuItemCount; ++i)
+        if (m_menu[i].name == name) return static_cast<Menu>(i);
+    return std::nullopt;
+}
+
+}  // namespace fagmosaik

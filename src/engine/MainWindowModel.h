@@ -1,0 +1,129 @@
+#pragma once
+// Plain-data model of the main window: every control with the properties the
+// program sets or reads (text, items, colours, font, flags). The engine writes
+// this model; the Qt window renders it after every handler and reads nothing
+// back except the user's picks. Block edit colours carry meaning and are read
+// back from here by the block rules.
+
+#include "Colours.h"
+#include "catalogue/Text.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace fagmosaik {
+
+// Controls of the main window, the window first, then depth-first in child order.
+enum class Ctl : std::uint8_t {
+    BasisForm,
+    Label2, Label3, Label4, Label5, StudieretningComboBox,
+    ObligatoriskeFagGroupBox,
+        AfagGroupBox, Afag1Edit, Afag2Edit, Afag3Edit, Afag4Edit, Afag5Edit,
+        BfagGroupBox, Bfag1Edit, Bfag2Edit, Bfag3Edit, Bfag4Edit, Bfag5Edit,
+        CFagGroupBox, CFag1Edit, Cfag2Edit, Cfag3Edit, Cfag4Edit, Cfag5Edit, Cfag6Edit, Cfag7Edit,
+            Cfag8Edit, Cfag9Edit, Cfag10Edit, Edit1,
+        GrundGroupBox, GrundEdit1, GrundEdit2,
+    ComboBox, Memo,
+    ValgboksGroupBox,
+        ABlok1Edit, BBlok1Edit, CBlok1Edit, ABlok2Edit, BBlok2Edit, CBlok2Edit, BBlok3Edit, CBlok3Edit,
+        Edit10, Edit11, Edit12,
+    KodeGroupBox, StudEdit, NaturEdit, ValgfagEdit,
+    Memo2,
+    GroupBox1, SamfundsPanel, NaturPanel, SprogligPanel, KunstneriskPanel,
+    FortrydPanel,
+    Count
+};
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Ctl::Count);
+
+enum class Kind : std::uint8_t { Window, Label, Edit, Memo, Combo, Group, Panel, Bevel, Button, MenuItem };
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
+};
+
+struct Font {
+    Text name;
+    int size = 12;  // points
+    FontStyle style;
+    Colour colour = clWindowText;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+struct Control {
+    TextView name;
+    Kind kind = Kind::Edit;
+    std::optional<Ctl> parent;  // none for the window
+    int left = 0, top = 0, width = 0, height = 0;
+    Text text;                  // caption of window, label, group, panel; text of edit and combo
+    std::vector<Text> items;    // combo box list
+    int dropDownCount = 8;      // combo box rows shown when dropped down
+    std::vector<Text> lines;    // memo entries; an embedded CR LF shows as a line break
+    bool visible = true;
+    bool enabled = true;
+    bool readOnly = false;
+    Colour colour = clWindow;   // fill colour
+    bool parentColour = false;  // shows the parent's colour instead of its own
+    Font font;
+    bool parentFont = true;     // uses the parent's font until a font is set on it
+    bool lowered = false;       // panel: inner bevel lowered (otherwise raised)
+    bool hint = false;          // hints enabled (no hint text)
+};
+
+enum class Menu : std::uint8_t {
+    Luk1, Filer1, Hjlp1, Vejledning1, Om1, Print1,
+    Farvevalg1, Farver1, Baggrund1, Fagenesbaggrund1, Studieretningsfag1, Valgfag1, Valgboksene1, Nat1,
+    Valfagsblok1, Skrifttype1, OverskriftValgbokse1, Valgbokse1, Instruksfeltet1, OverskriftGruppebokse1,
+    Fag1, Slnavnpudskrifttil1, Slvalgboksvisningtil1,
+    Count
+};
+inline constexpr std::size_t MenuItemCount = static_cast<std::size_t>(Menu::Count);
+
+struct MenuItem {
+    TextView name;
+    Text caption;
+    std::optional<Menu> parent;  // none for the menu bar
+    bool enabled = true;
+};
+
+// The design bounds of the window are outer bounds on the screen.
+class MainWindowModel {
+public:
+    MainWindowModel();  // the design state, before any start-up routine ran
+
+    Control& operator[](Ctl id) { return m_controls[static_cast<std::size_t>(id)]; }
+    const Control& operator[](Ctl id) const { return m_controls[static_cast<std::size_t>(id)]; }
+    MenuItem& operator[](Menu id) { return m_menu[static_cast<std::size_t>(id)]; }
+    const MenuItem& operator[](Menu id) const { return m_menu[static_cast<std::size_t>(id)]; }
+
+    // Children of a control in child order.
+    std::vector<Ctl> children(Ctl parent) const;
+    // The font and colour a control shows, following parentFont/parentColour.
+    const Font& effectiveFont(Ctl id) const;
+    Colour effectiveColour(Ctl id) const;
+    // Sets a control's own font; it stops following its parent.
+    void setFont(Ctl id, const Font& font);
+
+    std::optional<Ctl> findControl(TextView name) const;
+    std::optional<Menu> findMenuItem(TextView name) const;
+
+private:
+    std::array<Control, ControlCount> m_controls;
+    std::array<MenuItem, MenuItemCount> m_menu;
+};
+
+// Plan and block slots in the order the view fills them.
+inline constexpr std::array<Ctl, 5> PlanRowA{Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit, Ctl::Afag5Edit};
+inline constexpr std::array<Ctl, 5> PlanRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit, Ctl::Bfag5Edit};
+inline constexpr std::array<Ctl, 11> PlanRowC{Ctl::CFag1Edit, Ctl::Cfag2Edit, Ctl::Cfag3Edit, Ctl::Cfag4Edit,
+                                              Ctl::Cfag5Edit, Ctl::Cfag6Edit, Ctl::Cfag7Edit, Ctl::Cfag8Edit,
+                                              Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1};
+inline constexpr std::array<Ctl, 4> AreaPanels{Ctl::NaturPanel, Ctl::SamfundsPanel, Ctl::SprogligPanel,
+                                               Ctl::KunstneriskPanel};  // by AreaIndex
+
+}  // namespace fagmosaik

@@ -1,0 +1,29 @@
+#pragma once
+// Lookups of a study direction in the selected area of a school profile.
+
+#include "SchoolProfile.h"
+
+#include <optional>
+
+namespace fagmosaik {
+
+// Slot of the area whose direction text equals name (first 100 characters),
+// case-sensitive; nothing when no slot matches.
+std::optional<int> FindDirectionSlot(const SchoolProfile& profile, AreaIndex area, TextView name);
+
+// 1-based number of the "-"-separated item of list in which text first occurs; 1 when absent.
+int ListItemNumber(TextView text, TextView list);
+
+// chosen: the picked open subject ("Name L"), empty when there is none.
+// A name not in the area, or a row offset beyond the area's slots, gives empty results.
+Text DirectionNaturalScienceText(const SchoolProfile& profile, AreaIndex area, TextView name, TextView chosen);
+
+// The direction's fixed artistic subject as a set of zero or one member. Applies
+// the school rule: at the build's own school (scrambledSchoolName), the first
+// direction of the language area puts Musik into planC.
+SubjectSet DirectionArtSubjectSet(const SchoolProfile& profile, AreaIndex area, TextView scrambledSchoolName,
+                                  TextView name, TextView chosen, SubjectSet& planC);
+
+Text ThirdSubjectOptionsText(const SchoolProfile& profile, AreaIndex area, TextView name);
+
+}  // namespace fagmosaik
