@@ -10,6 +10,9 @@
 #include "PlanningState.h"
 #include "profile/SchoolProfile.h"
 
+#include <functional>
+#include <optional>
+
 namespace fagmosaik {
 
 // Colour settings that the plan and block views paint with.
@@ -130,6 +133,10 @@ public:
     bool ColourScienceBlocks = true;
 
 private:
+    // False between an area click and the next direction choice: the plan in the
+    // state is then no longer the one on screen, so undo refuses.
+    bool planOnScreen = false;
+
     // Takes one block of a row for a subject: counter up, then shown in the slot of the new count.
     void takeBlock(BlockRow row, SubjectIndex subject);
     // A B block, or a C block when the B row is full.
@@ -137,6 +144,12 @@ private:
     // Empties the slot of a row's last block and lowers the row's counter.
     void emptyLastBlock(BlockRow row);
     std::uint8_t& counter(BlockRow row);
+    // The edit of a block slot (1-based); row A maps every slot but 1 to its second edit.
+    static Ctl blockEdit(BlockRow row, int slot);
+    // Writes the undo record of the current pick: NewLevel, FromLevel, BlockCount, three block rows.
+    using RecordWriter = std::function<void(std::uint8_t, std::uint8_t, std::uint8_t, BlockRow, BlockRow, BlockRow)>;
+    void pickElective(SubjectIndex s, const RecordWriter& record);
+    void undoElective(const UndoRecord& r, const std::function<void()>& restoreChosen);
     Text directionText() const;
     void setLabelColour(Ctl label, Colour colour);
 };

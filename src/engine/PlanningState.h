@@ -75,6 +75,9 @@ struct PlanningState {
     // The undo log; the latest record is UndoLog[UndoCount - 1].
     std::uint8_t UndoCount = 0;
     std::array<UndoRecord, UndoLogCapacity> UndoLog{};
+    // Beside each record: whether the picked subject was already the pupil's own
+    // choice before the pick, so that undoing a raise restores exactly that marking.
+    std::array<bool, UndoLogCapacity> UndoChosenBefore{};
 
     AreaIndex SelectedArea = 0;
 
@@ -82,7 +85,8 @@ struct PlanningState {
     void ResetPlan();
     // Appends a record; a full log keeps its records and drops the new one.
     void PushUndoRecord(std::uint8_t pickStep, SubjectIndex pickSubject, Level newLevel, std::uint8_t fromLevel,
-                        std::uint8_t blockCount, BlockRow blockRow1, BlockRow blockRow2, BlockRow blockRow3);
+                        std::uint8_t blockCount, BlockRow blockRow1, BlockRow blockRow2, BlockRow blockRow3,
+                        bool chosenBefore = false);
     bool UndoLogEmpty() const { return UndoCount == 0; }
 };
 

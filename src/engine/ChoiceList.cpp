@@ -1,0 +1,89 @@
+#include "ChoiceEngine.h"
+#include "Names.h"
+
+#include <algorithm>
+
+namespace fagmosaik {
+namespace {
+
+constexpr int MaxDropDownRows = 7;
+constexpr TextView ElectiveHeading = U"Valgfag";
+
+}  // namespace
+
+void ChoiceEngine::FillChoiceList(SubjectSet set, TextView heading) {
+    window[Ctl::Label2].text = cutText(heading, 100);
+    Control& box = window[Ctl::ComboBox];
+    box.items.clear();
+    box.text = U"Vælg her";
+    box.enabled = true;
+    for (SubjectIndex s : set.members()) box.items.push_back(nameOf(s));
+    box.dropDownCount = std::min(SubjectCount(set), MaxDropDownRows);
+}
+
+void ChoiceEngine::AddChoiceItems(SubjectSet set, Level level, TextView heading, bool clearFirst) {
+    const Text cut = cutText(heading, 100);
+    if (clearFirst) FillChoiceList({}, cut);
+    Control& box = window[Ctl::ComboBox];
+    for (SubjectIndex s : set.members()) box.items.push_back(withLevel(s, level));
+    box.dropDownCount = std::min(box.dropDownCount + SubjectCount(set), MaxDropDownRows);
+}
+
+SubjectSet ChoiceEngine::RemoveLanguageTwins(SubjectSet set) const {
+    using namespace subject;
+    const SubjectSet heldAB = state.PlanA | state.PlanB;
+    if (heldAB.contains(FranskBegynder)) set.remove(FranskFortsaetter);
+    if (heldAB.contains(FranskFortsaetter)) set.remove(FranskBegynder);
+    if (heldAB.contains(TyskBegynder)) set.remove(TyskFortsaetter);
+    if (heldAB.contains(TyskFortsaetter)) set.remove(TyskBegynder);
+    return set;
+}
+
+SubjectSet ChoiceEngine::ApplyMathematicsRule(SubjectSet set) const {
+    using namespace subject;
+    if (!state.PlanA.contains(Matematik) && !state.PlanB.contains(Matematik))
+        set = set - SubjectSet{Biologi, Fysik, Kemi};
+    return set;
+}
+
+void ChoiceEngine::OfferElectives() {
+    const SubjectSet held = state.PlanA | state.PlanB | state.PlanC;
+    const SubjectSet newC = profile.ElectivesC - held;
+    const SubjectSet cToB = state.PlanC & profile.ElectivesB;
+    const SubjectSet newB = profile.ElectivesB - held;
+    const SubjectSet bToA = state.PlanB & profile.ElectivesA;
+    const SubjectSet cToA = state.PlanC & profile.ElectivesA;
+    const SubjectSet newA = profile.ElectivesA - held;
+
+    const bool aFree = state.ABlocksUsed < 2;
+    const bool bFree = state.BBlocksUsed < 3;
+    const bool cFree = state.CBlocksUsed < 3;
+    const bool roomForA = SubjectCount(state.PlanA) < 5;
+
+    auto addA = [&](SubjectSet part, bool clearFirst) {
+        AddChoiceItems(ApplyMathematicsRule(RemoveLanguageTwins(part)), LevelA, ElectiveHeading, clearFirst);
+    };
+    auto addB = [&](SubjectSet part) { AddChoiceItems(RemoveLanguageTwins(part), LevelB, ElectiveHeading, false); };
+
+    if (cFree) {
+        ShowInstruction(InstrElectiveFromC);
+        AddChoiceItems(newC, LevelC, ElectiveHeading, true);
+        if (bFree) {
+            addB(cToB | newB);
+            if (roomForA) addA(aFree || state.BBlocksUsed < 2 ? newA | bToA | cToA : bToA | cToA, false);
+        } else {
+            addB(cToB);
+            if (roomForA) addA(aFree ? bToA | cToA : bToA, false);
+        }
+    } else if (bFree) {
+        ShowInstruction(InstrElectiveFromB);
+        AddChoiceItems(RemoveLanguageTwins(cToB), LevelB, ElectiveHeading, true);
+        if (roomForA) addA(aFree || state.BBlocksUsed < 2 ? bToA | cToA : bToA, false);
+    } else if (aFree) {
+        ShowInstruction(InstrElectiveAtA);
+        addA(bToA, true);  // the whole list: offered whatever the number of A subjects
+    }
+    state.ChoiceStep = StepElective;
+}
+
+}  // namespace fagmosaik

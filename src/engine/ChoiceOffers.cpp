@@ -1,0 +1,121 @@
+#include "ChoiceEngine.h"
+
+namespace fagmosaik {
+
+using namespace subject;
+
+void ChoiceEngine::OfferArtSubjectChoice() {
+    if (!state.FixedArtSubject.empty()) {
+        OfferLanguageChoice();
+        return;
+    }
+    ShowInstruction(InstrChooseArtSubject);
+    FillChoiceList(profile.ArtisticOffer - state.DirectionSubjects, U"Obligatorisk kunstnerisk fag");
+    state.ChoiceStep = StepArtSubject;
+}
+
+void ChoiceEngine::OfferLanguageChoice() {
+    const SubjectSet languages = rules::BeginnerLanguages | rules::ContinuationLanguages;
+    const int n = SubjectCount(state.DirectionSubjects & languages);
+    if ((state.DirectionItemCount == 2 && n == 2) || (state.DirectionItemCount >= 3 && n >= 1)) {
+        OfferScienceChoice();
+        return;
+    }
+
+    SubjectSet list = profile.LanguageOffer - state.DirectionSubjects;
+    if (state.DirectionSubjects.contains(FranskBegynder) || state.DirectionSubjects.contains(FranskFortsaetter))
+        list = list - SubjectSet{FranskBegynder, FranskFortsaetter};
+    if (state.DirectionSubjects.contains(TyskBegynder) || state.DirectionSubjects.contains(TyskFortsaetter))
+        list = list - SubjectSet{TyskBegynder, TyskFortsaetter};
+
+    // A beginner language costs a block at A level: keep it out of a plan with no room for it.
+    const bool classicalDirection = state.DirectionSubjects.contains(Graesk) && state.DirectionSubjects.contains(Latin);
+    const bool continuationOnly =
+        !classicalDirection &&
+        (SubjectCount(state.PlanA) == 5 || AllBlocksUsed() ||
+         (state.SciencesAboveC.empty() && state.ABlocksUsed == 2 && state.BBlocksUsed + state.CBlocksUsed == 5));
+
+    if (continuationOnly || (OwnSchool() && state.SelectedArea == 3)) {
+        ShowInstruction(InstrChooseContinuationLanguage);
+        list = list - rules::BeginnerLanguages;
+    } else {
+        ShowInstruction(InstrChooseLanguage);
+    }
+    state.LanguageChoiceList = list;
+    FillChoiceList(list, U"Sprogvalg");
+    state.ChoiceStep = StepLanguage;
+}
+
+void ChoiceEngine::OfferScienceChoice() {
+    switch (SubjectCount(state.HeldScienceOptions)) {
+    case 0:
+        ShowInstruction(InstrChooseFirstNatSci);
+        break;
+    case 1:
+        ShowInstruction(InstrChooseNatSci);
+        break;
+    default:
+        CheckScienceUpgrade();
+        return;
+    }
+    FillChoiceList(state.ScienceChoiceList, U"Naturvidenskabeligt fag");
+    state.ChoiceStep = StepScience;
+}
+
+void ChoiceEngine::CheckScienceUpgrade() {
+    const SubjectSet languages = rules::BeginnerLanguages | rules::ContinuationLanguages;
+    const int beginnersAtA = SubjectCount(state.PlanA & rules::BeginnerLanguages);
+    const bool continuationAtB = !(state.PlanB & rules::ContinuationLanguages).empty();
+    const bool threeLanguages =
+        (continuationAtB && (beginnersAtA >= 2 || (beginnersAtA >= 1 && state.PlanA.contains(Latin)))) ||
+        SubjectCount(state.PlanA & languages) >= 3;
+    if (threeLanguages) {
+        // Two C blocks go back for one B block; the slots keep their texts and undo does not reverse it.
+        state.CBlocksUsed = state.CBlocksUsed >= 2 ? state.CBlocksUsed - 2 : 0;
+        ++state.BBlocksUsed;
+    }
+    const bool classical =
+        state.PlanA.contains(Graesk) && state.PlanA.contains(Latin) && state.BeginnerLanguageChosen;
+    if (!state.SciencesAboveC.empty() || classical || threeLanguages) {
+        ContinueElectives();
+        return;
+    }
+    ShowInstruction(InstrUpgradeNatSci);
+    FillChoiceList(state.HeldScienceOptions | SubjectSet{Fysik}, U"Naturvidenskabeligt fag");
+    state.ChoiceStep = StepScienceUpgrade;
+}
+
+void ChoiceEngine::ContinueElectives() {
+    if (AllBlocksUsed())
+        FinishChoices(true);
+    else
+        OfferElectives();
+}
+
+void ChoiceEngine::FinishChoices(bool offerThreeLanguage) {
+    window[Menu::Print1].enabled = true;
+    RefreshPlanView();
+    window[Ctl::ComboBox].enabled = false;
+    ShowInstruction(InstrNoMoreChoices);
+    const SubjectSet languages = (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} |
+                                  rules::BeginnerLanguages) &
+                                 (state.PlanA | state.PlanB);
+    if (offerThreeLanguage && SubjectCount(languages) == 3 && SubjectCount(languages & state.PlanA) >= 2 &&
+        !state.UpgradedToB.empty() && dialogs.AskThreeLanguageOption())
+        OfferUpgradeReplacement();
+}
+
+void ChoiceEngine::OfferUpgradeReplacement() {
+    window[Menu::Print1].enabled = false;
+    ShowInstruction(InstrReplaceB);
+    FillChoiceList(state.UpgradedToB, U"Opgraderede B-niveau fag");
+    state.ChoiceStep = StepReplaceUpgrade;
+}
+
+void ChoiceEngine::OfferExtraCChoice() {
+    ShowInstruction(InstrAnotherC);
+    FillChoiceList(profile.ElectivesC - (state.PlanA | state.PlanB | state.PlanC), U"C-niveau fag");
+    state.ChoiceStep = StepExtraC;
+}
+
+}  // namespace fagmosaik

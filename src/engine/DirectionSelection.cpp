@@ -1,0 +1,94 @@
+#include "ChoiceEngine.h"
+#include "Names.h"
+#include "profile/Lookups.h"
+
+namespace fagmosaik {
+namespace {
+
+// "Name  L  -  ": one entry of the direction summary on the printout.
+Text summaryEntry(SubjectIndex s, Level level) {
+    Text entry = nameOf(s) + U"  ";
+    entry += level <= LevelC ? LevelLetters[level] : U'?';
+    return entry + U"  -  ";
+}
+
+}  // namespace
+
+void ChoiceEngine::StudieretningComboBoxClick() {
+    const Text direction = directionText();
+    state.FixedArtSubject = {};
+    setLabelColour(Ctl::Label2, clLime);
+    ResetBlockView();
+    state.UpgradedScience = {};
+    state.LanguageAtAPlaced = false;
+    window[Menu::Print1].enabled = false;
+    state.UndoCount = 0;
+    state.ResetPlan();
+    state.ChosenSubjects = {};
+    state.BeginnerLanguageChosen = false;
+    window[Ctl::ComboBox].enabled = true;
+    window[Ctl::ComboBox].text = U"Vælg her";
+    state.DirectionItemCount = ParseDirectionText(direction, state.DirectionItemSubjects, state.DirectionItemLevels);
+    window[Ctl::Memo].lines.clear();
+    state.DirectionSubjects = {};
+    state.PlanSummary = Text(8, U' ');
+    planOnScreen = true;
+
+    state.FixedArtSubject = DirectionArtSubjectSet(profile, state.SelectedArea, ScrambledSchoolName, direction, U"",
+                                                   state.PlanC);
+    for (int k = 0; k < state.DirectionItemCount; ++k) {
+        const SubjectIndex s = state.DirectionItemSubjects[k];
+        const Level level = state.DirectionItemLevels[k];
+        state.DirectionSubjects.add(s);
+        if (s == ChoiceSubject) continue;
+        state.PlanSummary += summaryEntry(s, level);
+        PlaceSubject(s, level);
+    }
+    RefreshPlanView();
+    state.ScienceChoiceList = rules::NaturalScienceOptions - state.DirectionSubjects;
+    window[Ctl::Label5].text = U"De følgende valg foretages i boxen lige her over";
+
+    if (state.DirectionSubjects.contains(ChoiceSubject)) {
+        OfferThirdSubjectChoice();
+        return;
+    }
+    state.DirectionSciences =
+        ParseSubjectPair(DirectionNaturalScienceText(profile, state.SelectedArea, direction, U""));
+    ApplyDirectionSciences();
+    OfferArtSubjectChoice();
+}
+
+void ChoiceEngine::ApplyDirectionSciences() {
+    PlaceDirectionSciences();
+    ShowBlockExplanation(1);
+    if (!state.DirectionSciences.empty()) dialogs.ShowMessage(NaturalScienceLine(state.DirectionSciences));
+    RefreshPlanView();
+}
+
+void ChoiceEngine::PlaceDirectionSciences() {
+    for (SubjectIndex s : state.DirectionSciences.members()) PlaceSubject(s, LevelC);
+
+    const int held = SubjectCount(state.HeldScienceOptions);
+    for (int k = 1; k <= 2 - held; ++k) {
+        const int slot = state.CBlocksUsed + k;
+        if (slot >= 1 && slot <= 3) window[blockEdit(RowC, slot)].colour = colours.ScienceSubjectColour;
+    }
+    if (state.SciencesAboveC.empty()) {
+        // The B block that raising a natural science to B will need.
+        static constexpr Ctl reservation[] = {Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit};
+        if (state.BBlocksUsed <= 3) window[reservation[state.BBlocksUsed]].colour = colours.ScienceSubjectColour;
+    }
+}
+
+void ChoiceEngine::OfferThirdSubjectChoice() {
+    const int candidates = ParseDirectionText(ThirdSubjectOptionsText(profile, state.SelectedArea, directionText()),
+                                              state.DirectionItemSubjects, state.DirectionItemLevels);
+    ShowInstruction(InstrChooseThirdSubject);
+    FillChoiceList({}, U"3. Studieretningsfag");
+    for (int k = 0; k < candidates; ++k)
+        window[Ctl::ComboBox].items.push_back(withLevel(state.DirectionItemSubjects[k], state.DirectionItemLevels[k]));
+    window[Ctl::ComboBox].dropDownCount = 12;
+    state.ChoiceStep = StepThirdSubject;
+}
+
+}  // namespace fagmosaik

@@ -1,0 +1,64 @@
+#include "ChoiceEngine.h"
+#include "Names.h"
+
+#include <span>
+
+namespace fagmosaik {
+namespace {
+
+void setFontColour(MainWindowModel& window, Ctl id, Colour colour) {
+    Font f = window.effectiveFont(id);
+    f.colour = colour;
+    window.setFont(id, f);
+}
+
+}  // namespace
+
+void ChoiceEngine::ClearPlanEdits() {
+    for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox}) {
+        for (Ctl edit : window.children(group)) {
+            window[edit].colour = clWindow;
+            window[edit].parentColour = false;
+            setFontColour(window, edit, clBlack);
+            window[edit].text.clear();
+        }
+    }
+    window[Ctl::Edit1].visible = false;
+}
+
+void ChoiceEngine::ShowMandatoryPlaceholders() {
+    ClearPlanEdits();
+    window[Ctl::ObligatoriskeFagGroupBox].text = U"Obligatoriske fag i alle studieretninger";
+    static constexpr std::pair<Ctl, TextView> placeholders[] = {
+        {Ctl::Afag1Edit, U"Dansk"},       {Ctl::Afag2Edit, U"Historie"},     {Ctl::Bfag1Edit, U"Engelsk"},
+        {Ctl::Bfag2Edit, U"2. Sprog"},    {Ctl::Bfag3Edit, U"Naturvidensk. fag"}, {Ctl::CFag1Edit, U"Matematik"},
+        {Ctl::Cfag2Edit, U"Fysik"},       {Ctl::Cfag3Edit, U"Religion"},     {Ctl::Cfag4Edit, U"Idræt"},
+        {Ctl::Cfag5Edit, U"Samfundsfag"}, {Ctl::Cfag6Edit, U"Oldtidskundskab"}, {Ctl::Cfag7Edit, U"Kunstnerisk fag"},
+    };
+    for (const auto& [edit, text] : placeholders) window[edit].text = Text(text);
+}
+
+void ChoiceEngine::RefreshPlanView() {
+    window[Ctl::ObligatoriskeFagGroupBox].text = window[Menu::Print1].enabled
+                                                     ? U"Endelig sammensætning af fag i studieretningsforløbet"
+                                                     : U"Foreløbig sammensætning af fag";
+    ClearPlanEdits();
+    // Slots fill from the first in catalogue order; subjects beyond a row's slots are not shown.
+    auto showRow = [&](SubjectSet plan, std::span<const Ctl> slots) {
+        std::size_t k = 0;
+        for (SubjectIndex s : plan.members()) {
+            if (k >= slots.size()) break;
+            Control& edit = window[slots[k]];
+            edit.visible = true;
+            edit.text = nameOf(s);
+            if (state.DirectionSubjects.contains(s)) edit.colour = colours.DirectionSubjectColour;
+            if (state.ChosenSubjects.contains(s)) setFontColour(window, slots[k], colours.ElectiveTextColour);
+            ++k;
+        }
+    };
+    showRow(state.PlanA, PlanRowA);
+    showRow(state.PlanB, PlanRowB);
+    showRow(state.PlanC, PlanRowC);
+}
+
+}  // namespace fagmosaik

@@ -1,0 +1,76 @@
+#include "ChoiceEngine.h"
+#include "profile/SchoolName.h"
+
+namespace fagmosaik {
+namespace {
+
+constexpr TextView StandardFontName = U"Times New Roman";
+
+void setFontNameAndSize(MainWindowModel& window, Ctl id) {
+    Font f = window.effectiveFont(id);
+    f.name = Text(StandardFontName);
+    f.size = 12;
+    window.setFont(id, f);
+}
+
+void paint(MainWindowModel& window, Ctl id, Colour colour) {
+    window[id].colour = colour;
+    window[id].parentColour = false;
+}
+
+}  // namespace
+
+ChoiceEngine::ChoiceEngine(const SchoolProfile& profile, MainWindowModel& window, Dialogs& dialogs)
+    : profile(profile), window(window), dialogs(dialogs) {}
+
+void ChoiceEngine::FormCreate() {
+    ApplyAppearanceDefaults();
+    InitMainWindow();
+    ShowInstruction(InstrChooseArea);
+}
+
+void ChoiceEngine::ApplyAppearanceDefaults() {
+    for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox}) paint(window, id, clSilver);
+    colours.DirectionSubjectColour = 0x0080FFC8;
+    colours.ChoiceLabelColour = 0x0066FFFF;
+    colours.ElectiveTextColour = clRed;
+    colours.ElectiveBlockColour = 0x00FF8000;
+    paint(window, Ctl::BasisForm, clGray);
+    colours.ScienceSubjectColour = clLime;
+
+    paint(window, Ctl::StudEdit, colours.DirectionSubjectColour);
+    paint(window, Ctl::NaturEdit, clLime);
+    paint(window, Ctl::ValgfagEdit, colours.ElectiveBlockColour);
+
+    for (Ctl id : {Ctl::Label2, Ctl::Label4, Ctl::Label5}) {
+        paint(window, id, 0x0066FFFF);
+        setFontNameAndSize(window, id);
+    }
+    for (Ctl id : {Ctl::ComboBox, Ctl::StudieretningComboBox, Ctl::Memo}) setFontNameAndSize(window, id);
+    for (Ctl id : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::GrundGroupBox, Ctl::ValgboksGroupBox,
+                   Ctl::KodeGroupBox, Ctl::ObligatoriskeFagGroupBox})
+        setFontNameAndSize(window, id);
+    for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox})
+        for (Ctl child : window.children(group)) setFontNameAndSize(window, child);
+    for (Ctl id : {Ctl::GrundEdit1, Ctl::GrundEdit2}) setFontNameAndSize(window, id);
+}
+
+void ChoiceEngine::InitMainWindow() {
+    ScrambledSchoolName = Text(profile.scrambledName);
+    window[Ctl::GrundEdit1].text =
+        U"Dansk, Engelsk, Historie, Idræt, Kunstnerisk fag, Matematik, Naturvidenskabeligt fag, Samfundsfag,";
+    window[Ctl::GrundEdit2].text = U"Almen studieforberedelse, Almen sprogforståelse, Naturvidenskabeligt grundforløb";
+    window[Ctl::BasisForm].text = U"Fagmosaik på " + UnscrambleText(ScrambledSchoolName) + U" 2008-11";
+    BlockViewShown = false;
+    NameOnPrintout = false;
+    window[Ctl::BasisForm].top = 111;
+    window[Ctl::BasisForm].height = 612;
+}
+
+bool ChoiceEngine::OwnSchool() const { return IsOwnSchool(ScrambledSchoolName); }
+
+void ChoiceEngine::setLabelColour(Ctl label, Colour colour) { paint(window, label, colour); }
+
+Text ChoiceEngine::directionText() const { return cutText(window[Ctl::StudieretningComboBox].text, 255); }
+
+}  // namespace fagmosaik
