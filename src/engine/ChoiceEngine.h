@@ -117,6 +117,25 @@ public:
     void ShowBlock(SubjectIndex subject, BlockRow row, int slot, bool fill);
     void ShowBlockExplanation(BlockExplanationCode code);
 
+    // --- Settings menu: colours and fonts ---
+    void Baggrund1Click();
+    void Fagenesbaggrund1Click();
+    void Studieretningsfag1Click();
+    void Valgfag1Click();
+    void Valgboksene1Click();
+    void Nat1Click();
+    void Valfagsblok1Click();
+    void OverskriftValgbokse1Click();
+    void Valgbokse1Click();
+    void Instruksfeltet1Click();
+    void OverskriftGruppebokse1Click();
+    void Fag1Click();
+
+    // --- Name on the printout ---
+    void Slnavnpudskrifttil1Click();
+    // The pupil's name line for one printout: asked when switched on, empty otherwise. Never kept.
+    Text AskNameForPrintout();
+
     // True when the name is the build's own school (compared scrambled).
     bool OwnSchool() const;
 
@@ -129,6 +148,9 @@ public:
     Text ScrambledSchoolName;
     bool BlockViewShown = false;
     bool NameOnPrintout = false;
+    bool NameAtTop = false;
+    Text NameBoxCaption;
+    Text NameBoxPrompt;
     bool ColourDirectionBlocks = true;
     bool ColourScienceBlocks = true;
 
@@ -150,6 +172,10 @@ private:
     using RecordWriter = std::function<void(std::uint8_t, std::uint8_t, std::uint8_t, BlockRow, BlockRow, BlockRow)>;
     void pickElective(SubjectIndex s, const RecordWriter& record);
     void undoElective(const UndoRecord& r, const std::function<void()>& restoreChosen);
+    // Colour dialog for a block colour; afterwards, also on cancel, the plan is redrawn and
+    // every block and the legend edit that carried the old colour take the setting.
+    void recolourBlockKind(Colour& setting, Ctl legend);
+    void chooseFontFor(Ctl preset, const std::vector<Ctl>& targets);
     Text directionText() const;
     void setLabelColour(Ctl label, Colour colour);
 };

@@ -131,6 +131,11 @@ inline void PrintTo(const SubjectSet& set, std::ostream* os) {
     for (SubjectIndex s : set.members()) *os << " " << toUtf8(SubjectNames[s]);
     *os << " }";
 }
+inline void PrintTo(const Font& f, std::ostream* os) {
+    *os << toUtf8(f.name) << " " << f.size << (f.style.bold ? " bold" : "") << (f.style.italic ? " italic" : "")
+        << (f.style.underline ? " underline" : "") << (f.style.strikeout ? " strikeout" : "") << " colour " << std::hex
+        << f.colour << std::dec;
+}
 inline void PrintTo(const UndoRecord& r, std::ostream* os) {
     *os << "(" << int(r.PickStep) << ", " << int(r.PickSubject) << ", " << int(r.NewLevel) << ", "
         << int(r.FromLevel) << ", " << int(r.BlockCount) << ", " << int(r.BlockRow1) << ", " << int(r.BlockRow2)

@@ -1,0 +1,17 @@
+#pragma once
+// The lines of the printed plan, built from the planning state alone.
+
+#include "PlanningState.h"
+#include "catalogue/Text.h"
+
+#include <optional>
+#include <vector>
+
+namespace fagmosaik {
+
+// schoolName: the plain school name. nameLine: the pupil's name line when the name
+// is switched on (printed at the top when nameAtTop, else at the bottom).
+std::vector<Text> PrintoutLines(const PlanningState& state, const Text& schoolName,
+                                const std::optional<Text>& nameLine, bool nameAtTop);
+
+}  // namespace fagmosaik

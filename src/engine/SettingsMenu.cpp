@@ -1,0 +1,96 @@
+#include "ChoiceEngine.h"
+
+namespace fagmosaik {
+namespace {
+
+void paint(MainWindowModel& window, Ctl id, Colour colour) {
+    window[id].colour = colour;
+    window[id].parentColour = false;
+}
+
+}  // namespace
+
+void ChoiceEngine::Baggrund1Click() {
+    if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::BasisForm))) paint(window, Ctl::BasisForm, *choice);
+}
+
+void ChoiceEngine::Fagenesbaggrund1Click() {
+    if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::ObligatoriskeFagGroupBox)))
+        for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox, Ctl::NaturPanel,
+                       Ctl::SamfundsPanel, Ctl::SprogligPanel, Ctl::KunstneriskPanel, Ctl::FortrydPanel})
+            paint(window, id, *choice);
+}
+
+void ChoiceEngine::recolourBlockKind(Colour& setting, Ctl legend) {
+    const Colour old = setting;
+    if (auto choice = dialogs.ChooseColour(setting)) setting = *choice;
+    RefreshPlanView();
+    // Blocks are matched by colour alone, so whatever carried the old colour follows.
+    for (Ctl child : window.children(Ctl::ValgboksGroupBox))
+        if (window[child].colour == old) paint(window, child, setting);
+    paint(window, legend, setting);
+}
+
+void ChoiceEngine::Studieretningsfag1Click() { recolourBlockKind(colours.DirectionSubjectColour, Ctl::StudEdit); }
+
+void ChoiceEngine::Nat1Click() { recolourBlockKind(colours.ScienceSubjectColour, Ctl::NaturEdit); }
+
+void ChoiceEngine::Valgfag1Click() {
+    if (auto choice = dialogs.ChooseColour(colours.ElectiveTextColour)) colours.ElectiveTextColour = *choice;
+    RefreshPlanView();
+    // The electives' text colour becomes the elective block colour too, also after a cancel.
+    for (Ctl child : window.children(Ctl::ValgboksGroupBox))
+        if (window[child].colour == colours.ElectiveBlockColour) paint(window, child, colours.ElectiveTextColour);
+    colours.ElectiveBlockColour = colours.ElectiveTextColour;
+    paint(window, Ctl::ValgfagEdit, colours.ElectiveBlockColour);
+}
+
+void ChoiceEngine::Valgboksene1Click() {
+    if (auto choice = dialogs.ChooseColour(colours.ChoiceLabelColour)) {
+        colours.ChoiceLabelColour = *choice;
+        for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5}) paint(window, label, *choice);
+    }
+}
+
+void ChoiceEngine::Valfagsblok1Click() {
+    if (auto choice = dialogs.ChooseColour(colours.ElectiveBlockColour)) {
+        colours.ElectiveBlockColour = *choice;
+        paint(window, Ctl::ValgfagEdit, *choice);
+    }
+}
+
+void ChoiceEngine::chooseFontFor(Ctl preset, const std::vector<Ctl>& targets) {
+    if (auto font = dialogs.ChooseFont(window.effectiveFont(preset)))
+        for (Ctl id : targets) window.setFont(id, *font);
+}
+
+void ChoiceEngine::OverskriftValgbokse1Click() {
+    chooseFontFor(Ctl::Label4, {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5});
+}
+
+void ChoiceEngine::Valgbokse1Click() {
+    chooseFontFor(Ctl::ComboBox, {Ctl::ComboBox, Ctl::StudieretningComboBox, Ctl::NaturPanel, Ctl::SamfundsPanel,
+                                  Ctl::SprogligPanel, Ctl::KunstneriskPanel});
+}
+
+void ChoiceEngine::Instruksfeltet1Click() { chooseFontFor(Ctl::Memo, {Ctl::Memo, Ctl::Memo2}); }
+
+void ChoiceEngine::OverskriftGruppebokse1Click() {
+    chooseFontFor(Ctl::AfagGroupBox, {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::GrundGroupBox,
+                                      Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox});
+}
+
+void ChoiceEngine::Fag1Click() {
+    std::vector<Ctl> targets;
+    for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox})
+        for (Ctl child : window.children(group)) targets.push_back(child);
+    // Yellow text marks the row labels of the block grid, which keep their own font.
+    for (Ctl child : window.children(Ctl::ValgboksGroupBox))
+        if (window.effectiveFont(child).colour != clYellow) targets.push_back(child);
+    for (Ctl child : window.children(Ctl::KodeGroupBox)) targets.push_back(child);
+    targets.push_back(Ctl::GrundEdit1);
+    targets.push_back(Ctl::GrundEdit2);
+    chooseFontFor(Ctl::Afag1Edit, targets);
+}
+
+}  // namespace fagmosaik

@@ -1,0 +1,152 @@
+// Colours and fonts chosen from the settings menu.
+
+#include "EngineFixture.h"
+
+namespace fagmosaik::test {
+namespace {
+
+using namespace subject;
+
+constexpr Colour Teal = 0x00808000;
+
+const std::vector<Ctl> blockEdits{Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit,
+                                  Ctl::BBlok2Edit, Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit};
+
+class SettingsMenu : public EngineTest {};
+
+TEST_F(SettingsMenu, ElectiveTextColourCancelledAtOnceStillRecoloursTheFreeBlocks) {
+    engine.Valgfag1Click();
+    ASSERT_EQ(dialogs.colourPresets, std::vector<Colour>{clRed});
+    EXPECT_EQ(engine.colours.ElectiveBlockColour, clRed);
+    EXPECT_EQ(window[Ctl::ValgfagEdit].colour, clRed);
+    // The redraw from the empty plan removes the placeholders.
+    EXPECT_EQ(window[Ctl::Afag1Edit].text, U"");
+    EXPECT_EQ(window[Ctl::ObligatoriskeFagGroupBox].text, U"Foreløbig sammensætning af fag");
+    // Blocks still white from the design are not in the elective colour, so they stay.
+    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, clWhite);
+
+    clickArea(0);  // the block view is reset in the elective block colour, now red
+    for (Ctl id : blockEdits) EXPECT_EQ(window[id].colour, clRed);
+}
+
+TEST_F(SettingsMenu, ElectiveTextColourPaintsOwnChoicesAndFreeBlocks) {
+    clickArea(0);
+    chooseDirection(U"Biologi A - Kemi B - Matematik B");
+    pick(U"Musik");
+    dialogs.colourAnswers = {Teal};
+    engine.Valgfag1Click();
+    EXPECT_EQ(engine.colours.ElectiveTextColour, Teal);
+    EXPECT_EQ(engine.colours.ElectiveBlockColour, Teal);
+    EXPECT_EQ(window[Ctl::ABlok2Edit].colour, Teal);  // free
+    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, engine.colours.DirectionSubjectColour);
+    const auto musik = std::find_if(PlanRowC.begin(), PlanRowC.end(), [&](Ctl id) { return window[id].text == U"Musik"; });
+    ASSERT_NE(musik, PlanRowC.end());
+    EXPECT_EQ(window.effectiveFont(*musik).colour, Teal);
+}
+
+TEST_F(SettingsMenu, ElectiveBlockColourRepaintsOnlyTheLegend) {
+    clickArea(0);
+    dialogs.colourAnswers = {Teal};
+    engine.Valfagsblok1Click();
+    EXPECT_EQ(window[Ctl::ValgfagEdit].colour, Teal);
+    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, 0x00FF8000u);
+    clickArea(0);
+    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, Teal);
+}
+
+TEST_F(SettingsMenu, BlockKindColoursFollowTheBlocksThatHadTheOldColour) {
+    clickArea(3);
+    chooseDirection(U"Engelsk A - Musik A - Retorik C");
+    ASSERT_EQ(window[Ctl::ABlok1Edit].colour, engine.colours.DirectionSubjectColour);
+    ASSERT_EQ(window[Ctl::CBlok2Edit].colour, clLime);  // Biologi
+    // A direction colour equal to the science colour: the science item then takes both kinds.
+    dialogs.colourAnswers = {clLime};
+    engine.Studieretningsfag1Click();
+    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, clLime);
+    EXPECT_EQ(window[Ctl::StudEdit].colour, clLime);
+    dialogs.colourAnswers = {Teal};
+    engine.Nat1Click();
+    EXPECT_EQ(engine.colours.ScienceSubjectColour, Teal);
+    for (Ctl id : {Ctl::ABlok1Edit, Ctl::CBlok2Edit, Ctl::BBlok2Edit}) EXPECT_EQ(window[id].colour, Teal);
+    EXPECT_EQ(window[Ctl::NaturEdit].colour, Teal);
+    EXPECT_EQ(window[Ctl::StudEdit].colour, clLime);  // the setting itself did not change
+    EXPECT_EQ(window[Ctl::Edit10].colour, clBlack);
+
+    dialogs.colourAnswers = {std::nullopt};
+    const MainWindowModel before = window;
+    engine.Nat1Click();  // cancelled: repainted with the unchanged colour
+    for (Ctl id : blockEdits) EXPECT_EQ(window[id].colour, before[id].colour);
+}
+
+TEST_F(SettingsMenu, ChoiceLabelColourOverwritesTheGreenField) {
+    dialogs.colourAnswers = {Teal};
+    engine.Valgboksene1Click();
+    for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5}) EXPECT_EQ(window[label].colour, Teal);
+    clickArea(1);
+    EXPECT_EQ(window[Ctl::Label4].colour, clLime);
+    EXPECT_EQ(window[Ctl::Label3].colour, Teal);
+}
+
+TEST_F(SettingsMenu, BackgroundColours) {
+    dialogs.colourAnswers = {Teal, clWhite};
+    engine.Baggrund1Click();
+    EXPECT_EQ(window.effectiveColour(Ctl::BasisForm), Teal);
+    EXPECT_EQ(window.effectiveColour(Ctl::GroupBox1), Teal);
+    engine.Fagenesbaggrund1Click();
+    EXPECT_EQ(dialogs.colourPresets.back(), clSilver);
+    for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::AfagGroupBox, Ctl::GrundGroupBox, Ctl::ValgboksGroupBox,
+                   Ctl::KodeGroupBox, Ctl::NaturPanel, Ctl::KunstneriskPanel, Ctl::FortrydPanel})
+        EXPECT_EQ(window.effectiveColour(id), clWhite) << toUtf8(window[id].name);
+}
+
+TEST_F(SettingsMenu, HeadingFontReachesAllFourLabels) {
+    const Font chosen{U"Arial", 16, {.italic = true}, clBlue};
+    const Font label4Before = window.effectiveFont(Ctl::Label4);
+    dialogs.fontAnswers = {chosen};
+    engine.OverskriftValgbokse1Click();
+    EXPECT_EQ(dialogs.fontPresets.at(0), label4Before);
+    for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5})
+        EXPECT_EQ(window.effectiveFont(label), chosen);
+    dialogs.fontAnswers = {std::nullopt};
+    engine.Instruksfeltet1Click();  // cancelled
+    EXPECT_TRUE(window.effectiveFont(Ctl::Memo).style.bold);
+}
+
+TEST_F(SettingsMenu, PanelFontLosesItsStyleOnTheNextAreaClick) {
+    dialogs.fontAnswers = {Font{U"Arial", 10, {.italic = true, .underline = true}, clBlack}};
+    engine.Valgbokse1Click();
+    EXPECT_EQ(window.effectiveFont(Ctl::ComboBox).name, U"Arial");
+    EXPECT_TRUE(window.effectiveFont(Ctl::SamfundsPanel).style.italic);
+    clickArea(1);
+    EXPECT_EQ(window.effectiveFont(Ctl::SamfundsPanel), (Font{U"Arial", 10, {.bold = true}, clBlack}));
+    EXPECT_EQ(window.effectiveFont(Ctl::NaturPanel), (Font{U"Arial", 10, {}, clBlack}));
+}
+
+TEST_F(SettingsMenu, SubjectFontSkipsYellowTextedBlocks) {
+    const Font yellow{U"Arial", 11, {}, clYellow};
+    dialogs.fontAnswers = {yellow};
+    engine.Fag1Click();
+    for (Ctl id : {Ctl::Afag1Edit, Ctl::Edit1, Ctl::ABlok1Edit, Ctl::StudEdit, Ctl::GrundEdit2})
+        EXPECT_EQ(window.effectiveFont(id), yellow) << toUtf8(window[id].name);
+    EXPECT_TRUE(window.effectiveFont(Ctl::Edit10).style.italic);  // row labels skipped
+
+    const Font plain{U"Times New Roman", 10, {}, clBlack};
+    dialogs.fontAnswers = {plain};
+    engine.Fag1Click();
+    EXPECT_EQ(window.effectiveFont(Ctl::Afag1Edit), plain);
+    EXPECT_EQ(window.effectiveFont(Ctl::ABlok1Edit), yellow);  // now taken for a row label
+    EXPECT_EQ(window.effectiveFont(Ctl::StudEdit), plain);
+}
+
+TEST_F(SettingsMenu, GroupHeadingFontLeavesTheEditsAlone) {
+    const Font chosen{U"Arial", 14, {.bold = true}, clBlack};
+    dialogs.fontAnswers = {chosen};
+    engine.OverskriftGruppebokse1Click();
+    EXPECT_EQ(window.effectiveFont(Ctl::CFagGroupBox), chosen);
+    EXPECT_EQ(window.effectiveFont(Ctl::KodeGroupBox), chosen);
+    EXPECT_EQ(window.effectiveFont(Ctl::CFag1Edit).name, U"Times New Roman");
+    EXPECT_EQ(window.effectiveFont(Ctl::GrundEdit1).size, 12);
+}
+
+}  // namespace
+}  // namespace fagmosaik::test
