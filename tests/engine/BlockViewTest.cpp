@@ -178,7 +178,9 @@ TEST_F(BlockView, PlacingASubjectTakesItsBlocksInOrder) {
                                  : c.level == LevelB ? engine.state.PlanB
                                                      : engine.state.PlanC;
         EXPECT_TRUE(plan.contains(c.subject));
-        if (c.level != LevelC) EXPECT_FALSE(engine.state.PlanC.contains(c.subject));
+        if (c.level != LevelC) {
+            EXPECT_FALSE(engine.state.PlanC.contains(c.subject));
+        }
     }
 }
 

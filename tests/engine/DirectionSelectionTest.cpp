@@ -31,25 +31,25 @@ std::vector<DirectionCase> directionCases() {
         {0, U"Biologi A - Kemi B - Matematik B", A0 | SubjectSet{Biologi}, {Engelsk, Kemi, Matematik},
          C0 - SubjectSet{Matematik}, "1/3/2", StepArtSubject, artList, artInstruction, false, {}},
         {0, U"Biologi A - Idræt B - Matematik B", A0 | SubjectSet{Biologi}, {Engelsk, Idraet, Matematik},
-         C0 - SubjectSet{Idraet, Matematik} | SubjectSet{Kemi}, "1/3/2", StepArtSubject, artList, artInstruction, true,
+         (C0 - SubjectSet{Idraet, Matematik}) | SubjectSet{Kemi}, "1/3/2", StepArtSubject, artList, artInstruction, true,
          {}},
         {0, U"Matematik A - Fysik B - Kemi B", A0 | SubjectSet{Matematik}, {Engelsk, Fysik, Kemi},
-         C0 - SubjectSet{Fysik, Matematik} | SubjectSet{Biologi}, "1/3/2", StepLanguage, allLanguages,
+         (C0 - SubjectSet{Fysik, Matematik}) | SubjectSet{Biologi}, "1/3/2", StepLanguage, allLanguages,
          languageInstruction, true, {}},
         {0, U"Matematik A - Fysik A - Kemi B", A0 | SubjectSet{Matematik, Fysik}, {Engelsk, Kemi},
-         C0 - SubjectSet{Fysik, Matematik} | SubjectSet{Naturgeografi}, "2/3/2", StepArtSubject, artList,
+         (C0 - SubjectSet{Fysik, Matematik}) | SubjectSet{Naturgeografi}, "2/3/2", StepArtSubject, artList,
          artInstruction, true, {}},
         {0, U"Matematik A - Kemi A - Fysik B", A0 | SubjectSet{Matematik, Kemi}, {Engelsk, Fysik},
-         C0 - SubjectSet{Fysik, Matematik} | SubjectSet{Biologi}, "2/3/2", StepArtSubject, artList, artInstruction,
+         (C0 - SubjectSet{Fysik, Matematik}) | SubjectSet{Biologi}, "2/3/2", StepArtSubject, artList, artInstruction,
          true, {}},
         {1, U"Engelsk A - Mediefag B - Samfundsfag B", A0 | SubjectSet{Engelsk}, {Mediefag, Samfundsfag},
-         C0 - SubjectSet{Samfundsfag} | SubjectSet{Biologi, Naturgeografi}, "1/2/2", StepLanguage, allLanguages,
+         (C0 - SubjectSet{Samfundsfag}) | SubjectSet{Biologi, Naturgeografi}, "1/2/2", StepLanguage, allLanguages,
          languageInstruction, true, Ctl::BBlok3Edit},
         {1, U"Samfundsfag A - Kemi B - Matematik B", A0 | SubjectSet{Samfundsfag}, {Engelsk, Kemi, Matematik},
-         C0 - SubjectSet{Samfundsfag, Matematik} | SubjectSet{Naturgeografi}, "1/3/2", StepArtSubject, artList,
+         (C0 - SubjectSet{Samfundsfag, Matematik}) | SubjectSet{Naturgeografi}, "1/3/2", StepArtSubject, artList,
          artInstruction, true, {}},
         {1, U"Engelsk A - Samfundsfag A - Matematik B", A0 | SubjectSet{Engelsk, Samfundsfag}, {Matematik},
-         C0 - SubjectSet{Samfundsfag, Matematik} | SubjectSet{Kemi, Naturgeografi}, "2/2/2", StepArtSubject, artList,
+         (C0 - SubjectSet{Samfundsfag, Matematik}) | SubjectSet{Kemi, Naturgeografi}, "2/2/2", StepArtSubject, artList,
          artInstruction, true, Ctl::BBlok3Edit},
         {2, U"Engelsk A -  Spansk Begynder A - Billedkunst C", A0 | SubjectSet{Engelsk, Spansk}, {},
          C0 | SubjectSet{Billedkunst, Musik, Biologi, Naturgeografi}, "2/0/3", StepScienceUpgrade,
@@ -85,7 +85,9 @@ TEST_P(DirectionSelection, BuildsThePlanAndOpensTheFirstStep) {
     EXPECT_EQ(window[Ctl::ComboBox].text, U"Vælg her");
     EXPECT_EQ(window[Ctl::Memo].lines.at(0).substr(0, c.firstInstruction.size()), c.firstInstruction);
     EXPECT_EQ(dialogs.messages.size(), c.scienceMessage ? 1u : 0u);
-    if (c.scienceMessage) EXPECT_EQ(dialogs.messages[0], ChoiceEngine::NaturalScienceLine(st.DirectionSciences));
+    if (c.scienceMessage) {
+        EXPECT_EQ(dialogs.messages[0], ChoiceEngine::NaturalScienceLine(st.DirectionSciences));
+    }
     EXPECT_FALSE(window[Menu::Print1].enabled);
     EXPECT_EQ(window[Ctl::Label2].colour, clLime);
     EXPECT_EQ(window[Ctl::Label4].colour, clLime);
