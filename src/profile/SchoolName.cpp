@@ -1,0 +1,20 @@
+#include "SchoolName.h"
+
+#include "profile/BuildSchoolName.h"  // generated from the build settings
+
+namespace fagmosaik {
+
+static_assert(generated::KeyLength == KeyPhraseLength);
+static_assert(generated::ScrambledNameLength <= MaxSchoolNameLength);
+
+TextView BuildScrambledSchoolName() {
+    return TextView(generated::ScrambledName, generated::ScrambledNameLength);
+}
+
+Text UnscrambleText(TextView scrambled) {
+    return UnscrambleText(scrambled, TextView(generated::Key, generated::KeyLength));
+}
+
+bool IsOwnSchool(TextView scrambledName) { return scrambledName == BuildScrambledSchoolName(); }
+
+}  // namespace fagmosaik

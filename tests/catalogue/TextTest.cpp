@@ -1,0 +1,108 @@
+#include "catalogue/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fagmosaik {
+namespace {
+
+TEST(Cp1252, EveryByteHasItsOwnCharacterAndMapsBack) {
+    std::set<char32_t> seen;
+    for (int b = 0; b < 256; ++b) {
+        const char32_t c = fromCp1252(static_cast<std::uint8_t>(b));
+        EXPECT_TRUE(seen.insert(c).second) << "byte " << b << " shares its character";
+        EXPECT_EQ(toCp1252(c), std::optional<std::uint8_t>(static_cast<std::uint8_t>(b))) << "byte " << b;
+    }
+}
+
+struct ByteCase {
+    const char* name;
+    std::uint8_t byte;
+    char32_t character;
+};
+
+class Cp1252Bytes : public testing::TestWithParam<ByteCase> {};
+
+TEST_P(Cp1252Bytes, MapsBothWays) {
+    EXPECT_EQ(fromCp1252(GetParam().byte), GetParam().character);
+    EXPECT_EQ(toCp1252(GetParam().character), GetParam().byte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cp1252Bytes,
+                         testing::Values(ByteCase{"nul", 0x00, U'\0'}, ByteCase{"letterA", 0x41, U'A'},
+                                         ByteCase{"delete", 0x7F, 0x7F}, ByteCase{"euro", 0x80, U'€'},
+                                         ByteCase{"undefined81", 0x81, 0x81}, ByteCase{"lowQuote", 0x82, U'‚'},
+                                         ByteCase{"undefined8D", 0x8D, 0x8D}, ByteCase{"undefined8F", 0x8F, 0x8F},
+                                         ByteCase{"undefined90", 0x90, 0x90}, ByteCase{"enDash", 0x96, U'–'},
+                                         ByteCase{"tradeMark", 0x99, U'™'}, ByteCase{"undefined9D", 0x9D, 0x9D},
+                                         ByteCase{"yDiaeresis9F", 0x9F, U'Ÿ'}, ByteCase{"nbsp", 0xA0, 0xA0},
+                                         ByteCase{"ae", 0xE6, U'æ'}, ByteCase{"oSlash", 0xF8, U'ø'},
+                                         ByteCase{"aRing", 0xE5, U'å'}, ByteCase{"yDiaeresisFF", 0xFF, U'ÿ'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cp1252, CharactersOutsideTheCodePageHaveNoByte) {
+    // U+0080 is not a character of the code page: its byte stands for the euro sign.
+    for (char32_t c : {char32_t{0x80}, char32_t{0x9F}, char32_t{0x100}, char32_t{0x3A9}, char32_t{0xFFFD},
+                       char32_t{0x1F600}})
+        EXPECT_FALSE(toCp1252(c).has_value()) << std::hex << static_cast<unsigned>(c);
+}
+
+struct Utf8Case {
+    const char* name;
+    std::string utf8;
+    Text text;
+};
+
+class Utf8 : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8, DecodesToCharactersAndEncodesBack) {
+    EXPECT_EQ(fromUtf8(GetParam().utf8), GetParam().text);
+    EXPECT_EQ(toUtf8(GetParam().text), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Utf8,
+                         testing::Values(Utf8Case{"empty", "", U""}, Utf8Case{"ascii", "Dansk A", U"Dansk A"},
+                                         Utf8Case{"twoBytes", "Forts\xC3\xA6tter", U"Fortsætter"},
+                                         Utf8Case{"threeBytes", "\xE2\x82\xAC\xE2\x80\x93", U"€–"},
+                                         Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                                         Utf8Case{"highestCharacter", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8, DanishLettersCountAsOneCharacterEach) { EXPECT_EQ(fromUtf8("Idr\xC3\xA6t").size(), 5u); }
+
+struct InvalidUtf8Case {
+    const char* name;
+    std::string utf8;
+    Text text;
+};
+
+class InvalidUtf8 : public testing::TestWithParam<InvalidUtf8Case> {};
+
+TEST_P(InvalidUtf8, BecomesReplacementCharacters) { EXPECT_EQ(fromUtf8(GetParam().utf8), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InvalidUtf8,
+    testing::Values(InvalidUtf8Case{"strayContinuation", "a\x80z", U"a\uFFFDz"},
+                    InvalidUtf8Case{"invalidLead", "\xFF", U"\uFFFD"},
+                    InvalidUtf8Case{"truncatedAtEnd", "ab\xC3", U"ab\uFFFD"},
+                    InvalidUtf8Case{"truncatedBeforeAscii", "\xE2\x82" "A", U"\uFFFDA"},
+                    InvalidUtf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
+                    InvalidUtf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
+                    InvalidUtf8Case{"beyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8, UnencodableCodePointsBecomeReplacementCharacter) {
+    const Text text{char32_t{0xD800}, U'x', char32_t{0x110000}};
+    EXPECT_EQ(toUtf8(text), "\xEF\xBF\xBD" "x" "\xEF\xBF\xBD");
+}
+
+TEST(CutText, KeepsAtMostTheGivenNumberOfCharacters) {
+    EXPECT_EQ(cutText(U"Græsk", 3), U"Græ");
+    EXPECT_EQ(cutText(U"Græsk", 5), U"Græsk");
+    EXPECT_EQ(cutText(U"Græsk", 100), U"Græsk");
+    EXPECT_EQ(cutText(U"", 0), U"");
+}
+
+}  // namespace
+}  // namespace fagmosaik
