@@ -1,0 +1,47 @@
+#include "Application.h"
+
+#include "Dialog.h"
+#include "Studieretning.h"
+#include "Unit2.h"
+#include "Valgfagsoversigt.h"
+#include "Vejledningsunit.h"
+#include "profile/SchoolProfile.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace fagmosaik {
+
+FagmosaikWindows::FagmosaikWindows() = default;
+FagmosaikWindows::FagmosaikWindows(FagmosaikWindows&&) noexcept = default;
+FagmosaikWindows::~FagmosaikWindows() = default;
+
+FagmosaikWindows startFagmosaik() {
+    FagmosaikWindows windows;
+
+    // The classic look the window was designed in: group captions sit on the
+    // frame line, just above the controls placed inside.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
+
+    windows.translator = std::make_unique<QTranslator>();
+    if (windows.translator->load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"),
+                                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(windows.translator.get());
+
+    windows.BasisForm = std::make_unique<TBasisForm>(BuiltInProfile());
+    TBasisForm* main = windows.BasisForm.get();
+    const ColourSource mainColour = [main] { return main->windowColour(); };
+    windows.OmprogrammetForm = new TOmprogrammetForm(mainColour, main);
+    windows.Valgfagsform = new TValgfagsform(mainColour, main);
+    windows.Vejledningsform = new TVejledningsform(mainColour, main);
+    windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
+    main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform,
+                        windows.OKBottomDlg);
+
+    main->show();
+    return windows;
+}
+
+}  // namespace fagmosaik

@@ -1,0 +1,44 @@
+#pragma once
+// The three-language dialog: asks whether the pupil takes Latin at C level and
+// one more C-level subject instead of an upgraded B-level subject. "JA"
+// (Enter) accepts, "NEJ" (Escape, or closing the window) rejects.
+
+#include "SecondaryForm.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace fagmosaik {
+
+class TBevel;
+
+class TOKBottomDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 680;
+    static constexpr int ClientHeight = 66;
+
+    TOKBottomDlg(ColourSource mainWindowColour, QWidget* parent);
+
+    QLabel* Label1 = nullptr;
+    TBevel* Bevel1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+public slots:
+    // Takes over the main window's colour.
+    void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void centreOnDesktop();
+
+    ColourSource m_mainWindowColour;
+};
+
+}  // namespace fagmosaik

@@ -1,0 +1,84 @@
+#include "QtDialogs.h"
+
+#include "Dialog.h"
+#include "FontDialog.h"
+#include "QtText.h"
+
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace fagmosaik {
+
+namespace {
+
+const QString ProgramName = QStringLiteral("Fagmosaik");
+
+QString messageText(const Text& text) {
+    QString s = toQString(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return s;
+}
+
+}  // namespace
+
+QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
+
+void QtDialogs::beforeModal() const {
+    if (m_beforeModal) m_beforeModal();
+}
+
+void QtDialogs::ShowMessage(const Text& text) {
+    beforeModal();
+    QMessageBox box(QMessageBox::NoIcon, ProgramName, messageText(text), QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtDialogs::AskThreeLanguageOption() {
+    if (!m_okBottomDlg) return false;
+    beforeModal();
+    return m_okBottomDlg->exec() == QDialog::Accepted;
+}
+
+std::optional<Colour> QtDialogs::ChooseColour(Colour preset) {
+    beforeModal();
+    QColorDialog dialog(toQColor(preset), m_parent);
+    dialog.setObjectName(QStringLiteral("ColorDialog1"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return toColour(dialog.selectedColor());
+}
+
+std::optional<Font> QtDialogs::ChooseFont(const Font& preset) {
+    beforeModal();
+    TFontDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("FontDialog1"));
+    dialog.setChosenFont(preset);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosenFont();
+}
+
+Text QtDialogs::InputBox(const Text& caption, const Text& prompt, const Text& defaultText) {
+    beforeModal();
+    QInputDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("InputBox"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(toQString(caption));
+    dialog.setLabelText(toQString(prompt));
+    dialog.setTextValue(toQString(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return defaultText;
+    return toText(dialog.textValue());
+}
+
+bool QtDialogs::Confirm(const Text& text) {
+    beforeModal();
+    QMessageBox box(QMessageBox::Question, ProgramName, messageText(text), QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace fagmosaik

@@ -1,0 +1,38 @@
+#pragma once
+// Conversions at the Qt boundary: texts, $00BBGGRR colours and fonts. Font sizes
+// are points at 96 pixels per inch, so a font is given to Qt in pixels: the
+// design's pixel geometry then holds whatever the screen's dpi.
+
+#include "catalogue/Text.h"
+#include "engine/Colours.h"
+#include "engine/MainWindowModel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace fagmosaik {
+
+QString toQString(TextView text);
+Text toText(const QString& text);
+
+QColor toQColor(Colour colour);
+Colour toColour(const QColor& colour);
+// "$00BBGGRR", upper-case hex.
+QString colourName(Colour colour);
+
+// The pixel height of a point size at 96 dpi, rounded as the design does (12 -> 16, 14 -> 19).
+int pixelsOfPoints(int points);
+// The point size of a font set in pixels (the inverse of pixelsOfPoints) or in points.
+int pointsOf(const QFont& font);
+// The font a widget shows for a font of the model (family exactly as named).
+QFont toQFont(const Font& font);
+// The same with the size in points, for the font dialog.
+QFont toQFontInPoints(const Font& font);
+Font toFont(const QFont& font, Colour colour);
+
+// Menu captions: a lone '&' in a caption is shown, not taken as a mnemonic.
+QString menuText(const QString& caption);
+QString captionOfMenuText(const QString& text);
+
+}  // namespace fagmosaik

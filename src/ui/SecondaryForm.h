@@ -1,0 +1,52 @@
+#pragma once
+// Common ground of the secondary windows (About box, electives overview,
+// guidance window): a fixed-size modal window at its design place whose
+// colour follows the main window's colour each time it is activated.
+//
+// The design's bounds are outer bounds on the platform it was made for, where
+// frame and caption take FrameWidth and FrameHeight pixels; the client area,
+// in which the controls stand at their design coordinates, is the rest.
+
+#include "engine/Colours.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace fagmosaik {
+
+// The main window's current colour.
+using ColourSource = std::function<QColor()>;
+
+struct FormDesign {
+    const char* name;
+    const char* caption;  // UTF-8
+    int left, top, width, height;  // outer bounds
+    Colour colour;
+};
+
+class TSecondaryForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int FrameWidth = 8;
+    static constexpr int FrameHeight = 27;
+
+    TSecondaryForm(const FormDesign& design, ColourSource mainWindowColour, QWidget* parent);
+
+public slots:
+    // Takes over the main window's colour; a window with more to do on
+    // activation extends this.
+    virtual void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Gives a control its name and kind and puts it at its design place in the client area.
+    void place(QWidget* control, const char* name, const char* kind, int left, int top, int width, int height);
+    void setColour(const QColor& colour);
+
+private:
+    ColourSource m_mainWindowColour;
+};
+
+}  // namespace fagmosaik

@@ -1,0 +1,435 @@
+#include "Studieretning.h"
+
+#include "Controls.h"
+#include "Dialog.h"
+#include "QtText.h"
+#include "Unit2.h"
+#include "Valgfagsoversigt.h"
+#include "Vejledningsunit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace fagmosaik {
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Window: return "window";
+    case Kind::Label: return "label";
+    case Kind::Edit: return "edit";
+    case Kind::Memo: return "memo";
+    case Kind::Combo: return "combo";
+    case Kind::Group: return "group";
+    case Kind::Panel: return "panel";
+    case Kind::Bevel: return "bevel";
+    case Kind::Button: return "button";
+    case Kind::MenuItem: return "menuitem";
+    }
+    return "";
+}
+
+namespace {
+
+using Handler = void (TBasisForm::*)();
+
+constexpr std::pair<Menu, Handler> MenuHandlers[] = {
+    {Menu::Luk1, &TBasisForm::Luk1Click},
+    {Menu::Filer1, &TBasisForm::Filer1Click},
+    {Menu::Vejledning1, &TBasisForm::Vejledning1Click},
+    {Menu::Om1, &TBasisForm::Om1Click},
+    {Menu::Print1, &TBasisForm::Print1Click},
+    {Menu::Baggrund1, &TBasisForm::Baggrund1Click},
+    {Menu::Fagenesbaggrund1, &TBasisForm::Fagenesbaggrund1Click},
+    {Menu::Studieretningsfag1, &TBasisForm::Studieretningsfag1Click},
+    {Menu::Valgfag1, &TBasisForm::Valgfag1Click},
+    {Menu::Valgboksene1, &TBasisForm::Valgboksene1Click},
+    {Menu::Nat1, &TBasisForm::Nat1Click},
+    {Menu::Valfagsblok1, &TBasisForm::Valfagsblok1Click},
+    {Menu::OverskriftValgbokse1, &TBasisForm::OverskriftValgbokse1Click},
+    {Menu::Valgbokse1, &TBasisForm::Valgbokse1Click},
+    {Menu::Instruksfeltet1, &TBasisForm::Instruksfeltet1Click},
+    {Menu::OverskriftGruppebokse1, &TBasisForm::OverskriftGruppebokse1Click},
+    {Menu::Fag1, &TBasisForm::Fag1Click},
+    {Menu::Slnavnpudskrifttil1, &TBasisForm::Slnavnpudskrifttil1Click},
+    {Menu::Slvalgboksvisningtil1, &TBasisForm::Slvalgboksvisningtil1Click},
+};
+
+constexpr std::pair<Ctl, Handler> PanelHandlers[] = {
+    {Ctl::NaturPanel, &TBasisForm::NaturpanelClick},
+    {Ctl::SamfundsPanel, &TBasisForm::SamfundspanelClick},
+    {Ctl::SprogligPanel, &TBasisForm::SprogligPanelClick},
+    {Ctl::KunstneriskPanel, &TBasisForm::KunstneriskPanelClick},
+};
+
+// A memo shows its entries one per line; an entry's own CR LF breaks it into
+// more lines. Every line ends in a line break, as in the design's memo.
+QString memoText(const std::vector<Text>& lines) {
+    QString text;
+    for (const Text& line : lines) {
+        QString entry = toQString(line);
+        entry.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        entry.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text += entry;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void renderFont(QWidget* w, const QFont& font) {
+    if (w->font() != font) w->setFont(font);
+}
+
+void renderFill(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    if (w->palette().color(QPalette::Active, role) != colour || w->palette().color(QPalette::Disabled, role) != colour)
+        setPaletteColour(w, role, colour);
+}
+
+void renderTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    if (w->palette().color(QPalette::Active, role) != colour) setTextColour(w, role, colour);
+}
+
+}  // namespace
+
+TBasisForm::TBasisForm(const SchoolProfile& profile, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(this), m_engine(profile, m_model, m_dialogs) {
+    setObjectName(toQString(m_model[Ctl::BasisForm].name));
+    setProperty("kind", kindName(Kind::Window));
+    // A modal question shows the window as the handler has left it so far.
+    m_dialogs.setBeforeModal([this] { render(); });
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("BasisFormClient"));
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+    // The window's size follows the client area's fixed size; the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createControls();
+    createMenu();
+    connectHandlers();
+    FormCreate();
+}
+
+TBasisForm::~TBasisForm() = default;
+
+void TBasisForm::attachWindows(TOmprogrammetForm* omprogrammetForm, TValgfagsform* valgfagsform,
+                               TVejledningsform* vejledningsform, TOKBottomDlg* okBottomDlg) {
+    m_omprogrammetForm = omprogrammetForm;
+    m_valgfagsform = valgfagsform;
+    m_vejledningsform = vejledningsform;
+    m_dialogs.setThreeLanguageDialog(okBottomDlg);
+}
+
+void TBasisForm::createControls() {
+    for (std::size_t i = 1; i < ControlCount; ++i) {
+        const Ctl id = static_cast<Ctl>(i);
+        const Control& c = m_model[id];
+        QWidget* parent = (!c.parent || *c.parent == Ctl::BasisForm) ? m_client : control(*c.parent);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setAutoFillBackground(true);
+            w = label;
+            break;
+        }
+        case Kind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            // Typing is kept in the model so that the program's next write shows as a change.
+            connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) { m_model[id].text = toText(text); });
+            w = edit;
+            break;
+        }
+        case Kind::Memo: {
+            auto* memo = new QPlainTextEdit(parent);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            w = memo;
+            break;
+        }
+        case Kind::Combo: {
+            auto* combo = new TComboBox(parent);
+            connect(combo, &TComboBox::textTyped, this, [this, id](const QString& text) { m_model[id].text = toText(text); });
+            w = combo;
+            break;
+        }
+        case Kind::Group: {
+            auto* group = new QGroupBox(parent);
+            group->setAutoFillBackground(true);
+            w = group;
+            break;
+        }
+        case Kind::Panel:
+            w = new TPanel(parent);
+            break;
+        default:
+            continue;  // the design has no other kind on this window
+        }
+        w->setObjectName(toQString(c.name));
+        w->setProperty("kind", kindName(c.kind));
+        w->setGeometry(c.left, c.top, c.width, c.height);
+        m_widgets[i] = w;
+    }
+}
+
+void TBasisForm::createMenu() {
+    std::array<QMenu*, MenuItemCount> menus{};
+    auto hasChildren = [this](Menu id) {
+        for (std::size_t i = 0; i < MenuItemCount; ++i)
+            if (m_model[static_cast<Menu>(i)].parent == id) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < MenuItemCount; ++i) {
+        const Menu id = static_cast<Menu>(i);
+        const MenuItem& item = m_model[id];
+        const QString text = menuText(toQString(item.caption));
+        QAction* action = nullptr;
+        if (hasChildren(id)) {
+            QMenu* menu = item.parent ? menus[static_cast<std::size_t>(*item.parent)]->addMenu(text)
+                                      : menuBar()->addMenu(text);
+            menu->setObjectName(toQString(item.name));
+            menus[i] = menu;
+            action = menu->menuAction();
+        } else {
+            action = item.parent ? menus[static_cast<std::size_t>(*item.parent)]->addAction(text)
+                                 : menuBar()->addAction(text);
+        }
+        action->setObjectName(toQString(item.name));
+        action->setProperty("kind", kindName(Kind::MenuItem));
+        action->setProperty("parentName", item.parent ? toQString(m_model[*item.parent].name)
+                                                      : QStringLiteral("MainMenu1"));
+        m_actions[i] = action;
+    }
+}
+
+void TBasisForm::connectHandlers() {
+    for (const auto& [id, handler] : MenuHandlers) connect(menuAction(id), &QAction::triggered, this, handler);
+    for (const auto& [id, handler] : PanelHandlers)
+        connect(static_cast<TPanel*>(control(id)), &TPanel::clicked, this, handler);
+    auto* fortryd = static_cast<TPanel*>(control(Ctl::FortrydPanel));
+    connect(fortryd, &TPanel::mouseDown, this, &TBasisForm::FortrydPanelMouseDown);
+    connect(fortryd, &TPanel::clicked, this, &TBasisForm::FortrydPanelClick);
+    connect(fortryd, &TPanel::mouseUp, this, &TBasisForm::FortrydPanelMouseUp);
+    connect(static_cast<TComboBox*>(control(Ctl::StudieretningComboBox)), &TComboBox::picked, this,
+            &TBasisForm::StudieretningComboBoxClick);
+    connect(static_cast<TComboBox*>(control(Ctl::ComboBox)), &TComboBox::picked, this, &TBasisForm::ComboBoxClick);
+}
+
+QColor TBasisForm::windowColour() const { return toQColor(m_model.effectiveColour(Ctl::BasisForm)); }
+
+void TBasisForm::render() {
+    renderWindow();
+    for (std::size_t i = 1; i < ControlCount; ++i)
+        if (m_widgets[i]) renderControl(static_cast<Ctl>(i));
+    renderMenu();
+}
+
+void TBasisForm::renderWindow() {
+    const Control& form = m_model[Ctl::BasisForm];
+    const QString caption = toQString(form.text);
+    if (windowTitle() != caption) setWindowTitle(caption);
+    renderFill(m_client, QPalette::Window, toQColor(form.colour));
+    renderFont(m_client, toQFont(form.font));
+    const QSize client(form.width - FrameWidth, form.height - FrameHeight);
+    if (m_client->minimumSize() != client || m_client->maximumSize() != client) m_client->setFixedSize(client);
+    if (pos() != QPoint(form.left, form.top)) move(form.left, form.top);
+}
+
+void TBasisForm::renderControl(Ctl id) {
+    const Control& c = m_model[id];
+    QWidget* w = control(id);
+    const QRect geometry(c.left, c.top, c.width, c.height);
+    if (w->geometry() != geometry) w->setGeometry(geometry);
+    if (w->isHidden() == c.visible) w->setVisible(c.visible);
+    if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+
+    const Font& font = m_model.effectiveFont(id);
+    renderFont(w, toQFont(font));
+    const QColor fill = toQColor(m_model.effectiveColour(id));
+    const QColor ink = toQColor(font.colour);
+    const QString text = toQString(c.text);
+
+    switch (c.kind) {
+    case Kind::Label: {
+        auto* label = static_cast<QLabel*>(w);
+        if (label->text() != text) label->setText(text);
+        renderFill(w, QPalette::Window, fill);
+        renderTextColour(w, QPalette::WindowText, ink);
+        break;
+    }
+    case Kind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        if (edit->text() != text) {
+            edit->setText(text);
+            edit->setCursorPosition(0);  // a long text shows from its start
+        }
+        if (edit->isReadOnly() != c.readOnly) edit->setReadOnly(c.readOnly);
+        renderFill(w, QPalette::Base, fill);
+        renderTextColour(w, QPalette::Text, ink);
+        break;
+    }
+    case Kind::Memo: {
+        auto* memo = static_cast<QPlainTextEdit*>(w);
+        const QString content = memoText(c.lines);
+        if (memo->toPlainText() != content) memo->setPlainText(content);
+        if (memo->isReadOnly() != c.readOnly) memo->setReadOnly(c.readOnly);
+        renderFill(w, QPalette::Base, fill);
+        renderTextColour(w, QPalette::Text, ink);
+        break;
+    }
+    case Kind::Combo: {
+        auto* combo = static_cast<TComboBox*>(w);
+        QStringList items;
+        for (const Text& item : c.items) items << toQString(item);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        if (shown != items) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        // The list's current item is the one equal to the text, if any, so that
+        // the arrow keys move on from what the box shows.
+        const int index = items.indexOf(text);
+        if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+        if (combo->currentText() != text) combo->setEditText(text);
+        if (combo->maxVisibleItems() != c.dropDownCount) combo->setMaxVisibleItems(c.dropDownCount);
+        renderFill(w, QPalette::Base, fill);
+        renderTextColour(w, QPalette::Text, ink);
+        break;
+    }
+    case Kind::Group: {
+        auto* group = static_cast<QGroupBox*>(w);
+        if (group->title() != text) group->setTitle(text);
+        renderFill(w, QPalette::Window, fill);
+        renderTextColour(w, QPalette::WindowText, ink);
+        break;
+    }
+    case Kind::Panel: {
+        auto* panel = static_cast<TPanel*>(w);
+        panel->setCaption(text);
+        panel->setLowered(c.lowered);
+        renderFill(w, QPalette::Window, fill);
+        renderTextColour(w, QPalette::WindowText, ink);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TBasisForm::renderMenu() {
+    for (std::size_t i = 0; i < MenuItemCount; ++i) {
+        const MenuItem& item = m_model[static_cast<Menu>(i)];
+        QAction* action = m_actions[i];
+        const QString text = menuText(toQString(item.caption));
+        if (action->text() != text) action->setText(text);
+        if (action->isEnabled() != item.enabled) action->setEnabled(item.enabled);
+    }
+}
+
+void TBasisForm::takePick(Ctl combo) {
+    m_model[combo].text = toText(static_cast<TComboBox*>(control(combo))->currentText());
+}
+
+void TBasisForm::FormCreate() {
+    m_engine.FormCreate();
+    render();
+}
+
+void TBasisForm::Luk1Click() { close(); }
+
+void TBasisForm::Filer1Click() {
+    if (m_valgfagsform) m_valgfagsform->exec();
+}
+
+void TBasisForm::Vejledning1Click() {
+    if (m_vejledningsform) m_vejledningsform->exec();
+}
+
+void TBasisForm::Om1Click() {
+    if (m_omprogrammetForm) m_omprogrammetForm->exec();
+}
+
+void TBasisForm::NaturpanelClick() {
+    m_engine.AreaPanelClick(0);
+    render();
+}
+
+void TBasisForm::SamfundspanelClick() {
+    m_engine.AreaPanelClick(1);
+    render();
+}
+
+void TBasisForm::SprogligPanelClick() {
+    m_engine.AreaPanelClick(2);
+    render();
+}
+
+void TBasisForm::KunstneriskPanelClick() {
+    m_engine.AreaPanelClick(3);
+    render();
+}
+
+void TBasisForm::StudieretningComboBoxClick() {
+    takePick(Ctl::StudieretningComboBox);
+    m_engine.StudieretningComboBoxClick();
+    render();
+}
+
+void TBasisForm::ComboBoxClick() {
+    takePick(Ctl::ComboBox);
+    m_engine.ComboBoxClick();
+    render();
+}
+
+void TBasisForm::FortrydPanelClick() {
+    m_engine.FortrydPanelClick();
+    render();
+}
+
+void TBasisForm::FortrydPanelMouseDown() {
+    m_engine.FortrydPanelMouseDown();
+    render();
+}
+
+void TBasisForm::FortrydPanelMouseUp() {
+    m_engine.FortrydPanelMouseUp();
+    render();
+}
+
+void TBasisForm::Fortrydvalg1Click() {
+    m_engine.Fortrydvalg1Click();
+    render();
+}
+
+void TBasisForm::Slvalgboksvisningtil1Click() {
+    m_engine.Slvalgboksvisningtil1Click();
+    render();
+}
+
+// The printout and the settings menu come with their own work; until then these do nothing.
+void TBasisForm::Print1Click() {}
+void TBasisForm::Slnavnpudskrifttil1Click() {}
+void TBasisForm::Baggrund1Click() {}
+void TBasisForm::Fagenesbaggrund1Click() {}
+void TBasisForm::Studieretningsfag1Click() {}
+void TBasisForm::Valgfag1Click() {}
+void TBasisForm::Valgboksene1Click() {}
+void TBasisForm::Nat1Click() {}
+void TBasisForm::Valfagsblok1Click() {}
+void TBasisForm::OverskriftValgbokse1Click() {}
+void TBasisForm::Valgbokse1Click() {}
+void TBasisForm::Instruksfeltet1Click() {}
+void TBasisForm::OverskriftGruppebokse1Click() {}
+void TBasisForm::Fag1Click() {}
+
+}  // namespace fagmosaik

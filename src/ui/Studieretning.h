@@ -1,0 +1,125 @@
+#pragma once
+// The main window of Fagmosaik.
+//
+// Who does what:
+// - ChoiceEngine (engine library, no Qt) owns every rule. It writes what the
+//   window must show into a MainWindowModel: texts, items, colours, fonts,
+//   flags of each control, the menu, the window's caption and bounds.
+// - TBasisForm builds its widgets once from that model's design table, turns
+//   each user action into a call of the engine (the handlers below, named as
+//   the design names them) and then renders the model into the widgets. It
+//   applies no rule of its own.
+// - QtDialogs asks the engine's modal questions with real dialogs.
+// Rendering touches a widget only where it differs from the model, so nothing
+// flickers and text the user typed stays until the program writes that field.
+
+#include "QtDialogs.h"
+#include "engine/ChoiceEngine.h"
+#include "engine/MainWindowModel.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace fagmosaik {
+
+class TOmprogrammetForm;
+class TValgfagsform;
+class TVejledningsform;
+class TOKBottomDlg;
+
+class TBasisForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // What the window's outer bounds hold besides the client area on the
+    // platform the design was made for (frame, caption and menu bar). The
+    // client area is the outer size less these, whatever the window manager
+    // draws, so that the design's band at top 560 is out of view at height 612
+    // and in view at 738.
+    static constexpr int FrameWidth = 8;
+    static constexpr int FrameHeight = 54;
+
+    // Builds the widgets and runs FormCreate.
+    explicit TBasisForm(const SchoolProfile& profile, QWidget* parent = nullptr);
+    ~TBasisForm() override;
+
+    // The windows this one shows; set once, right after they are created.
+    void attachWindows(TOmprogrammetForm* omprogrammetForm, TValgfagsform* valgfagsform,
+                       TVejledningsform* vejledningsform, TOKBottomDlg* okBottomDlg);
+
+    MainWindowModel& model() { return m_model; }
+    const MainWindowModel& model() const { return m_model; }
+    ChoiceEngine& engine() { return m_engine; }
+
+    // Brings every widget up to date with the model.
+    void render();
+
+    // The window's current fill colour, which the other windows take over.
+    QColor windowColour() const;
+    // The area holding the controls; its coordinates are the design's client coordinates.
+    QWidget* clientArea() const { return m_client; }
+    QWidget* control(Ctl id) const { return m_widgets[static_cast<std::size_t>(id)]; }
+    QAction* menuAction(Menu id) const { return m_actions[static_cast<std::size_t>(id)]; }
+
+public slots:
+    void FormCreate();
+    void Luk1Click();
+    void Filer1Click();
+    void Vejledning1Click();
+    void Om1Click();
+    void NaturpanelClick();
+    void SamfundspanelClick();
+    void SprogligPanelClick();
+    void KunstneriskPanelClick();
+    void StudieretningComboBoxClick();
+    void ComboBoxClick();
+    void FortrydPanelClick();
+    void FortrydPanelMouseDown();
+    void FortrydPanelMouseUp();
+    void Fortrydvalg1Click();
+    void Slvalgboksvisningtil1Click();
+    void Print1Click();
+    void Slnavnpudskrifttil1Click();
+    void Baggrund1Click();
+    void Fagenesbaggrund1Click();
+    void Studieretningsfag1Click();
+    void Valgfag1Click();
+    void Valgboksene1Click();
+    void Nat1Click();
+    void Valfagsblok1Click();
+    void OverskriftValgbokse1Click();
+    void Valgbokse1Click();
+    void Instruksfeltet1Click();
+    void OverskriftGruppebokse1Click();
+    void Fag1Click();
+
+private:
+    void createControls();
+    void createMenu();
+    void connectHandlers();
+    void renderWindow();
+    void renderControl(Ctl id);
+    void renderMenu();
+    // Takes the picked item of a combo box into the model before its handler runs.
+    void takePick(Ctl combo);
+
+    MainWindowModel m_model;
+    QtDialogs m_dialogs;
+    ChoiceEngine m_engine;
+
+    QWidget* m_client = nullptr;
+    std::array<QWidget*, ControlCount> m_widgets{};
+    std::array<QAction*, MenuItemCount> m_actions{};
+
+    TOmprogrammetForm* m_omprogrammetForm = nullptr;
+    TValgfagsform* m_valgfagsform = nullptr;
+    TVejledningsform* m_vejledningsform = nullptr;
+};
+
+// The kind of a control as the dynamic property "kind" names it.
+const char* kindName(Kind kind);
+
+}  // namespace fagmosaik

@@ -1,0 +1,137 @@
+// The dialog and secondary windows: design bounds, captions, the keys of the
+// three-language dialog, and the main window's colour taken over on showing.
+
+#include "ui/Dialog.h"
+#include "ui/FontDialog.h"
+#include "ui/QtText.h"
+#include "ui/Unit2.h"
+#include "ui/Valgfagsoversigt.h"
+#include "ui/Vejledningsunit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using namespace fagmosaik;
+
+namespace {
+
+const QColor MainColour(10, 20, 30);
+const ColourSource mainColour = [] { return MainColour; };
+
+// Runs action once the dialog's own event loop is running, then executes it.
+int execWith(QDialog& dialog, std::function<void()> action) {
+    QTimer::singleShot(0, &dialog, std::move(action));
+    return dialog.exec();
+}
+
+struct KeyCase {
+    const char* name;
+    std::function<void(TOKBottomDlg&)> act;
+    int result;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+const KeyCase KeyCases[] = {
+    {"EnterAccepts", [](TOKBottomDlg& d) { QTest::keyClick(&d, Qt::Key_Return); }, QDialog::Accepted},
+    {"EscapeRejects", [](TOKBottomDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
+    {"JaAccepts", [](TOKBottomDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); }, QDialog::Accepted},
+    {"NejRejects", [](TOKBottomDlg& d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); }, QDialog::Rejected},
+    {"ClosingRejects", [](TOKBottomDlg& d) { d.close(); }, QDialog::Rejected},
+};
+
+class ThreeLanguageDialog : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(ThreeLanguageDialog, Answers) {
+    TOKBottomDlg dialog(mainColour, nullptr);
+    EXPECT_EQ(execWith(dialog, [&] { GetParam().act(dialog); }), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeLanguageDialog, ::testing::ValuesIn(KeyCases),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(ThreeLanguageDialog, DesignAndColourOnShowing) {
+    TOKBottomDlg dialog(mainColour, nullptr);
+    EXPECT_EQ(dialog.size(), QSize(680, 66));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau"));
+    EXPECT_EQ(dialog.Label1->text(),
+              QStringLiteral(" I stedet for et opgraderet B-niveau fag kan du vælge latinC og et valgfag mere på C-niveau. Vil du det?"));
+    EXPECT_EQ(dialog.Label1->geometry(), QRect(8, 8, 665, 25));
+    EXPECT_EQ(dialog.OKBtn->geometry(), QRect(239, 36, 75, 25));
+    EXPECT_EQ(dialog.CancelBtn->geometry(), QRect(327, 36, 75, 25));
+    EXPECT_EQ(dialog.OKBtn->text(), QStringLiteral("JA"));
+    EXPECT_EQ(dialog.CancelBtn->text(), QStringLiteral("NEJ"));
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), toQColor(clBtnFace));
+    QColor shown;
+    QPoint centre;
+    execWith(dialog, [&] {
+        shown = dialog.palette().color(QPalette::Window);
+        centre = dialog.frameGeometry().center();
+        dialog.reject();
+    });
+    EXPECT_EQ(shown, MainColour);
+    EXPECT_LE((centre - dialog.screen()->virtualGeometry().center()).manhattanLength(), 2);
+    // The label keeps its own colour.
+    EXPECT_EQ(dialog.Label1->palette().color(QPalette::Window), toQColor(clBtnFace));
+}
+
+struct FormCase {
+    const char* name;
+    std::function<std::unique_ptr<TSecondaryForm>()> make;
+    const char* objectName;
+    const char* caption;
+    QRect outer;
+    Colour designColour;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+const FormCase FormCases[] = {
+    {"About", [] { return std::make_unique<TOmprogrammetForm>(mainColour, nullptr); }, "OmprogrammetForm",
+     "Fagmosaik 2.9", QRect(400, 294, 225, 101), clRed},
+    {"Electives", [] { return std::make_unique<TValgfagsform>(mainColour, nullptr); }, "Valgfagsform",
+     "Oversigt over skolens udbud af valgfag", QRect(165, 112, 696, 614), clBlue},
+    {"Guidance", [] { return std::make_unique<TVejledningsform>(mainColour, nullptr); }, "Vejledningsform",
+     "Vejledning i brug af studieretninger", QRect(188, 112, 696, 608), clBlue},
+};
+
+class SecondaryWindow : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(SecondaryWindow, DesignBoundsCaptionAndColour) {
+    const FormCase& c = GetParam();
+    auto form = c.make();
+    EXPECT_EQ(form->objectName(), QString::fromUtf8(c.objectName));
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(form->pos(), c.outer.topLeft());
+    EXPECT_EQ(form->size(), c.outer.size() - QSize(TSecondaryForm::FrameWidth, TSecondaryForm::FrameHeight));
+    EXPECT_EQ(form->palette().color(QPalette::Window), toQColor(c.designColour));
+    QColor shown;
+    const int result = execWith(*form, [&] {
+        shown = form->palette().color(QPalette::Window);
+        form->close();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(shown, MainColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondaryWindow, ::testing::ValuesIn(FormCases),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+TEST(FontDialog, KeepsTheFamilyAsNamedAndCarriesTheColour) {
+    TFontDialog dialog;
+    const Font preset{U"Times New Roman", 14, {.bold = true, .underline = true}, 0x0000FFFF};
+    dialog.setChosenFont(preset);
+    EXPECT_EQ(dialog.chosenFont(), preset);
+    const Font custom{U"Arial", 9, {.italic = true}, 0x00123456};
+    dialog.setChosenFont(custom);
+    EXPECT_EQ(dialog.chosenFont(), custom);
+}
+
+}  // namespace
