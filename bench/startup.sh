@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the program (through the driver with an empty
+# script: the same windows as the program, then exit) against a bare Qt window.
+# Usage: bench/startup.sh [build-dir] [runs]   (needs /usr/bin/time, Debian package time)
+set -euo pipefail
+build=${1:-build}
+runs=${2:-20}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+empty=$(mktemp)
+trap 'rm -f "$empty"' EXIT
+
+measure() {
+    local total=0 peak=0
+    for _ in $(seq "$runs"); do
+        local out
+        out=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+        total=$(awk -v a="$total" -v b="${out% *}" 'BEGIN { print a + b }')
+        local rss=${out#* }
+        ((rss > peak)) && peak=$rss
+    done
+    printf '%-22s mean %.3f s   peak %d KiB\n' "$1" "$(awk -v t="$total" -v n="$runs" 'BEGIN { print t / n }')" "$peak"
+}
+
+measure "$build/bench/bare_window"
+measure "$build/fagmosaik-driver" "$empty"
