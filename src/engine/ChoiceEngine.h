@@ -177,7 +177,6 @@ private:
     void recolourBlockKind(Colour& setting, Ctl legend);
     void chooseFontFor(Ctl preset, const std::vector<Ctl>& targets);
     Text directionText() const;
-    void setLabelColour(Ctl label, Colour colour);
 };
 
 }  // namespace fagmosaik

@@ -17,7 +17,7 @@ Text summaryEntry(SubjectIndex s, Level level) {
 void ChoiceEngine::StudieretningComboBoxClick() {
     const Text direction = directionText();
     state.FixedArtSubject = {};
-    setLabelColour(Ctl::Label2, clLime);
+    window.setColour(Ctl::Label2, clLime);
     ResetBlockView();
     state.UpgradedScience = {};
     state.LanguageAtAPlaced = false;

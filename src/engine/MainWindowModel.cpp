@@ -229,6 +229,24 @@ void MainWindowModel::setFont(Ctl id, const Font& font) {
     c.parentFont = false;
 }
 
+void MainWindowModel::setFontStyle(Ctl id, FontStyle style) {
+    Font f = effectiveFont(id);
+    f.style = style;
+    setFont(id, f);
+}
+
+void MainWindowModel::setFontColour(Ctl id, Colour colour) {
+    Font f = effectiveFont(id);
+    f.colour = colour;
+    setFont(id, f);
+}
+
+void MainWindowModel::setColour(Ctl id, Colour colour) {
+    Control& c = (*this)[id];
+    c.colour = colour;
+    c.parentColour = false;
+}
+
 std::optional<Ctl> MainWindowModel::findControl(TextView name) const {
     for (std::size_t i = 0; i < ControlCount; ++i)
         if (m_controls[i].name == name) return static_cast<Ctl>(i);

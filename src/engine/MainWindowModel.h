@@ -108,6 +108,11 @@ public:
     Colour effectiveColour(Ctl id) const;
     // Sets a control's own font; it stops following its parent.
     void setFont(Ctl id, const Font& font);
+    // Change one part of the font the control shows, which becomes its own.
+    void setFontStyle(Ctl id, FontStyle style);
+    void setFontColour(Ctl id, Colour colour);
+    // Sets a control's own fill colour; it stops showing its parent's.
+    void setColour(Ctl id, Colour colour);
 
     std::optional<Ctl> findControl(TextView name) const;
     std::optional<Menu> findMenuItem(TextView name) const;

@@ -4,22 +4,12 @@
 #include <span>
 
 namespace fagmosaik {
-namespace {
-
-void setFontColour(MainWindowModel& window, Ctl id, Colour colour) {
-    Font f = window.effectiveFont(id);
-    f.colour = colour;
-    window.setFont(id, f);
-}
-
-}  // namespace
-
 void ChoiceEngine::ClearPlanEdits() {
     for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox}) {
         for (Ctl edit : window.children(group)) {
             window[edit].colour = clWindow;
             window[edit].parentColour = false;
-            setFontColour(window, edit, clBlack);
+            window.setFontColour(edit, clBlack);
             window[edit].text.clear();
         }
     }
@@ -52,7 +42,7 @@ void ChoiceEngine::RefreshPlanView() {
             edit.visible = true;
             edit.text = nameOf(s);
             if (state.DirectionSubjects.contains(s)) edit.colour = colours.DirectionSubjectColour;
-            if (state.ChosenSubjects.contains(s)) setFontColour(window, slots[k], colours.ElectiveTextColour);
+            if (state.ChosenSubjects.contains(s)) window.setFontColour(slots[k], colours.ElectiveTextColour);
             ++k;
         }
     };

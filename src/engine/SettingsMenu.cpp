@@ -1,24 +1,15 @@
 #include "ChoiceEngine.h"
 
 namespace fagmosaik {
-namespace {
-
-void paint(MainWindowModel& window, Ctl id, Colour colour) {
-    window[id].colour = colour;
-    window[id].parentColour = false;
-}
-
-}  // namespace
-
 void ChoiceEngine::Baggrund1Click() {
-    if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::BasisForm))) paint(window, Ctl::BasisForm, *choice);
+    if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::BasisForm))) window.setColour(Ctl::BasisForm, *choice);
 }
 
 void ChoiceEngine::Fagenesbaggrund1Click() {
     if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::ObligatoriskeFagGroupBox)))
         for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox, Ctl::NaturPanel,
                        Ctl::SamfundsPanel, Ctl::SprogligPanel, Ctl::KunstneriskPanel, Ctl::FortrydPanel})
-            paint(window, id, *choice);
+            window.setColour(id, *choice);
 }
 
 void ChoiceEngine::recolourBlockKind(Colour& setting, Ctl legend) {
@@ -27,8 +18,8 @@ void ChoiceEngine::recolourBlockKind(Colour& setting, Ctl legend) {
     RefreshPlanView();
     // Blocks are matched by colour alone, so whatever carried the old colour follows.
     for (Ctl child : window.children(Ctl::ValgboksGroupBox))
-        if (window[child].colour == old) paint(window, child, setting);
-    paint(window, legend, setting);
+        if (window[child].colour == old) window.setColour(child, setting);
+    window.setColour(legend, setting);
 }
 
 void ChoiceEngine::Studieretningsfag1Click() { recolourBlockKind(colours.DirectionSubjectColour, Ctl::StudEdit); }
@@ -40,22 +31,22 @@ void ChoiceEngine::Valgfag1Click() {
     RefreshPlanView();
     // The electives' text colour becomes the elective block colour too, also after a cancel.
     for (Ctl child : window.children(Ctl::ValgboksGroupBox))
-        if (window[child].colour == colours.ElectiveBlockColour) paint(window, child, colours.ElectiveTextColour);
+        if (window[child].colour == colours.ElectiveBlockColour) window.setColour(child, colours.ElectiveTextColour);
     colours.ElectiveBlockColour = colours.ElectiveTextColour;
-    paint(window, Ctl::ValgfagEdit, colours.ElectiveBlockColour);
+    window.setColour(Ctl::ValgfagEdit, colours.ElectiveBlockColour);
 }
 
 void ChoiceEngine::Valgboksene1Click() {
     if (auto choice = dialogs.ChooseColour(colours.ChoiceLabelColour)) {
         colours.ChoiceLabelColour = *choice;
-        for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5}) paint(window, label, *choice);
+        for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5}) window.setColour(label, *choice);
     }
 }
 
 void ChoiceEngine::Valfagsblok1Click() {
     if (auto choice = dialogs.ChooseColour(colours.ElectiveBlockColour)) {
         colours.ElectiveBlockColour = *choice;
-        paint(window, Ctl::ValgfagEdit, *choice);
+        window.setColour(Ctl::ValgfagEdit, *choice);
     }
 }
 

@@ -13,11 +13,6 @@ void setFontNameAndSize(MainWindowModel& window, Ctl id) {
     window.setFont(id, f);
 }
 
-void paint(MainWindowModel& window, Ctl id, Colour colour) {
-    window[id].colour = colour;
-    window[id].parentColour = false;
-}
-
 }  // namespace
 
 ChoiceEngine::ChoiceEngine(const SchoolProfile& profile, MainWindowModel& window, Dialogs& dialogs)
@@ -30,20 +25,20 @@ void ChoiceEngine::FormCreate() {
 }
 
 void ChoiceEngine::ApplyAppearanceDefaults() {
-    for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox}) paint(window, id, clSilver);
+    for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox}) window.setColour(id, clSilver);
     colours.DirectionSubjectColour = 0x0080FFC8;
     colours.ChoiceLabelColour = 0x0066FFFF;
     colours.ElectiveTextColour = clRed;
     colours.ElectiveBlockColour = 0x00FF8000;
-    paint(window, Ctl::BasisForm, clGray);
+    window.setColour(Ctl::BasisForm, clGray);
     colours.ScienceSubjectColour = clLime;
 
-    paint(window, Ctl::StudEdit, colours.DirectionSubjectColour);
-    paint(window, Ctl::NaturEdit, clLime);
-    paint(window, Ctl::ValgfagEdit, colours.ElectiveBlockColour);
+    window.setColour(Ctl::StudEdit, colours.DirectionSubjectColour);
+    window.setColour(Ctl::NaturEdit, clLime);
+    window.setColour(Ctl::ValgfagEdit, colours.ElectiveBlockColour);
 
     for (Ctl id : {Ctl::Label2, Ctl::Label4, Ctl::Label5}) {
-        paint(window, id, 0x0066FFFF);
+        window.setColour(id, 0x0066FFFF);
         setFontNameAndSize(window, id);
     }
     for (Ctl id : {Ctl::ComboBox, Ctl::StudieretningComboBox, Ctl::Memo}) setFontNameAndSize(window, id);
@@ -68,8 +63,6 @@ void ChoiceEngine::InitMainWindow() {
 }
 
 bool ChoiceEngine::OwnSchool() const { return IsOwnSchool(ScrambledSchoolName); }
-
-void ChoiceEngine::setLabelColour(Ctl label, Colour colour) { paint(window, label, colour); }
 
 Text ChoiceEngine::directionText() const { return cutText(window[Ctl::StudieretningComboBox].text, 255); }
 

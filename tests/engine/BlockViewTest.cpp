@@ -110,11 +110,7 @@ TEST_F(BlockView, ExplanationCodes) {
 }
 
 TEST_F(BlockView, ResetAfterAFinishedPlanEmptiesSlotsButKeepsCounters) {
-    clickArea(0);
-    chooseDirection(U"Biologi A - Kemi B - Matematik B");
-    pick(U"Musik");
-    pick(U"Spansk");
-    pick(U"Astronomi C");
+    finishBiologyDirection();
     engine.ResetBlockView();
     for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit,
                    Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit}) {

@@ -148,12 +148,7 @@ TEST_F(EngineTest, ChoosingTheSameDirectionAgainGivesTheSameState) {
 }
 
 TEST_F(EngineTest, AreaClickAfterAFinishedPlanKeepsPrintAndTheState) {
-    clickArea(0);
-    chooseDirection(U"Biologi A - Kemi B - Matematik B");
-    pick(U"Musik");
-    pick(U"Spansk");
-    pick(U"Astronomi C");
-    ASSERT_TRUE(window[Menu::Print1].enabled);
+    finishBiologyDirection();
     const PlanningState before = engine.state;
     clickArea(2);
     EXPECT_TRUE(window[Menu::Print1].enabled);

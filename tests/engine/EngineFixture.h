@@ -87,6 +87,16 @@ protected:
 
     void undo() { engine.FortrydPanelClick(); }
 
+    // A natural-science direction taken to a finished plan: Musik, Spansk, Astronomi C.
+    void finishBiologyDirection() {
+        clickArea(0);
+        chooseDirection(U"Biologi A - Kemi B - Matematik B");
+        pick(U"Musik");
+        pick(U"Spansk");
+        pick(U"Astronomi C");
+        ASSERT_TRUE(window[Menu::Print1].enabled);
+    }
+
     std::vector<Text> choiceItems() const { return window[Ctl::ComboBox].items; }
     Text memoText() const { return joined(window[Ctl::Memo].lines, U"|"); }
     Text blockText(Ctl id) const { return window[id].text; }

@@ -10,13 +10,6 @@ using namespace subject;
 
 class Printout : public EngineTest {
 protected:
-    void finishBiologyDirection() {
-        clickArea(0);
-        chooseDirection(U"Biologi A - Kemi B - Matematik B");
-        pick(U"Musik");
-        pick(U"Spansk");
-        pick(U"Astronomi C");
-    }
     std::vector<Text> lines(const std::optional<Text>& name = {}, bool top = false) const {
         return PrintoutLines(engine.state, U"Testskolen", name, top);
     }

@@ -9,17 +9,7 @@ using namespace subject;
 
 const Text refusal = U"Det er ikke muligt at fortryde på dette sted. Vælg evt. en anden studieretning";
 
-class Undo : public EngineTest {
-protected:
-    void finishBiologyDirection() {
-        clickArea(0);
-        chooseDirection(U"Biologi A - Kemi B - Matematik B");
-        pick(U"Musik");
-        pick(U"Spansk");
-        pick(U"Astronomi C");
-        ASSERT_TRUE(window[Menu::Print1].enabled);
-    }
-};
+using Undo = EngineTest;
 
 TEST_F(Undo, WalksAFinishedPlanBackToTheFirstStepAndThenRefuses) {
     finishBiologyDirection();
