@@ -8,6 +8,7 @@
 #include "profile/SchoolProfile.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
@@ -25,6 +26,13 @@ FagmosaikWindows startFagmosaik() {
     // frame line, just above the controls placed inside.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
 
+    // The small windows' font "MS Sans Serif" is rarely installed outside
+    // Windows; Arial, or its metric twin, is about as wide, so their texts fit
+    // their designed sizes instead of wrapping in a wider fallback font. Qt
+    // takes a substitute only from installed families, hence the twin by name.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+
     windows.translator = std::make_unique<QTranslator>();
     if (windows.translator->load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"),
                                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -34,7 +42,7 @@ FagmosaikWindows startFagmosaik() {
     TBasisForm* main = windows.BasisForm.get();
     const ColourSource mainColour = [main] { return main->windowColour(); };
     windows.OmprogrammetForm = new TOmprogrammetForm(mainColour, main);
-    windows.Valgfagsform = new TValgfagsform(mainColour, main);
+    windows.Valgfagsform = new TValgfagsform(main->engine().profile, mainColour, main);
     windows.Vejledningsform = new TVejledningsform(mainColour, main);
     windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
     main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform,

@@ -86,6 +86,17 @@ void TFontDialog::setChosenFont(const Font& font) {
     // The dialog lists installed families only; a family that fontconfig
     // substitutes (Times New Roman by Liberation Serif) is shown as its substitute.
     if (!QFontDatabase::families().contains(shown.family())) shown.setFamily(QFontInfo(shown).family());
+    // The dialog finds the style by name, and without a name it makes one up
+    // in the user's language ("Fed" in Danish), which the family's own style
+    // names ("Bold") never match: name the family's style of this weight and slant.
+    const QStringList styles = QFontDatabase::styles(shown.family());
+    for (const QString& style : styles) {
+        if (QFontDatabase::bold(shown.family(), style) == font.style.bold &&
+            QFontDatabase::italic(shown.family(), style) == font.style.italic) {
+            shown.setStyleName(style);
+            break;
+        }
+    }
     m_fonts->setCurrentFont(shown);
     m_presetFamily = toQString(font.name);
     m_shownFamily = m_fonts->currentFont().family();

@@ -36,6 +36,14 @@ void QtDialogs::ShowMessage(const Text& text) {
     box.exec();
 }
 
+void QtDialogs::ShowWarning(const QString& text) {
+    beforeModal();
+    QMessageBox box(QMessageBox::Warning, ProgramName, text, QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 bool QtDialogs::AskThreeLanguageOption() {
     if (!m_okBottomDlg) return false;
     beforeModal();

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
 
 namespace fagmosaik {
@@ -28,6 +29,8 @@ public:
     std::optional<Font> ChooseFont(const Font& preset) override;
     Text InputBox(const Text& caption, const Text& prompt, const Text& defaultText) override;
     bool Confirm(const Text& text) override;
+    // A message box with a warning sign and an OK button, for what went wrong.
+    void ShowWarning(const QString& text);
 
 private:
     void beforeModal() const;

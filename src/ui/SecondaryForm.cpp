@@ -1,8 +1,12 @@
 #include "SecondaryForm.h"
 
+#include "Controls.h"
 #include "QtText.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace fagmosaik {
 
@@ -34,6 +38,42 @@ void TSecondaryForm::place(QWidget* control, const char* name, const char* kind,
     control->setObjectName(QString::fromUtf8(name));
     control->setProperty("kind", kind);
     control->setGeometry(left, top, width, height);
+}
+
+QFont TSecondaryForm::standardBoldFont() { return toQFont(Font{U"Times New Roman", 12, {.bold = true}, clWindowText}); }
+
+QPlainTextEdit* TSecondaryForm::addMemo(const char* name, int left, int top, int width, int height) {
+    auto* memo = new QPlainTextEdit(this);
+    place(memo, name, "memo", left, top, width, height);
+    memo->setReadOnly(true);
+    // The texts are broken into lines as written. A line a few pixels wider
+    // than the memo in this platform's font scrolls rather than wraps: the
+    // lines keep their shape and nothing is out of reach.
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The design's memos keep their text close to the frame; the guidance text needs the room.
+    memo->document()->setDocumentMargin(0);
+    return memo;
+}
+
+QLabel* TSecondaryForm::addLabel(const char* name, const char* caption, int left, int top, int width, int height,
+                                 Colour colour) {
+    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    place(label, name, "label", left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    setPaletteColour(label, QPalette::Window, toQColor(colour));
+    return label;
+}
+
+void TSecondaryForm::setLines(QPlainTextEdit* memo, const QStringList& lines) {
+    QString text = lines.join(QLatin1Char('\n'));
+    // An empty last line exists only with a break of its own; otherwise a final
+    // break would add an empty line below the text that takes room but says nothing.
+    if (!lines.isEmpty() && lines.back().isEmpty()) text += QLatin1Char('\n');
+    memo->setPlainText(text);
 }
 
 bool TSecondaryForm::event(QEvent* event) {

@@ -10,8 +10,12 @@
 #include "engine/Colours.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
+
+class QLabel;
+class QPlainTextEdit;
 
 namespace fagmosaik {
 
@@ -33,6 +37,9 @@ public:
 
     TSecondaryForm(const FormDesign& design, ColourSource mainWindowColour, QWidget* parent);
 
+    // Gives a memo these lines (read back by splitting at line breaks, a final break ignored).
+    static void setLines(QPlainTextEdit* memo, const QStringList& lines);
+
 public slots:
     // Takes over the main window's colour; a window with more to do on
     // activation extends this.
@@ -44,6 +51,12 @@ protected:
     // Gives a control its name and kind and puts it at its design place in the client area.
     void place(QWidget* control, const char* name, const char* kind, int left, int top, int width, int height);
     void setColour(const QColor& colour);
+    // The design's standard font, "Times New Roman" 12 points, in bold.
+    static QFont standardBoldFont();
+    // A read-only memo in the window's font.
+    QPlainTextEdit* addMemo(const char* name, int left, int top, int width, int height);
+    // A centred label of fixed size, filled in its colour.
+    QLabel* addLabel(const char* name, const char* caption, int left, int top, int width, int height, Colour colour);
 
 private:
     ColourSource m_mainWindowColour;

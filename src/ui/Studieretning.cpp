@@ -2,10 +2,13 @@
 
 #include "Controls.h"
 #include "Dialog.h"
+#include "PlanPrinter.h"
 #include "QtText.h"
 #include "Unit2.h"
 #include "Valgfagsoversigt.h"
 #include "Vejledningsunit.h"
+#include "engine/Printout.h"
+#include "profile/SchoolName.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -15,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace fagmosaik {
 
@@ -416,20 +421,89 @@ void TBasisForm::Slvalgboksvisningtil1Click() {
     render();
 }
 
-// The printout and the settings menu come with their own work; until then these do nothing.
-void TBasisForm::Print1Click() {}
-void TBasisForm::Slnavnpudskrifttil1Click() {}
-void TBasisForm::Baggrund1Click() {}
-void TBasisForm::Fagenesbaggrund1Click() {}
-void TBasisForm::Studieretningsfag1Click() {}
-void TBasisForm::Valgfag1Click() {}
-void TBasisForm::Valgboksene1Click() {}
-void TBasisForm::Nat1Click() {}
-void TBasisForm::Valfagsblok1Click() {}
-void TBasisForm::OverskriftValgbokse1Click() {}
-void TBasisForm::Valgbokse1Click() {}
-void TBasisForm::Instruksfeltet1Click() {}
-void TBasisForm::OverskriftGruppebokse1Click() {}
-void TBasisForm::Fag1Click() {}
+void TBasisForm::Print1Click() {
+    // The pupil's name lives in this handler only: it is neither kept nor logged.
+    std::optional<Text> nameLine;
+    if (m_engine.NameOnPrintout) nameLine = m_engine.AskNameForPrintout();
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    preparePlanPrinter(*m_printer);
+    render();
+    QPrintDialog dialog(m_printer.get(), this);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    if (dialog.exec() != QDialog::Accepted) return;
+
+    QStringList lines;
+    for (const Text& line : PrintoutLines(m_engine.state, UnscrambleText(m_engine.ScrambledSchoolName), nameLine,
+                                          m_engine.NameAtTop))
+        lines << toQString(line);
+    const Font& font = m_model.effectiveFont(Ctl::Memo);
+    const QString failure = printLines(*m_printer, lines, toQFontInPoints(font), toQColor(font.colour));
+    if (!failure.isEmpty()) m_dialogs.ShowWarning(QStringLiteral("Udskriften mislykkedes.\n") + failure);
+}
+
+void TBasisForm::Slnavnpudskrifttil1Click() {
+    m_engine.Slnavnpudskrifttil1Click();
+    render();
+}
+
+void TBasisForm::Baggrund1Click() {
+    m_engine.Baggrund1Click();
+    render();
+}
+
+void TBasisForm::Fagenesbaggrund1Click() {
+    m_engine.Fagenesbaggrund1Click();
+    render();
+}
+
+void TBasisForm::Studieretningsfag1Click() {
+    m_engine.Studieretningsfag1Click();
+    render();
+}
+
+void TBasisForm::Valgfag1Click() {
+    m_engine.Valgfag1Click();
+    render();
+}
+
+void TBasisForm::Valgboksene1Click() {
+    m_engine.Valgboksene1Click();
+    render();
+}
+
+void TBasisForm::Nat1Click() {
+    m_engine.Nat1Click();
+    render();
+}
+
+void TBasisForm::Valfagsblok1Click() {
+    m_engine.Valfagsblok1Click();
+    render();
+}
+
+void TBasisForm::OverskriftValgbokse1Click() {
+    m_engine.OverskriftValgbokse1Click();
+    render();
+}
+
+void TBasisForm::Valgbokse1Click() {
+    m_engine.Valgbokse1Click();
+    render();
+}
+
+void TBasisForm::Instruksfeltet1Click() {
+    m_engine.Instruksfeltet1Click();
+    render();
+}
+
+void TBasisForm::OverskriftGruppebokse1Click() {
+    m_engine.OverskriftGruppebokse1Click();
+    render();
+}
+
+void TBasisForm::Fag1Click() {
+    m_engine.Fag1Click();
+    render();
+}
 
 }  // namespace fagmosaik

@@ -10,6 +10,8 @@
 //   the design names them) and then renders the model into the widgets. It
 //   applies no rule of its own.
 // - QtDialogs asks the engine's modal questions with real dialogs.
+// - Print1Click takes the printout's lines from the engine (PrintoutLines) and
+//   has PlanPrinter put them on the printer chosen in the print dialog.
 // Rendering touches a widget only where it differs from the model, so nothing
 // flickers and text the user typed stays until the program writes that field.
 
@@ -20,9 +22,11 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QMenu;
+class QPrinter;
 
 namespace fagmosaik {
 
@@ -117,6 +121,8 @@ private:
     TOmprogrammetForm* m_omprogrammetForm = nullptr;
     TValgfagsform* m_valgfagsform = nullptr;
     TVejledningsform* m_vejledningsform = nullptr;
+    // Made at the first printout; keeps the user's printer and file choice until the program ends.
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 // The kind of a control as the dynamic property "kind" names it.

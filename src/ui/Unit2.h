@@ -1,7 +1,10 @@
 #pragma once
-// About box: credits for the program. Shown modally from the main menu.
+// About box: the program's name and version and three lines of credits.
+// Shown modally from the main menu.
 
 #include "SecondaryForm.h"
+
+class QPlainTextEdit;
 
 namespace fagmosaik {
 
@@ -9,6 +12,8 @@ class TOmprogrammetForm : public TSecondaryForm {
     Q_OBJECT
 public:
     TOmprogrammetForm(ColourSource mainWindowColour, QWidget* parent);
+
+    QPlainTextEdit* Memo1 = nullptr;
 };
 
 }  // namespace fagmosaik

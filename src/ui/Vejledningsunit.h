@@ -3,12 +3,16 @@
 
 #include "SecondaryForm.h"
 
+class QPlainTextEdit;
+
 namespace fagmosaik {
 
 class TVejledningsform : public TSecondaryForm {
     Q_OBJECT
 public:
     TVejledningsform(ColourSource mainWindowColour, QWidget* parent);
+
+    QPlainTextEdit* Memo1 = nullptr;
 };
 
 }  // namespace fagmosaik

@@ -4,7 +4,9 @@
 A scenario is two files in scenarios/: NAME.script (driver commands) and
 NAME.expected (one JSON object a line; blank lines and lines starting with #
 are skipped). In both, @VAR@ is replaced by the value given with --var VAR=...;
-@OUT@ is a fresh directory for files the script writes.
+@OUT@ is a fresh directory for files the script writes; @HOME@ is a fresh,
+empty directory that the driver runs with as its HOME, so that nothing it
+writes by default lands in the real home.
 
 Lines of NAME.expected, checked against the driver's output lines:
   {...}                       a subset: the next output line (after the one
@@ -19,6 +21,15 @@ Lines of NAME.expected, checked against the driver's output lines:
                               exactly N of the output lines up to the one
                               matched by the previous expected line match.
   {"exitCode": N}             the driver's exit code (0 when not given).
+  {"pdf": P, "pages": [[LINE, ...], ...]}
+                              after the run: the PDF at P, as `pdftotext -layout`
+                              reads it, holds these pages of text lines. The
+                              reader places text by position, so blanks compare
+                              loosely: blank lines at a page's top and bottom are
+                              dropped, runs of blanks count as one, and a line
+                              indented more than the page's least indented line
+                              starts with one blank.
+  {"pdf": P, "exists": false} after the run: there is no file at P.
 """
 
 import argparse
@@ -61,6 +72,50 @@ def matches(expected, actual):
 def differences(expected, actual):
     return {k: {"expected": v, "actual": actual.get(k, "<missing>")}
             for k, v in expected.items() if k not in actual or not matches(v, actual[k])}
+
+
+def page_lines(lines):
+    """The lines of one page with blanks compared loosely (see the top)."""
+    lines = list(lines)
+    while lines and not lines[0].strip():
+        lines.pop(0)
+    while lines and not lines[-1].strip():
+        lines.pop()
+    indents = [len(line) - len(line.lstrip()) for line in lines if line.strip()]
+    least = min(indents, default=0)
+    result = []
+    for line in lines:
+        words = " ".join(line.split())
+        indented = words and len(line) - len(line.lstrip()) > least
+        result.append((" " if indented else "") + words)
+    return result
+
+
+def check_pdf(expected, problems):
+    path = expected["pdf"]
+    if expected.get("exists", True) is False:
+        if os.path.exists(path):
+            problems.append("%s exists, expected none" % path)
+        return
+    try:
+        run = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, timeout=60)
+    except OSError as e:
+        problems.append("cannot run pdftotext: %s" % e)
+        return
+    if run.returncode != 0:
+        problems.append("pdftotext %s: %s" % (path, run.stderr.decode("utf-8", "replace").strip()))
+        return
+    pages = run.stdout.decode("utf-8").split("\f")
+    if pages and not pages[-1].strip():
+        pages.pop()
+    actual = [page_lines(page.split("\n")) for page in pages]
+    wanted = [page_lines(page) for page in expected["pages"]]
+    if len(actual) != len(wanted):
+        problems.append("%s has %d page(s), expected %d" % (path, len(actual), len(wanted)))
+    for number, (got, want) in enumerate(zip(actual, wanted), 1):
+        if got != want:
+            problems.append("%s page %d differs:\n    expected %s\n    actual   %s"
+                            % (path, number, json.dumps(want, ensure_ascii=False), json.dumps(got, ensure_ascii=False)))
 
 
 def read_png(path):
@@ -142,7 +197,8 @@ def main():
     args = parser.parse_args()
 
     out_dir = tempfile.mkdtemp(prefix="fagmosaik-e2e-")
-    variables = {"OUT": out_dir}
+    home_dir = tempfile.mkdtemp(prefix="fagmosaik-e2e-home-")
+    variables = {"OUT": out_dir, "HOME": home_dir}
     for item in args.var:
         key, _, value = item.partition("=")
         variables[key] = value
@@ -160,6 +216,7 @@ def main():
 
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    env["HOME"] = home_dir
     run = subprocess.run([args.driver], input=script.encode("utf-8"), capture_output=True, env=env, timeout=300)
     output = []
     for line in run.stdout.decode("utf-8").splitlines():
@@ -176,6 +233,11 @@ def main():
         where = "%s.expected:%d" % (os.path.basename(args.scenario), number)
         if "exitCode" in item:
             exit_code = item["exitCode"]
+        elif "pdf" in item:
+            before = len(problems)
+            check_pdf(item, problems)
+            for i in range(before, len(problems)):
+                problems[i] = "%s: %s" % (where, problems[i])
         elif "absent" in item:
             for line in output:
                 if matches(item["absent"], line):

@@ -7,8 +7,12 @@
 #include "ui/Unit2.h"
 #include "ui/Valgfagsoversigt.h"
 #include "ui/Vejledningsunit.h"
+#include "profile/SchoolProfile.h"
 
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -96,7 +100,7 @@ void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 const FormCase FormCases[] = {
     {"About", [] { return std::make_unique<TOmprogrammetForm>(mainColour, nullptr); }, "OmprogrammetForm",
      "Fagmosaik 2.9", QRect(400, 294, 225, 101), clRed},
-    {"Electives", [] { return std::make_unique<TValgfagsform>(mainColour, nullptr); }, "Valgfagsform",
+    {"Electives", [] { return std::make_unique<TValgfagsform>(BuiltInProfile(), mainColour, nullptr); }, "Valgfagsform",
      "Oversigt over skolens udbud af valgfag", QRect(165, 112, 696, 614), clBlue},
     {"Guidance", [] { return std::make_unique<TVejledningsform>(mainColour, nullptr); }, "Vejledningsform",
      "Vejledning i brug af studieretninger", QRect(188, 112, 696, 608), clBlue},
@@ -123,6 +127,31 @@ TEST_P(SecondaryWindow, DesignBoundsCaptionAndColour) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondaryWindow, ::testing::ValuesIn(FormCases),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+// Qt's font dialog names a style it is given without a style name in the
+// user's language ("Fed", "Kursiv"), which the families' own style names never
+// match; the chosen font must keep its weight and slant all the same.
+TEST(FontDialog, KeepsTheStyleUnderTheDanishTranslation) {
+    QTranslator danish;
+    if (!danish.load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's Danish translation is not installed";
+    QCoreApplication::installTranslator(&danish);
+    const Font fonts[] = {
+        {U"Times New Roman", 12, {.bold = true}, clWindowText},
+        {U"Arial", 26, {.italic = true}, clRed},
+        {U"Times New Roman", 14, {}, clWindowText},
+        {U"Arial", 10, {.bold = true, .italic = true}, clBlue},
+        {U"Times New Roman", 9, {.italic = true}, clWindowText},
+    };
+    TFontDialog dialog;
+    // One after the other, as the menu items preset the dialog with one font and the user picks another.
+    for (const Font& font : fonts) {
+        dialog.setChosenFont(font);
+        EXPECT_EQ(dialog.chosenFont(), font) << toQString(font.name).toStdString() << " " << font.size;
+    }
+    QCoreApplication::removeTranslator(&danish);
+}
 
 TEST(FontDialog, KeepsTheFamilyAsNamedAndCarriesTheColour) {
     TFontDialog dialog;

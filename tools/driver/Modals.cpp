@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -227,12 +229,24 @@ void ModalWatcher::handle(QWidget* w) {
     case ModalKind::Print: {
         if (what != W::Ok && what != W::Print) return misfit();
         auto* print = static_cast<QPrintDialog*>(w);
-        if (what == W::Print) {
-            print->printer()->setOutputFormat(QPrinter::PdfFormat);
-            print->printer()->setOutputFileName(answer->text);
+        if (what == W::Ok) {
+            print->accept();
+            return;
         }
-        // done() rather than accept(): accept() would read the printer back
-        // from the dialog's own fields and lose the file name.
+        // As a user would: pick printing to a PDF file (Qt's dialog lists it
+        // last) and type the path. accept() then sets the printer up from the
+        // dialog's fields, skipping only the overwrite question of its OK button.
+        auto* printers = w->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && fileName && printers->count() > 0) {
+            printers->setCurrentIndex(printers->count() - 1);
+            fileName->setText(answer->text);
+            print->accept();
+            return;
+        }
+        // A dialog without those fields: set the printer directly; done() keeps it as set.
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(answer->text);
         print->done(QDialog::Accepted);
         return;
     }
