@@ -12,7 +12,9 @@ char32_t charAt(TextView text, std::size_t position) {
 }
 
 // The letter in either case; other characters compare exactly.
-bool isLetter(char32_t c, char32_t lower) { return c == lower || c == lower - U'a' + U'A'; }
+bool isLetter(char32_t c, char32_t lower) {
+    return c == lower || c == lower - U'a' + U'A';
+}
 
 // Level of an upper-case level letter; lower case is deliberately not a level.
 std::optional<Level> levelOfLetter(char32_t c) {
@@ -40,23 +42,30 @@ std::optional<SubjectIndex> ruleCode(TextView text, std::optional<char32_t> vari
     std::optional<SubjectIndex> code;
 
     switch (text.front()) {
-    case U'3': case U'V': case U'v':
+    case U'3':
+    case U'V':
+    case U'v':
         return Valg;
-    case U'A': case U'a':
+    case U'A':
+    case U'a':
         return isLetter(c2, U'r') ? Arabisk : Astronomi;
-    case U'B': case U'b':
+    case U'B':
+    case U'b':
         return isLetter(c3, U'o') ? Biologi : Billedkunst;
-    case U'D': case U'd':
+    case U'D':
+    case U'd':
         if (isLetter(c2, U'a')) return Datalogi;
         if (isLetter(c2, U'e')) return Design;
         if (isLetter(c2, U'r')) return Dramatik;
         return std::nullopt;
-    case U'E': case U'e':
+    case U'E':
+    case U'e':
         if (isLetter(c2, U'n')) return Engelsk;
         // Tests the eighth character, so the full name "Erhvervsfag" gives Erhvervsøkonomi.
         if (n > 6) return c8 == U'f' ? Erhvervsfag : Erhvervsoekonomi;
         return (c2 == U'ø' || c2 == U'Ø') ? Erhvervsoekonomi : Erhvervsfag;
-    case U'F': case U'f':
+    case U'F':
+    case U'f':
         // Later tests overwrite earlier ones: "Film og tv" sets Filosofi, then Film og tv.
         if (isLetter(c2, U'r') && variantIs(U'b')) code = FranskBegynder;
         if (isLetter(c2, U'r') && variantIs(U'f')) code = FranskFortsaetter;
@@ -64,36 +73,48 @@ std::optional<SubjectIndex> ruleCode(TextView text, std::optional<char32_t> vari
         if (isLetter(c2, U'i')) code = Filosofi;
         if (isLetter(c4, U'm')) code = FilmOgTv;
         return code;
-    case U'G': case U'g':
+    case U'G':
+    case U'g':
         return isLetter(c2, U'e') ? Naturgeografi : Graesk;
-    case U'I': case U'i':
+    case U'I':
+    case U'i':
         return isLetter(c2, U't') ? Italiensk : Idraet;
-    case U'J': case U'j':
+    case U'J':
+    case U'j':
         return Japansk;
-    case U'K': case U'k':
+    case U'K':
+    case U'k':
         if (isLetter(c2, U'e')) return Kemi;
         if (isLetter(c2, U'i')) return Kinesisk;
         if (isLetter(c2, U'u')) return Kulturforstaaelse;
         return std::nullopt;
-    case U'L': case U'l':
+    case U'L':
+    case U'l':
         return Latin;
-    case U'M': case U'm':
+    case U'M':
+    case U'm':
         if (isLetter(c2, U'a')) return Matematik;
         if (isLetter(c2, U'e')) return Mediefag;
         if (isLetter(c2, U'u')) return (n > 2 && isLetter(c3, U'l')) ? Multimedier : Musik;
         return std::nullopt;
-    case U'N': case U'n':
+    case U'N':
+    case U'n':
         return Naturgeografi;
-    case U'O': case U'o':
+    case U'O':
+    case U'o':
         return Organisation;
-    case U'P': case U'p':
+    case U'P':
+    case U'p':
         return isLetter(c2, U'p') ? PPFag : Psykologi;
-    case U'R': case U'r':
+    case U'R':
+    case U'r':
         if (!isLetter(c2, U'e')) return Russisk;
         return (n > 2 && !isLetter(c3, U'l')) ? Retorik : Religion;
-    case U'S': case U's':
+    case U'S':
+    case U's':
         return isLetter(c2, U'a') ? Samfundsfag : Spansk;
-    case U'T': case U't':
+    case U'T':
+    case U't':
         // The variant letter overrides: "Tyrkisk B" gives Tysk Begynder.
         if (n > 2 && isLetter(c3, U'r')) code = Tyrkisk;
         if (variantIs(U'b')) code = TyskBegynder;

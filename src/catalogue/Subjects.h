@@ -27,14 +27,15 @@ inline constexpr int SubjectCatalogueSize = 44;
 extern const std::array<TextView, SubjectCatalogueSize> SubjectNames;
 
 namespace subject {
-inline constexpr SubjectIndex Arabisk = 0, Astronomi = 1, Billedkunst = 2, Biologi = 3, Dansk = 4,
-    Datalogi = 5, Design = 6, Dramatik = 7, Engelsk = 8, Erhvervsfag = 9, Erhvervsoekonomi = 10,
-    FilmOgTv = 11, Filosofi = 12, FranskBegynder = 13, FranskFortsaetter = 14, Fysik = 15,
-    Graesk = 16, Historie = 17, Idraet = 18, Italiensk = 19, Japansk = 20, Kemi = 21,
-    Kinesisk = 22, Kulturforstaaelse = 23, Latin = 24, Matematik = 25, Mediefag = 26,
-    Multimedier = 27, Musik = 28, Naturgeografi = 29, Oldtidskundskab = 30, Organisation = 31,
-    PPFag = 32, Psykologi = 33, Religion = 34, Retorik = 35, Russisk = 36, Samfundsfag = 37,
-    Spansk = 38, Teknikfag = 39, Tyrkisk = 40, TyskBegynder = 41, TyskFortsaetter = 42, Valg = 43;
+inline constexpr SubjectIndex Arabisk = 0, Astronomi = 1, Billedkunst = 2, Biologi = 3, Dansk = 4, Datalogi = 5,
+                              Design = 6, Dramatik = 7, Engelsk = 8, Erhvervsfag = 9, Erhvervsoekonomi = 10,
+                              FilmOgTv = 11, Filosofi = 12, FranskBegynder = 13, FranskFortsaetter = 14, Fysik = 15,
+                              Graesk = 16, Historie = 17, Idraet = 18, Italiensk = 19, Japansk = 20, Kemi = 21,
+                              Kinesisk = 22, Kulturforstaaelse = 23, Latin = 24, Matematik = 25, Mediefag = 26,
+                              Multimedier = 27, Musik = 28, Naturgeografi = 29, Oldtidskundskab = 30, Organisation = 31,
+                              PPFag = 32, Psykologi = 33, Religion = 34, Retorik = 35, Russisk = 36, Samfundsfag = 37,
+                              Spansk = 38, Teknikfag = 39, Tyrkisk = 40, TyskBegynder = 41, TyskFortsaetter = 42,
+                              Valg = 43;
 }
 
 // A set of subject indices 0..47 (48 bits). Members above 47 are never stored:
@@ -83,9 +84,10 @@ inline constexpr SubjectSet ContinuationLanguages{FranskFortsaetter, TyskFortsae
 inline constexpr SubjectSet MandatoryA{Dansk, Historie};
 inline constexpr SubjectSet MandatoryB{Engelsk};
 inline constexpr SubjectSet MandatoryC{Fysik, Idraet, Matematik, Oldtidskundskab, Religion, Samfundsfag};
-inline constexpr SubjectSet NewAtASubjects{Biologi, FranskBegynder, Italiensk, Kemi, Latin, Russisk, Spansk, TyskBegynder};
+inline constexpr SubjectSet NewAtASubjects{Biologi, FranskBegynder, Italiensk, Kemi,
+                                           Latin,   Russisk,        Spansk,    TyskBegynder};
 inline constexpr SubjectSet RaisedToASubjects{Dramatik, Fysik, Graesk, Matematik, Musik, Samfundsfag};
-inline constexpr SubjectSet NewAtBSubjects{Biologi, Erhvervsfag, Filosofi, FranskFortsaetter, Kemi,
+inline constexpr SubjectSet NewAtBSubjects{Biologi,           Erhvervsfag,   Filosofi,  FranskFortsaetter, Kemi,
                                            Kulturforstaaelse, Naturgeografi, Psykologi, TyskFortsaetter};
 inline constexpr SubjectSet NaturalSciences{Biologi, Fysik, Kemi, Naturgeografi};
 inline constexpr SubjectSet NaturalScienceOptions{Biologi, Kemi, Naturgeografi};

@@ -18,7 +18,9 @@ constexpr std::array<char32_t, 32> Cp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Decodes one character at utf8[pos]; advances pos past what it consumed.
 char32_t decodeOne(std::string_view utf8, std::size_t& pos) {
@@ -38,8 +40,7 @@ char32_t decodeOne(std::string_view utf8, std::size_t& pos) {
         return ReplacementCharacter;
     }
     for (int i = 0; i < extra; ++i) {
-        if (pos >= utf8.size() || !isContinuation(static_cast<unsigned char>(utf8[pos])))
-            return ReplacementCharacter;
+        if (pos >= utf8.size() || !isContinuation(static_cast<unsigned char>(utf8[pos]))) return ReplacementCharacter;
         c = (c << 6) | (static_cast<unsigned char>(utf8[pos++]) & 0x3F);
     }
     // Overlong forms, surrogates and values beyond Unicode are not characters.
@@ -80,7 +81,9 @@ std::string toUtf8(TextView text) {
     return utf8;
 }
 
-Text cutText(TextView text, std::size_t maxChars) { return Text(text.substr(0, maxChars)); }
+Text cutText(TextView text, std::size_t maxChars) {
+    return Text(text.substr(0, maxChars));
+}
 
 std::optional<std::uint8_t> toCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<std::uint8_t>(c);

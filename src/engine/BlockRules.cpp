@@ -53,10 +53,16 @@ bool ChoiceEngine::AllBlocksUsed() const {
 std::optional<BlockRow> ChoiceEngine::PlaceOneBlock(SubjectIndex subject) {
     std::optional<BlockRow> row;
     switch (BlockAvailability()) {
-    case 0: case 1: case 2: case 6:
+    case 0:
+    case 1:
+    case 2:
+    case 6:
         row = RowA;
         break;
-    case 3: case 4: case 5: case 7:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
         row = RowB;
         break;
     case 8:

@@ -13,8 +13,8 @@ Ctl ChoiceEngine::blockEdit(BlockRow row, int slot) {
 void ChoiceEngine::ResetBlockView() {
     ColourDirectionBlocks = true;
     ColourScienceBlocks = true;
-    for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit,
-                   Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit}) {
+    for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit, Ctl::CBlok2Edit,
+                   Ctl::BBlok3Edit, Ctl::CBlok3Edit}) {
         window[id].colour = colours.ElectiveBlockColour;
         window[id].text.clear();
     }
@@ -26,16 +26,15 @@ void ChoiceEngine::ShowBlock(SubjectIndex subject, BlockRow row, int slot, bool 
     Control& edit = window[blockEdit(row, slot)];
 
     if (!fill) {
-        if (row == RowB && slot == 3 &&
-            (rules::NaturalSciences & (state.PlanA | state.PlanB)).empty())
+        if (row == RowB && slot == 3 && (rules::NaturalSciences & (state.PlanA | state.PlanB)).empty())
             edit.colour = colours.ScienceSubjectColour;  // reserved again for raising a natural science
         edit.text.clear();
         return;
     }
 
     const bool direction = ColourDirectionBlocks && state.DirectionSubjects.contains(subject);
-    const bool science = ColourScienceBlocks &&
-                         (state.UpgradedScience.contains(subject) || state.DirectionSciences.contains(subject));
+    const bool science =
+        ColourScienceBlocks && (state.UpgradedScience.contains(subject) || state.DirectionSciences.contains(subject));
     if (row == RowA) {
         if (direction) edit.colour = colours.DirectionSubjectColour;
         edit.text = nameOf(subject);

@@ -59,9 +59,9 @@ public:
     void InitMainWindow();
 
     // --- Event handlers of the main window ---
-    void AreaPanelClick(AreaIndex area);     // NaturpanelClick, SamfundspanelClick, ...
-    void StudieretningComboBoxClick();       // reads the text of StudieretningComboBox
-    void ComboBoxClick();                    // reads the text of ComboBox
+    void AreaPanelClick(AreaIndex area);  // NaturpanelClick, SamfundspanelClick, ...
+    void StudieretningComboBoxClick();    // reads the text of StudieretningComboBox
+    void ComboBoxClick();                 // reads the text of ComboBox
     void FortrydPanelClick() { UndoLastChoice(); }
     void Fortrydvalg1Click() { UndoLastChoice(); }
     void FortrydPanelMouseDown();

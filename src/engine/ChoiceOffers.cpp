@@ -74,8 +74,7 @@ void ChoiceEngine::CheckScienceUpgrade() {
         state.CBlocksUsed = state.CBlocksUsed >= 2 ? state.CBlocksUsed - 2 : 0;
         ++state.BBlocksUsed;
     }
-    const bool classical =
-        state.PlanA.contains(Graesk) && state.PlanA.contains(Latin) && state.BeginnerLanguageChosen;
+    const bool classical = state.PlanA.contains(Graesk) && state.PlanA.contains(Latin) && state.BeginnerLanguageChosen;
     if (!state.SciencesAboveC.empty() || classical || threeLanguages) {
         ContinueElectives();
         return;
@@ -97,9 +96,9 @@ void ChoiceEngine::FinishChoices(bool offerThreeLanguage) {
     RefreshPlanView();
     window[Ctl::ComboBox].enabled = false;
     ShowInstruction(InstrNoMoreChoices);
-    const SubjectSet languages = (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} |
-                                  rules::BeginnerLanguages) &
-                                 (state.PlanA | state.PlanB);
+    const SubjectSet languages =
+        (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} | rules::BeginnerLanguages) &
+        (state.PlanA | state.PlanB);
     if (offerThreeLanguage && SubjectCount(languages) == 3 && SubjectCount(languages & state.PlanA) >= 2 &&
         !state.UpgradedToB.empty() && dialogs.AskThreeLanguageOption())
         OfferUpgradeReplacement();

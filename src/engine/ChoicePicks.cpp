@@ -27,9 +27,9 @@ void ChoiceEngine::ComboBoxClick() {
         const Text direction = directionText();
         state.DirectionSciences =
             ParseSubjectPair(DirectionNaturalScienceText(profile, state.SelectedArea, direction, pick));
-        state.FixedArtSubject = state.FixedArtSubject | DirectionArtSubjectSet(profile, state.SelectedArea,
-                                                                              ScrambledSchoolName, direction, pick,
-                                                                              state.PlanC);
+        state.FixedArtSubject =
+            state.FixedArtSubject |
+            DirectionArtSubjectSet(profile, state.SelectedArea, ScrambledSchoolName, direction, pick, state.PlanC);
         state.DirectionSubjects.add(s);
         PlaceSubject(s, state.PickedLevel);
         state.PlanSummary += nameOf(s) + U"  ";
@@ -59,13 +59,18 @@ void ChoiceEngine::ComboBoxClick() {
             state.BeginnerLanguageChosen = true;
             std::optional<BlockRow> row;
             switch (BlockAvailability()) {
-            case 0: case 1: case 2: case 6:
+            case 0:
+            case 1:
+            case 2:
+            case 6:
                 row = RowA;
                 break;
             case 3:
                 row = state.SciencesAboveC.empty() && !state.DirectionSubjects.contains(Graesk) ? RowC : RowB;
                 break;
-            case 4: case 5: case 7:
+            case 4:
+            case 5:
+            case 7:
                 row = RowB;
                 break;
             case 8:
@@ -144,7 +149,8 @@ void ChoiceEngine::pickElective(SubjectIndex s, const RecordWriter& record) {
             ShowBlockExplanation(5);
             BlockRow first = 0, second = 0;
             switch (BlockAvailability()) {
-            case 0: case 1:
+            case 0:
+            case 1:
                 first = RowA, second = RowB;
                 break;
             case 2:
@@ -153,7 +159,8 @@ void ChoiceEngine::pickElective(SubjectIndex s, const RecordWriter& record) {
             case 3:
                 first = RowB, second = RowC;
                 break;
-            case 4: case 5:
+            case 4:
+            case 5:
                 first = RowB, second = RowB;
                 break;
             default:  // never offered without two free blocks: the record names none

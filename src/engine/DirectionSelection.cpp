@@ -34,8 +34,8 @@ void ChoiceEngine::StudieretningComboBoxClick() {
     state.PlanSummary = Text(8, U' ');
     planOnScreen = true;
 
-    state.FixedArtSubject = DirectionArtSubjectSet(profile, state.SelectedArea, ScrambledSchoolName, direction, U"",
-                                                   state.PlanC);
+    state.FixedArtSubject =
+        DirectionArtSubjectSet(profile, state.SelectedArea, ScrambledSchoolName, direction, U"", state.PlanC);
     for (int k = 0; k < state.DirectionItemCount; ++k) {
         const SubjectIndex s = state.DirectionItemSubjects[k];
         const Level level = state.DirectionItemLevels[k];

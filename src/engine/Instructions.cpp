@@ -78,10 +78,10 @@ void ChoiceEngine::ShowInstruction(InstructionCode code) {
                                   U"Brug scrollbaren i valgboksens højre side for at se alle mulighederne."}));
         break;
     case InstrElectiveFromB:
-        memo.push_back(joinLines({U"Du skal vælge et fag på mindst B-niveau.", U"",
-                                  U"Din valgmulighed kan altså bruges til:", U"Enten: At hæve et fag til B-niveau",
-                                  U"Eller: At hæve et fag til A-niveau", U"",
-                                  U"Brug scrollbaren i valgboksens højre side for at se alle mulighederne."}));
+        memo.push_back(
+            joinLines({U"Du skal vælge et fag på mindst B-niveau.", U"", U"Din valgmulighed kan altså bruges til:",
+                       U"Enten: At hæve et fag til B-niveau", U"Eller: At hæve et fag til A-niveau", U"",
+                       U"Brug scrollbaren i valgboksens højre side for at se alle mulighederne."}));
         break;
     case InstrElectiveAtA:
         memo.push_back(U"Du skal vælge et fag på A-niveau.");

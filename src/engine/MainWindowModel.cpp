@@ -27,19 +27,22 @@ constexpr Design Layout[] = {
     {Ctl::StudieretningComboBox, U"StudieretningComboBox", Kind::Combo, Ctl::BasisForm, 340, 32, 675, 27, U"Vælg her"},
     {Ctl::ObligatoriskeFagGroupBox, U"ObligatoriskeFagGroupBox", Kind::Group, Ctl::BasisForm, 340, 72, 674, 481,
      U"Obligatoriske fag i alle studieretninger"},
-    {Ctl::AfagGroupBox, U"AfagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 24, 657, 80, U"Fag på A-niveau"},
+    {Ctl::AfagGroupBox, U"AfagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 24, 657, 80,
+     U"Fag på A-niveau"},
     {Ctl::Afag1Edit, U"Afag1Edit", Kind::Edit, Ctl::AfagGroupBox, 16, 32, 124, 27, U"Dansk"},
     {Ctl::Afag2Edit, U"Afag2Edit", Kind::Edit, Ctl::AfagGroupBox, 142, 32, 122, 27, U"Historie"},
     {Ctl::Afag3Edit, U"Afag3Edit", Kind::Edit, Ctl::AfagGroupBox, 266, 32, 122, 27, U""},
     {Ctl::Afag4Edit, U"Afag4Edit", Kind::Edit, Ctl::AfagGroupBox, 390, 32, 122, 27, U""},
     {Ctl::Afag5Edit, U"Afag5Edit", Kind::Edit, Ctl::AfagGroupBox, 514, 32, 123, 27, U""},
-    {Ctl::BfagGroupBox, U"BfagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 120, 657, 80, U"Fag på B-niveau"},
+    {Ctl::BfagGroupBox, U"BfagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 120, 657, 80,
+     U"Fag på B-niveau"},
     {Ctl::Bfag1Edit, U"Bfag1Edit", Kind::Edit, Ctl::BfagGroupBox, 16, 32, 124, 27, U"Engelsk"},
     {Ctl::Bfag2Edit, U"Bfag2Edit", Kind::Edit, Ctl::BfagGroupBox, 142, 32, 122, 27, U"2. Sprog"},
     {Ctl::Bfag3Edit, U"Bfag3Edit", Kind::Edit, Ctl::BfagGroupBox, 266, 32, 122, 27, U"Naturvidensk. fag"},
     {Ctl::Bfag4Edit, U"Bfag4Edit", Kind::Edit, Ctl::BfagGroupBox, 390, 32, 122, 27, U""},
     {Ctl::Bfag5Edit, U"Bfag5Edit", Kind::Edit, Ctl::BfagGroupBox, 514, 32, 123, 27, U""},
-    {Ctl::CFagGroupBox, U"CFagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 216, 657, 120, U"Fag på C-niveau"},
+    {Ctl::CFagGroupBox, U"CFagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 216, 657, 120,
+     U"Fag på C-niveau"},
     {Ctl::CFag1Edit, U"CFag1Edit", Kind::Edit, Ctl::CFagGroupBox, 16, 32, 124, 27, U"Matematik"},
     {Ctl::Cfag2Edit, U"Cfag2Edit", Kind::Edit, Ctl::CFagGroupBox, 142, 32, 122, 27, U"Fysik"},
     {Ctl::Cfag3Edit, U"Cfag3Edit", Kind::Edit, Ctl::CFagGroupBox, 266, 32, 122, 27, U"Religion"},
@@ -51,7 +54,8 @@ constexpr Design Layout[] = {
     {Ctl::Cfag9Edit, U"Cfag9Edit", Kind::Edit, Ctl::CFagGroupBox, 390, 60, 122, 27, U""},
     {Ctl::Cfag10Edit, U"Cfag10Edit", Kind::Edit, Ctl::CFagGroupBox, 514, 60, 122, 27, U""},
     {Ctl::Edit1, U"Edit1", Kind::Edit, Ctl::CFagGroupBox, 266, 88, 122, 27, U""},
-    {Ctl::GrundGroupBox, U"GrundGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 352, 657, 105, U"Grundforløb"},
+    {Ctl::GrundGroupBox, U"GrundGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 352, 657, 105,
+     U"Grundforløb"},
     {Ctl::GrundEdit1, U"GrundEdit1", Kind::Edit, Ctl::GrundGroupBox, 16, 24, 625, 27,
      U"Dansk, Engelsk, 2. Sprog, Historie, Idræt, Kunstnerisk fag, Matematik, Fysik,"},
     {Ctl::GrundEdit2, U"GrundEdit2", Kind::Edit, Ctl::GrundGroupBox, 16, 64, 625, 27,
@@ -119,7 +123,9 @@ constexpr MenuDesign MenuLayout[] = {
 };
 static_assert(std::size(MenuLayout) == MenuItemCount);
 
-bool isReadOnlyEdit(Ctl id) { return id != Ctl::Bfag4Edit && id != Ctl::Bfag5Edit; }
+bool isReadOnlyEdit(Ctl id) {
+    return id != Ctl::Bfag4Edit && id != Ctl::Bfag5Edit;
+}
 
 }  // namespace
 
@@ -185,8 +191,8 @@ MainWindowModel::MainWindowModel() {
 
     (*this)[Ctl::Edit1].visible = false;
 
-    for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit,
-                   Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit})
+    for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit, Ctl::CBlok2Edit,
+                   Ctl::BBlok3Edit, Ctl::CBlok3Edit})
         (*this)[id].colour = clWhite;
     for (Ctl id : {Ctl::Edit10, Ctl::Edit11, Ctl::Edit12}) {
         Control& c = (*this)[id];

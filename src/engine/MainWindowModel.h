@@ -16,6 +16,7 @@
 namespace fagmosaik {
 
 // Controls of the main window, the window first, then depth-first in child order.
+// clang-format off
 enum class Ctl : std::uint8_t {
     BasisForm,
     Label2, Label3, Label4, Label5, StudieretningComboBox,
@@ -35,6 +36,7 @@ enum class Ctl : std::uint8_t {
     FortrydPanel,
     Count
 };
+// clang-format on
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Ctl::Count);
 
 enum class Kind : std::uint8_t { Window, Label, Edit, Memo, Combo, Group, Panel, Bevel, Button, MenuItem };
@@ -60,26 +62,45 @@ struct Control {
     Kind kind = Kind::Edit;
     std::optional<Ctl> parent;  // none for the window
     int left = 0, top = 0, width = 0, height = 0;
-    Text text;                  // caption of window, label, group, panel; text of edit and combo
-    std::vector<Text> items;    // combo box list
-    int dropDownCount = 8;      // combo box rows shown when dropped down
-    std::vector<Text> lines;    // memo entries; an embedded CR LF shows as a line break
+    Text text;                // caption of window, label, group, panel; text of edit and combo
+    std::vector<Text> items;  // combo box list
+    int dropDownCount = 8;    // combo box rows shown when dropped down
+    std::vector<Text> lines;  // memo entries; an embedded CR LF shows as a line break
     bool visible = true;
     bool enabled = true;
     bool readOnly = false;
     Colour colour = clWindow;   // fill colour
     bool parentColour = false;  // shows the parent's colour instead of its own
     Font font;
-    bool parentFont = true;     // uses the parent's font until a font is set on it
-    bool lowered = false;       // panel: inner bevel lowered (otherwise raised)
-    bool hint = false;          // hints enabled (no hint text)
+    bool parentFont = true;  // uses the parent's font until a font is set on it
+    bool lowered = false;    // panel: inner bevel lowered (otherwise raised)
+    bool hint = false;       // hints enabled (no hint text)
 };
 
 enum class Menu : std::uint8_t {
-    Luk1, Filer1, Hjlp1, Vejledning1, Om1, Print1,
-    Farvevalg1, Farver1, Baggrund1, Fagenesbaggrund1, Studieretningsfag1, Valgfag1, Valgboksene1, Nat1,
-    Valfagsblok1, Skrifttype1, OverskriftValgbokse1, Valgbokse1, Instruksfeltet1, OverskriftGruppebokse1,
-    Fag1, Slnavnpudskrifttil1, Slvalgboksvisningtil1,
+    Luk1,
+    Filer1,
+    Hjlp1,
+    Vejledning1,
+    Om1,
+    Print1,
+    Farvevalg1,
+    Farver1,
+    Baggrund1,
+    Fagenesbaggrund1,
+    Studieretningsfag1,
+    Valgfag1,
+    Valgboksene1,
+    Nat1,
+    Valfagsblok1,
+    Skrifttype1,
+    OverskriftValgbokse1,
+    Valgbokse1,
+    Instruksfeltet1,
+    OverskriftGruppebokse1,
+    Fag1,
+    Slnavnpudskrifttil1,
+    Slvalgboksvisningtil1,
     Count
 };
 inline constexpr std::size_t MenuItemCount = static_cast<std::size_t>(Menu::Count);
@@ -123,10 +144,12 @@ private:
 };
 
 // Plan and block slots in the order the view fills them.
-inline constexpr std::array<Ctl, 5> PlanRowA{Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit, Ctl::Afag5Edit};
-inline constexpr std::array<Ctl, 5> PlanRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit, Ctl::Bfag5Edit};
-inline constexpr std::array<Ctl, 11> PlanRowC{Ctl::CFag1Edit, Ctl::Cfag2Edit, Ctl::Cfag3Edit, Ctl::Cfag4Edit,
-                                              Ctl::Cfag5Edit, Ctl::Cfag6Edit, Ctl::Cfag7Edit, Ctl::Cfag8Edit,
+inline constexpr std::array<Ctl, 5> PlanRowA{Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit,
+                                             Ctl::Afag5Edit};
+inline constexpr std::array<Ctl, 5> PlanRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit,
+                                             Ctl::Bfag5Edit};
+inline constexpr std::array<Ctl, 11> PlanRowC{Ctl::CFag1Edit, Ctl::Cfag2Edit,  Ctl::Cfag3Edit, Ctl::Cfag4Edit,
+                                              Ctl::Cfag5Edit, Ctl::Cfag6Edit,  Ctl::Cfag7Edit, Ctl::Cfag8Edit,
                                               Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1};
 inline constexpr std::array<Ctl, 4> AreaPanels{Ctl::NaturPanel, Ctl::SamfundsPanel, Ctl::SprogligPanel,
                                                Ctl::KunstneriskPanel};  // by AreaIndex

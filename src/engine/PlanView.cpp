@@ -20,10 +20,10 @@ void ChoiceEngine::ShowMandatoryPlaceholders() {
     ClearPlanEdits();
     window[Ctl::ObligatoriskeFagGroupBox].text = U"Obligatoriske fag i alle studieretninger";
     static constexpr std::pair<Ctl, TextView> placeholders[] = {
-        {Ctl::Afag1Edit, U"Dansk"},       {Ctl::Afag2Edit, U"Historie"},     {Ctl::Bfag1Edit, U"Engelsk"},
+        {Ctl::Afag1Edit, U"Dansk"},       {Ctl::Afag2Edit, U"Historie"},          {Ctl::Bfag1Edit, U"Engelsk"},
         {Ctl::Bfag2Edit, U"2. Sprog"},    {Ctl::Bfag3Edit, U"Naturvidensk. fag"}, {Ctl::CFag1Edit, U"Matematik"},
-        {Ctl::Cfag2Edit, U"Fysik"},       {Ctl::Cfag3Edit, U"Religion"},     {Ctl::Cfag4Edit, U"Idræt"},
-        {Ctl::Cfag5Edit, U"Samfundsfag"}, {Ctl::Cfag6Edit, U"Oldtidskundskab"}, {Ctl::Cfag7Edit, U"Kunstnerisk fag"},
+        {Ctl::Cfag2Edit, U"Fysik"},       {Ctl::Cfag3Edit, U"Religion"},          {Ctl::Cfag4Edit, U"Idræt"},
+        {Ctl::Cfag5Edit, U"Samfundsfag"}, {Ctl::Cfag6Edit, U"Oldtidskundskab"},   {Ctl::Cfag7Edit, U"Kunstnerisk fag"},
     };
     for (const auto& [edit, text] : placeholders) window[edit].text = Text(text);
 }

@@ -77,8 +77,8 @@ std::vector<Text> PrintoutLines(const PlanningState& st, const Text& schoolName,
 
 void ChoiceEngine::Slnavnpudskrifttil1Click() {
     if (!NameOnPrintout) {
-        NameBoxCaption =
-            cutText(dialogs.InputBox(U"Indtast overskrift til Inputbox", U"Indtast", U"Indtastning af valgfagsønsker"), 100);
+        NameBoxCaption = cutText(
+            dialogs.InputBox(U"Indtast overskrift til Inputbox", U"Indtast", U"Indtastning af valgfagsønsker"), 100);
         NameBoxPrompt = cutText(dialogs.InputBox(U"Indtast ledetekst", U"Indtast", U"Indtast navn og klasse"), 100);
         NameAtTop = dialogs.Confirm(U"Ønskes navnet øverst/nederst på udskriften ?");
         window[Menu::Slnavnpudskrifttil1].caption = U"Slå navn på udskrift fra";

@@ -11,7 +11,7 @@ namespace fagmosaik {
 
 // schoolName: the plain school name. nameLine: the pupil's name line when the name
 // is switched on (printed at the top when nameAtTop, else at the bottom).
-std::vector<Text> PrintoutLines(const PlanningState& state, const Text& schoolName,
-                                const std::optional<Text>& nameLine, bool nameAtTop);
+std::vector<Text> PrintoutLines(const PlanningState& state, const Text& schoolName, const std::optional<Text>& nameLine,
+                                bool nameAtTop);
 
 }  // namespace fagmosaik

@@ -2,7 +2,8 @@
 
 namespace fagmosaik {
 void ChoiceEngine::Baggrund1Click() {
-    if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::BasisForm))) window.setColour(Ctl::BasisForm, *choice);
+    if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::BasisForm)))
+        window.setColour(Ctl::BasisForm, *choice);
 }
 
 void ChoiceEngine::Fagenesbaggrund1Click() {
@@ -22,9 +23,13 @@ void ChoiceEngine::recolourBlockKind(Colour& setting, Ctl legend) {
     window.setColour(legend, setting);
 }
 
-void ChoiceEngine::Studieretningsfag1Click() { recolourBlockKind(colours.DirectionSubjectColour, Ctl::StudEdit); }
+void ChoiceEngine::Studieretningsfag1Click() {
+    recolourBlockKind(colours.DirectionSubjectColour, Ctl::StudEdit);
+}
 
-void ChoiceEngine::Nat1Click() { recolourBlockKind(colours.ScienceSubjectColour, Ctl::NaturEdit); }
+void ChoiceEngine::Nat1Click() {
+    recolourBlockKind(colours.ScienceSubjectColour, Ctl::NaturEdit);
+}
 
 void ChoiceEngine::Valgfag1Click() {
     if (auto choice = dialogs.ChooseColour(colours.ElectiveTextColour)) colours.ElectiveTextColour = *choice;
@@ -64,7 +69,9 @@ void ChoiceEngine::Valgbokse1Click() {
                                   Ctl::SprogligPanel, Ctl::KunstneriskPanel});
 }
 
-void ChoiceEngine::Instruksfeltet1Click() { chooseFontFor(Ctl::Memo, {Ctl::Memo, Ctl::Memo2}); }
+void ChoiceEngine::Instruksfeltet1Click() {
+    chooseFontFor(Ctl::Memo, {Ctl::Memo, Ctl::Memo2});
+}
 
 void ChoiceEngine::OverskriftGruppebokse1Click() {
     chooseFontFor(Ctl::AfagGroupBox, {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::GrundGroupBox,

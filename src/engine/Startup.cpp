@@ -25,7 +25,8 @@ void ChoiceEngine::FormCreate() {
 }
 
 void ChoiceEngine::ApplyAppearanceDefaults() {
-    for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox}) window.setColour(id, clSilver);
+    for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox})
+        window.setColour(id, clSilver);
     colours.DirectionSubjectColour = 0x0080FFC8;
     colours.ChoiceLabelColour = 0x0066FFFF;
     colours.ElectiveTextColour = clRed;
@@ -45,7 +46,8 @@ void ChoiceEngine::ApplyAppearanceDefaults() {
     for (Ctl id : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::GrundGroupBox, Ctl::ValgboksGroupBox,
                    Ctl::KodeGroupBox, Ctl::ObligatoriskeFagGroupBox})
         setFontNameAndSize(window, id);
-    for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox})
+    for (Ctl group :
+         {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox})
         for (Ctl child : window.children(group)) setFontNameAndSize(window, child);
     for (Ctl id : {Ctl::GrundEdit1, Ctl::GrundEdit2}) setFontNameAndSize(window, id);
 }
@@ -62,8 +64,12 @@ void ChoiceEngine::InitMainWindow() {
     window[Ctl::BasisForm].height = 612;
 }
 
-bool ChoiceEngine::OwnSchool() const { return IsOwnSchool(ScrambledSchoolName); }
+bool ChoiceEngine::OwnSchool() const {
+    return IsOwnSchool(ScrambledSchoolName);
+}
 
-Text ChoiceEngine::directionText() const { return cutText(window[Ctl::StudieretningComboBox].text, 255); }
+Text ChoiceEngine::directionText() const {
+    return cutText(window[Ctl::StudieretningComboBox].text, 255);
+}
 
 }  // namespace fagmosaik

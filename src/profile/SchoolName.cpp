@@ -15,6 +15,8 @@ Text UnscrambleText(TextView scrambled) {
     return UnscrambleText(scrambled, TextView(generated::Key, generated::KeyLength));
 }
 
-bool IsOwnSchool(TextView scrambledName) { return scrambledName == BuildScrambledSchoolName(); }
+bool IsOwnSchool(TextView scrambledName) {
+    return scrambledName == BuildScrambledSchoolName();
+}
 
 }  // namespace fagmosaik

@@ -17,7 +17,9 @@ constexpr int KeyRepetitions = 15;
 // Stand-in byte for a character the code page lacks.
 constexpr std::uint8_t Unmappable = '?';
 
-int byteOf(char32_t c) { return toCp1252(c).value_or(Unmappable); }
+int byteOf(char32_t c) {
+    return toCp1252(c).value_or(Unmappable);
+}
 
 // The key phrase repeated; 270 characters for a key of 18, more than any input.
 Text scrambleKey(TextView keyPhrase) {
@@ -27,7 +29,9 @@ Text scrambleKey(TextView keyPhrase) {
 }
 
 // Key byte at a 0-based position; 0 past the end, which only a short key reaches.
-int keyByte(TextView key, std::size_t i) { return i < key.size() ? byteOf(key[i]) : 0; }
+int keyByte(TextView key, std::size_t i) {
+    return i < key.size() ? byteOf(key[i]) : 0;
+}
 
 std::uint8_t unscrambleByte(int input, int key) {
     int d = input - key;
@@ -36,8 +40,7 @@ std::uint8_t unscrambleByte(int input, int key) {
 }
 
 bool isPrintable(int byte) {
-    return byte >= 32 && byte != 127 && byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 &&
-           byte != 0x9D;
+    return byte >= 32 && byte != 127 && byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D;
 }
 
 // A byte that unscrambles to plain with the key byte; printable ones first.

@@ -45,8 +45,7 @@ FagmosaikWindows startFagmosaik() {
     windows.Valgfagsform = new TValgfagsform(main->engine().profile, mainColour, main);
     windows.Vejledningsform = new TVejledningsform(mainColour, main);
     windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
-    main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform,
-                        windows.OKBottomDlg);
+    main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform, windows.OKBottomDlg);
 
     main->show();
     return windows;

@@ -87,7 +87,9 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-void TComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -24,10 +24,10 @@ struct NamedColour {
 
 // The sixteen colours of the platform's font dialog.
 constexpr NamedColour FontColours[] = {
-    {"Sort", 0x000000},     {"Rødbrun", 0x000080}, {"Grøn", 0x008000},      {"Oliven", 0x008080},
+    {"Sort", 0x000000},      {"Rødbrun", 0x000080}, {"Grøn", 0x008000},      {"Oliven", 0x008080},
     {"Marineblå", 0x800000}, {"Lilla", 0x800080},   {"Blågrøn", 0x808000},   {"Grå", 0x808080},
-    {"Sølv", 0xC0C0C0},     {"Rød", 0x0000FF},     {"Limegrøn", 0x00FF00}, {"Gul", 0x00FFFF},
-    {"Blå", 0xFF0000},      {"Fuchsia", 0xFF00FF}, {"Akvamarin", 0xFFFF00}, {"Hvid", 0xFFFFFF},
+    {"Sølv", 0xC0C0C0},      {"Rød", 0x0000FF},     {"Limegrøn", 0x00FF00},  {"Gul", 0x00FFFF},
+    {"Blå", 0xFF0000},       {"Fuchsia", 0xFF00FF}, {"Akvamarin", 0xFFFF00}, {"Hvid", 0xFFFFFF},
 };
 
 QIcon swatch(Colour colour) {

@@ -32,7 +32,9 @@ QString colourName(Colour colour) {
     return QStringLiteral("$%1").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-int pixelsOfPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int pixelsOfPoints(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 int pointsOf(const QFont& font) {
     if (font.pixelSize() > 0) return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));

@@ -40,7 +40,9 @@ void TSecondaryForm::place(QWidget* control, const char* name, const char* kind,
     control->setGeometry(left, top, width, height);
 }
 
-QFont TSecondaryForm::standardBoldFont() { return toQFont(Font{U"Times New Roman", 12, {.bold = true}, clWindowText}); }
+QFont TSecondaryForm::standardBoldFont() {
+    return toQFont(Font{U"Times New Roman", 12, {.bold = true}, clWindowText});
+}
 
 QPlainTextEdit* TSecondaryForm::addMemo(const char* name, int left, int top, int width, int height) {
     auto* memo = new QPlainTextEdit(this);

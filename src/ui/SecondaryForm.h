@@ -24,7 +24,7 @@ using ColourSource = std::function<QColor()>;
 
 struct FormDesign {
     const char* name;
-    const char* caption;  // UTF-8
+    const char* caption;           // UTF-8
     int left, top, width, height;  // outer bounds
     Colour colour;
 };

@@ -25,16 +25,26 @@ namespace fagmosaik {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Window: return "window";
-    case Kind::Label: return "label";
-    case Kind::Edit: return "edit";
-    case Kind::Memo: return "memo";
-    case Kind::Combo: return "combo";
-    case Kind::Group: return "group";
-    case Kind::Panel: return "panel";
-    case Kind::Bevel: return "bevel";
-    case Kind::Button: return "button";
-    case Kind::MenuItem: return "menuitem";
+    case Kind::Window:
+        return "window";
+    case Kind::Label:
+        return "label";
+    case Kind::Edit:
+        return "edit";
+    case Kind::Memo:
+        return "memo";
+    case Kind::Combo:
+        return "combo";
+    case Kind::Group:
+        return "group";
+    case Kind::Panel:
+        return "panel";
+    case Kind::Bevel:
+        return "bevel";
+    case Kind::Button:
+        return "button";
+    case Kind::MenuItem:
+        return "menuitem";
     }
     return "";
 }
@@ -149,7 +159,8 @@ void TBasisForm::createControls() {
         case Kind::Edit: {
             auto* edit = new QLineEdit(parent);
             // Typing is kept in the model so that the program's next write shows as a change.
-            connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) { m_model[id].text = toText(text); });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, id](const QString& text) { m_model[id].text = toText(text); });
             w = edit;
             break;
         }
@@ -163,7 +174,8 @@ void TBasisForm::createControls() {
         }
         case Kind::Combo: {
             auto* combo = new TComboBox(parent);
-            connect(combo, &TComboBox::textTyped, this, [this, id](const QString& text) { m_model[id].text = toText(text); });
+            connect(combo, &TComboBox::textTyped, this,
+                    [this, id](const QString& text) { m_model[id].text = toText(text); });
             w = combo;
             break;
         }
@@ -199,8 +211,8 @@ void TBasisForm::createMenu() {
         const QString text = menuText(toQString(item.caption));
         QAction* action = nullptr;
         if (hasChildren(id)) {
-            QMenu* menu = item.parent ? menus[static_cast<std::size_t>(*item.parent)]->addMenu(text)
-                                      : menuBar()->addMenu(text);
+            QMenu* menu =
+                item.parent ? menus[static_cast<std::size_t>(*item.parent)]->addMenu(text) : menuBar()->addMenu(text);
             menu->setObjectName(toQString(item.name));
             menus[i] = menu;
             action = menu->menuAction();
@@ -210,8 +222,8 @@ void TBasisForm::createMenu() {
         }
         action->setObjectName(toQString(item.name));
         action->setProperty("kind", kindName(Kind::MenuItem));
-        action->setProperty("parentName", item.parent ? toQString(m_model[*item.parent].name)
-                                                      : QStringLiteral("MainMenu1"));
+        action->setProperty("parentName",
+                            item.parent ? toQString(m_model[*item.parent].name) : QStringLiteral("MainMenu1"));
         m_actions[i] = action;
     }
 }
@@ -229,7 +241,9 @@ void TBasisForm::connectHandlers() {
     connect(static_cast<TComboBox*>(control(Ctl::ComboBox)), &TComboBox::picked, this, &TBasisForm::ComboBoxClick);
 }
 
-QColor TBasisForm::windowColour() const { return toQColor(m_model.effectiveColour(Ctl::BasisForm)); }
+QColor TBasisForm::windowColour() const {
+    return toQColor(m_model.effectiveColour(Ctl::BasisForm));
+}
 
 void TBasisForm::render() {
     renderWindow();
@@ -350,7 +364,9 @@ void TBasisForm::FormCreate() {
     render();
 }
 
-void TBasisForm::Luk1Click() { close(); }
+void TBasisForm::Luk1Click() {
+    close();
+}
 
 void TBasisForm::Filer1Click() {
     if (m_valgfagsform) m_valgfagsform->exec();
@@ -433,8 +449,8 @@ void TBasisForm::Print1Click() {
     if (dialog.exec() != QDialog::Accepted) return;
 
     QStringList lines;
-    for (const Text& line : PrintoutLines(m_engine.state, UnscrambleText(m_engine.ScrambledSchoolName), nameLine,
-                                          m_engine.NameAtTop))
+    for (const Text& line :
+         PrintoutLines(m_engine.state, UnscrambleText(m_engine.ScrambledSchoolName), nameLine, m_engine.NameAtTop))
         lines << toQString(line);
     const Font& font = m_model.effectiveFont(Ctl::Memo);
     const QString failure = printLines(*m_printer, lines, toQFontInPoints(font), toQColor(font.colour));

@@ -26,14 +26,16 @@ const QStringList Guidance = {
     QStringLiteral("I menuen øverst kan du få en oversigt over skolens udbud af valgfag."),
     QString(),
     QStringLiteral("Mens du foretager dine valg, vises den foreløbige fagplan med studieretningsfagene på farvet "),
-    QStringLiteral("baggrund, og dine øvrige valg vises med en anden tekstfarve. Du kan gå et eller flere trin tilbage i "),
+    QStringLiteral(
+        "baggrund, og dine øvrige valg vises med en anden tekstfarve. Du kan gå et eller flere trin tilbage i "),
     QStringLiteral("dine valg ved at klikke på knappen Fortryd valg. Hvis du slår valgboksvisningen til i menuen, kan"),
     QStringLiteral("du se, hvordan reformens 8 valgblokke bruges. Bemærk, at en C til B blok også kan bruges til at"),
     QStringLiteral("hæve et fag fra B til A, og en C-blok kan også bruges til at hæve fra C til B eller fra B til A."),
     QStringLiteral("Når alle valg er foretaget, kan du få udskrevet en oversigt over hele studieretningsforløbet."),
     QString(),
     QStringLiteral("Vær opmærksom på, at man skal have matematik på mindst B-niveau for at få fysik, biologi eller "),
-    QStringLiteral("kemi på A-niveau. I studieretninger med flere valgfag til sidst skal du derfor først sørge for at "),
+    QStringLiteral(
+        "kemi på A-niveau. I studieretninger med flere valgfag til sidst skal du derfor først sørge for at "),
     QStringLiteral("hæve matematik op på mindst B-niveau, før du kan få et af de tre naturvidenskabelige fag på "),
     QStringLiteral("A-niveau."),
     QStringLiteral("Endelig kan du vælge nogle andre farver og skrifttyper i programmet, hvis du ikke bryder dig om "),

@@ -26,7 +26,9 @@ struct TrimCase {
 
 class TrimBlanksTable : public testing::TestWithParam<TrimCase> {};
 
-TEST_P(TrimBlanksTable, RemovesLeadingAndTrailingBlanksOnly) { EXPECT_EQ(TrimBlanks(GetParam().text), GetParam().trimmed); }
+TEST_P(TrimBlanksTable, RemovesLeadingAndTrailingBlanksOnly) {
+    EXPECT_EQ(TrimBlanks(GetParam().text), GetParam().trimmed);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, TrimBlanksTable,
                          testing::Values(TrimCase{"empty", U"", U""}, TrimCase{"blanksOnly", U"   ", U""},
@@ -61,109 +63,114 @@ constexpr bool WithLevel = true;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SubjectCodeOfTable,
-    testing::Values(
-        CodeCase{"empty", U"", NoLevel, Valg, LevelUnchanged},
-        CodeCase{"emptyWithLevel", U"", WithLevel, Valg, LevelUnchanged},
-        CodeCase{"three", U"3. fag", NoLevel, Valg, LevelUnchanged},
-        CodeCase{"upperV", U"Valg", NoLevel, Valg, LevelUnchanged},
-        CodeCase{"lowerV", U"valgfag B", WithLevel, Valg, LevelB},
-        CodeCase{"arabisk", U"aR", NoLevel, Arabisk, LevelUnchanged},
-        CodeCase{"astronomi", U"Astronomi", NoLevel, Astronomi, LevelUnchanged},
-        CodeCase{"aAlone", U"A", NoLevel, Astronomi, LevelUnchanged},
-        CodeCase{"biologi", U"bIO", NoLevel, Biologi, LevelUnchanged},
-        CodeCase{"billedkunst", U"Billedkunst", NoLevel, Billedkunst, LevelUnchanged},
-        CodeCase{"bShort", U"Bo", NoLevel, Billedkunst, LevelUnchanged},
-        CodeCase{"datalogi", U"DA", NoLevel, Datalogi, LevelUnchanged},
-        CodeCase{"design", U"de", NoLevel, Design, LevelUnchanged},
-        CodeCase{"dramatik", U"Dramatik", NoLevel, Dramatik, LevelUnchanged},
-        CodeCase{"dUndecided", U"Dø", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"engelsk", U"eN", NoLevel, Engelsk, LevelUnchanged},
-        CodeCase{"eighthIsLowerF", U"Erhvervfag", NoLevel, Erhvervsfag, LevelUnchanged},
-        CodeCase{"eighthIsUpperF", U"ErhvervFag", NoLevel, Erhvervsoekonomi, LevelUnchanged},
-        CodeCase{"ninthIsF", U"Erhvervsfag", NoLevel, Erhvervsoekonomi, LevelUnchanged},
-        CodeCase{"sevenCharacters", U"Erhverv", NoLevel, Erhvervsoekonomi, LevelUnchanged},
-        CodeCase{"sixCharacters", U"Erhver", NoLevel, Erhvervsfag, LevelUnchanged},
-        CodeCase{"shortLowerOSlash", U"Eø", NoLevel, Erhvervsoekonomi, LevelUnchanged},
-        CodeCase{"shortUpperOSlash", U"EØk", NoLevel, Erhvervsoekonomi, LevelUnchanged},
-        CodeCase{"erhv", U"Erhv", NoLevel, Erhvervsfag, LevelUnchanged},
-        CodeCase{"eAlone", U"E", NoLevel, Erhvervsfag, LevelUnchanged},
-        CodeCase{"franskBegynder", U"Fransk Begynder", NoLevel, FranskBegynder, LevelUnchanged},
-        CodeCase{"franskFortsaetter", U"fR fortsat", NoLevel, FranskFortsaetter, LevelUnchanged},
-        CodeCase{"franskWithoutVariant", U"Fransk", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"frF", U"FrF", NoLevel, FranskFortsaetter, LevelUnchanged},
-        CodeCase{"frFA", U"FrFA", WithLevel, FranskFortsaetter, LevelA},
-        CodeCase{"frB", U"Frb", NoLevel, FranskBegynder, LevelUnchanged},
-        CodeCase{"blankAtEndHasNoVariant", U"Fr ", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"fysik", U"FY", NoLevel, Fysik, LevelUnchanged},
-        CodeCase{"filosofi", U"Filosofi", NoLevel, Filosofi, LevelUnchanged},
-        CodeCase{"filmOgTv", U"Film og tv", NoLevel, FilmOgTv, LevelUnchanged},
-        CodeCase{"filmInCapitals", U"FILM OG TV", NoLevel, FilmOgTv, LevelUnchanged},
-        CodeCase{"fourthIsM", U"Faxm", NoLevel, FilmOgTv, LevelUnchanged},
-        CodeCase{"fUndecided", U"Fa", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"naturgeografiByG", U"Geo", NoLevel, Naturgeografi, LevelUnchanged},
-        CodeCase{"graesk", U"Græsk", NoLevel, Graesk, LevelUnchanged},
-        CodeCase{"italiensk", U"iT", NoLevel, Italiensk, LevelUnchanged},
-        CodeCase{"idraet", U"Idræt", NoLevel, Idraet, LevelUnchanged},
-        CodeCase{"japansk", U"j", NoLevel, Japansk, LevelUnchanged},
-        CodeCase{"kemi", U"KE", NoLevel, Kemi, LevelUnchanged},
-        CodeCase{"kinesisk", U"Kinesisk", NoLevel, Kinesisk, LevelUnchanged},
-        CodeCase{"kulturforstaaelse", U"ku", NoLevel, Kulturforstaaelse, LevelUnchanged},
-        CodeCase{"kUndecided", U"Ka", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"latin", U"l", NoLevel, Latin, LevelUnchanged},
-        CodeCase{"matematik", U"MA", NoLevel, Matematik, LevelUnchanged},
-        CodeCase{"mediefag", U"me", NoLevel, Mediefag, LevelUnchanged},
-        CodeCase{"multimedier", U"MuL", NoLevel, Multimedier, LevelUnchanged},
-        CodeCase{"musik", U"Musik", NoLevel, Musik, LevelUnchanged},
-        CodeCase{"muTwoCharacters", U"Mu", NoLevel, Musik, LevelUnchanged},
-        CodeCase{"mUndecided", U"Mo", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"naturgeografi", U"n", NoLevel, Naturgeografi, LevelUnchanged},
-        CodeCase{"organisation", U"Organisation", NoLevel, Organisation, LevelUnchanged},
-        CodeCase{"ppFag", U"pP", NoLevel, PPFag, LevelUnchanged},
-        CodeCase{"psykologi", U"Psykologi", NoLevel, Psykologi, LevelUnchanged},
-        CodeCase{"religion", U"ReL", NoLevel, Religion, LevelUnchanged},
-        CodeCase{"retorik", U"Retorik", NoLevel, Retorik, LevelUnchanged},
-        CodeCase{"reTwoCharacters", U"RE", NoLevel, Religion, LevelUnchanged},
-        CodeCase{"russisk", U"r", NoLevel, Russisk, LevelUnchanged},
-        CodeCase{"samfundsfag", U"sA", NoLevel, Samfundsfag, LevelUnchanged},
-        CodeCase{"spansk", U"Spansk Begynder", NoLevel, Spansk, LevelUnchanged},
-        CodeCase{"tyrkisk", U"tyR", NoLevel, Tyrkisk, LevelUnchanged},
-        CodeCase{"tyskBegynder", U"Tysk Begynder", NoLevel, TyskBegynder, LevelUnchanged},
-        CodeCase{"tyskFortsaetter", U"tysk fortsat", NoLevel, TyskFortsaetter, LevelUnchanged},
-        CodeCase{"variantOverridesTyrkisk", U"Tyr fortsat", NoLevel, TyskFortsaetter, LevelUnchanged},
-        CodeCase{"tyskWithoutVariant", U"Tysk", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"trTwoCharacters", U"Tr", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"tyrkiskB", U"Tyrkisk B", WithLevel, TyskBegynder, LevelB},
-        CodeCase{"tyrkiskA", U"Tyrkisk A", WithLevel, Tyrkisk, LevelA},
-        CodeCase{"tyrkiskC", U"Tyrkisk C", WithLevel, Tyrkisk, LevelC},
-        CodeCase{"teknikfagB", U"Teknikfag B", WithLevel, TyskBegynder, LevelB},
-        CodeCase{"upperC", U"C-sprog", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"upperCWithLevel", U"Cxyz A", WithLevel, Unchanged, LevelA},
-        CodeCase{"upperH", U"Historie B", WithLevel, Unchanged, LevelB},
-        CodeCase{"lowerH", U"historie", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"otherDigit", U"1. Biologi", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"upperAE", U"Æblekunst", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"upperAring", U"Åndsfag", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"leadingBlank", U" Biologi", NoLevel, Unchanged, LevelUnchanged},
-        CodeCase{"levelA", U"Biologi A", WithLevel, Biologi, LevelA},
-        CodeCase{"levelC", U"Fysik C", WithLevel, Fysik, LevelC},
-        CodeCase{"levelLetterOnly", U"A", WithLevel, Astronomi, LevelA},
-        CodeCase{"lowerLevelLetter", U"Biologi a", WithLevel, Biologi, LevelUnchanged},
-        CodeCase{"noLevelLetterInWithLevel", U"Kemi", WithLevel, Kemi, LevelUnchanged},
-        // The last character is dropped even when it is no level, before the variant is taken.
-        CodeCase{"lowerLevelDroppedBeforeVariant", U"FrFa", WithLevel, FranskFortsaetter, LevelUnchanged},
-        CodeCase{"levelLetterIgnoredWithoutLevel", U"Biologi A", NoLevel, Biologi, LevelUnchanged}),
+    testing::Values(CodeCase{"empty", U"", NoLevel, Valg, LevelUnchanged},
+                    CodeCase{"emptyWithLevel", U"", WithLevel, Valg, LevelUnchanged},
+                    CodeCase{"three", U"3. fag", NoLevel, Valg, LevelUnchanged},
+                    CodeCase{"upperV", U"Valg", NoLevel, Valg, LevelUnchanged},
+                    CodeCase{"lowerV", U"valgfag B", WithLevel, Valg, LevelB},
+                    CodeCase{"arabisk", U"aR", NoLevel, Arabisk, LevelUnchanged},
+                    CodeCase{"astronomi", U"Astronomi", NoLevel, Astronomi, LevelUnchanged},
+                    CodeCase{"aAlone", U"A", NoLevel, Astronomi, LevelUnchanged},
+                    CodeCase{"biologi", U"bIO", NoLevel, Biologi, LevelUnchanged},
+                    CodeCase{"billedkunst", U"Billedkunst", NoLevel, Billedkunst, LevelUnchanged},
+                    CodeCase{"bShort", U"Bo", NoLevel, Billedkunst, LevelUnchanged},
+                    CodeCase{"datalogi", U"DA", NoLevel, Datalogi, LevelUnchanged},
+                    CodeCase{"design", U"de", NoLevel, Design, LevelUnchanged},
+                    CodeCase{"dramatik", U"Dramatik", NoLevel, Dramatik, LevelUnchanged},
+                    CodeCase{"dUndecided", U"Dø", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"engelsk", U"eN", NoLevel, Engelsk, LevelUnchanged},
+                    CodeCase{"eighthIsLowerF", U"Erhvervfag", NoLevel, Erhvervsfag, LevelUnchanged},
+                    CodeCase{"eighthIsUpperF", U"ErhvervFag", NoLevel, Erhvervsoekonomi, LevelUnchanged},
+                    CodeCase{"ninthIsF", U"Erhvervsfag", NoLevel, Erhvervsoekonomi, LevelUnchanged},
+                    CodeCase{"sevenCharacters", U"Erhverv", NoLevel, Erhvervsoekonomi, LevelUnchanged},
+                    CodeCase{"sixCharacters", U"Erhver", NoLevel, Erhvervsfag, LevelUnchanged},
+                    CodeCase{"shortLowerOSlash", U"Eø", NoLevel, Erhvervsoekonomi, LevelUnchanged},
+                    CodeCase{"shortUpperOSlash", U"EØk", NoLevel, Erhvervsoekonomi, LevelUnchanged},
+                    CodeCase{"erhv", U"Erhv", NoLevel, Erhvervsfag, LevelUnchanged},
+                    CodeCase{"eAlone", U"E", NoLevel, Erhvervsfag, LevelUnchanged},
+                    CodeCase{"franskBegynder", U"Fransk Begynder", NoLevel, FranskBegynder, LevelUnchanged},
+                    CodeCase{"franskFortsaetter", U"fR fortsat", NoLevel, FranskFortsaetter, LevelUnchanged},
+                    CodeCase{"franskWithoutVariant", U"Fransk", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"frF", U"FrF", NoLevel, FranskFortsaetter, LevelUnchanged},
+                    CodeCase{"frFA", U"FrFA", WithLevel, FranskFortsaetter, LevelA},
+                    CodeCase{"frB", U"Frb", NoLevel, FranskBegynder, LevelUnchanged},
+                    CodeCase{"blankAtEndHasNoVariant", U"Fr ", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"fysik", U"FY", NoLevel, Fysik, LevelUnchanged},
+                    CodeCase{"filosofi", U"Filosofi", NoLevel, Filosofi, LevelUnchanged},
+                    CodeCase{"filmOgTv", U"Film og tv", NoLevel, FilmOgTv, LevelUnchanged},
+                    CodeCase{"filmInCapitals", U"FILM OG TV", NoLevel, FilmOgTv, LevelUnchanged},
+                    CodeCase{"fourthIsM", U"Faxm", NoLevel, FilmOgTv, LevelUnchanged},
+                    CodeCase{"fUndecided", U"Fa", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"naturgeografiByG", U"Geo", NoLevel, Naturgeografi, LevelUnchanged},
+                    CodeCase{"graesk", U"Græsk", NoLevel, Graesk, LevelUnchanged},
+                    CodeCase{"italiensk", U"iT", NoLevel, Italiensk, LevelUnchanged},
+                    CodeCase{"idraet", U"Idræt", NoLevel, Idraet, LevelUnchanged},
+                    CodeCase{"japansk", U"j", NoLevel, Japansk, LevelUnchanged},
+                    CodeCase{"kemi", U"KE", NoLevel, Kemi, LevelUnchanged},
+                    CodeCase{"kinesisk", U"Kinesisk", NoLevel, Kinesisk, LevelUnchanged},
+                    CodeCase{"kulturforstaaelse", U"ku", NoLevel, Kulturforstaaelse, LevelUnchanged},
+                    CodeCase{"kUndecided", U"Ka", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"latin", U"l", NoLevel, Latin, LevelUnchanged},
+                    CodeCase{"matematik", U"MA", NoLevel, Matematik, LevelUnchanged},
+                    CodeCase{"mediefag", U"me", NoLevel, Mediefag, LevelUnchanged},
+                    CodeCase{"multimedier", U"MuL", NoLevel, Multimedier, LevelUnchanged},
+                    CodeCase{"musik", U"Musik", NoLevel, Musik, LevelUnchanged},
+                    CodeCase{"muTwoCharacters", U"Mu", NoLevel, Musik, LevelUnchanged},
+                    CodeCase{"mUndecided", U"Mo", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"naturgeografi", U"n", NoLevel, Naturgeografi, LevelUnchanged},
+                    CodeCase{"organisation", U"Organisation", NoLevel, Organisation, LevelUnchanged},
+                    CodeCase{"ppFag", U"pP", NoLevel, PPFag, LevelUnchanged},
+                    CodeCase{"psykologi", U"Psykologi", NoLevel, Psykologi, LevelUnchanged},
+                    CodeCase{"religion", U"ReL", NoLevel, Religion, LevelUnchanged},
+                    CodeCase{"retorik", U"Retorik", NoLevel, Retorik, LevelUnchanged},
+                    CodeCase{"reTwoCharacters", U"RE", NoLevel, Religion, LevelUnchanged},
+                    CodeCase{"russisk", U"r", NoLevel, Russisk, LevelUnchanged},
+                    CodeCase{"samfundsfag", U"sA", NoLevel, Samfundsfag, LevelUnchanged},
+                    CodeCase{"spansk", U"Spansk Begynder", NoLevel, Spansk, LevelUnchanged},
+                    CodeCase{"tyrkisk", U"tyR", NoLevel, Tyrkisk, LevelUnchanged},
+                    CodeCase{"tyskBegynder", U"Tysk Begynder", NoLevel, TyskBegynder, LevelUnchanged},
+                    CodeCase{"tyskFortsaetter", U"tysk fortsat", NoLevel, TyskFortsaetter, LevelUnchanged},
+                    CodeCase{"variantOverridesTyrkisk", U"Tyr fortsat", NoLevel, TyskFortsaetter, LevelUnchanged},
+                    CodeCase{"tyskWithoutVariant", U"Tysk", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"trTwoCharacters", U"Tr", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"tyrkiskB", U"Tyrkisk B", WithLevel, TyskBegynder, LevelB},
+                    CodeCase{"tyrkiskA", U"Tyrkisk A", WithLevel, Tyrkisk, LevelA},
+                    CodeCase{"tyrkiskC", U"Tyrkisk C", WithLevel, Tyrkisk, LevelC},
+                    CodeCase{"teknikfagB", U"Teknikfag B", WithLevel, TyskBegynder, LevelB},
+                    CodeCase{"upperC", U"C-sprog", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"upperCWithLevel", U"Cxyz A", WithLevel, Unchanged, LevelA},
+                    CodeCase{"upperH", U"Historie B", WithLevel, Unchanged, LevelB},
+                    CodeCase{"lowerH", U"historie", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"otherDigit", U"1. Biologi", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"upperAE", U"Æblekunst", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"upperAring", U"Åndsfag", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"leadingBlank", U" Biologi", NoLevel, Unchanged, LevelUnchanged},
+                    CodeCase{"levelA", U"Biologi A", WithLevel, Biologi, LevelA},
+                    CodeCase{"levelC", U"Fysik C", WithLevel, Fysik, LevelC},
+                    CodeCase{"levelLetterOnly", U"A", WithLevel, Astronomi, LevelA},
+                    CodeCase{"lowerLevelLetter", U"Biologi a", WithLevel, Biologi, LevelUnchanged},
+                    CodeCase{"noLevelLetterInWithLevel", U"Kemi", WithLevel, Kemi, LevelUnchanged},
+                    // The last character is dropped even when it is no level, before the variant is taken.
+                    CodeCase{"lowerLevelDroppedBeforeVariant", U"FrFa", WithLevel, FranskFortsaetter, LevelUnchanged},
+                    CodeCase{"levelLetterIgnoredWithoutLevel", U"Biologi A", NoLevel, Biologi, LevelUnchanged}),
     caseName<CodeCase>);
 
 // --- SubjectCodeOf on every catalogue name ---
 
 SubjectIndex expectedWithoutLevel(SubjectIndex index) {
     switch (index) {
-    case Dansk: return Datalogi;
-    case Erhvervsfag: return Erhvervsoekonomi;
-    case Historie: return Unchanged;
-    case Oldtidskundskab: return Organisation;
-    case Teknikfag: return Unchanged;
-    default: return index;
+    case Dansk:
+        return Datalogi;
+    case Erhvervsfag:
+        return Erhvervsoekonomi;
+    case Historie:
+        return Unchanged;
+    case Oldtidskundskab:
+        return Organisation;
+    case Teknikfag:
+        return Unchanged;
+    default:
+        return index;
     }
 }
 
@@ -287,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{"dotInsideFirstItemStays", U"Bio. A - Kemi B", {{Biologi, LevelA}, {Kemi, LevelB}}},
         // Whatever stands before a dot at position 3 or less goes, even inside a subject name.
         DirectionCase{"dotAtPositionThreeCuts", U"Ke. A - Fysik B", {{Astronomi, LevelA}, {Fysik, LevelB}}},
-        DirectionCase{"openSubject", U"Biologi A - Valg - Matematik B",
+        DirectionCase{"openSubject",
+                      U"Biologi A - Valg - Matematik B",
                       {{Biologi, LevelA}, {Valg, LevelUnchanged}, {Matematik, LevelB}}},
         DirectionCase{"openSubjectByThree", U"Biologi A - 3. valgfag", {{Biologi, LevelA}, {Valg, LevelUnchanged}}},
         DirectionCase{"leadingThreeDotIsNumbering", U"3. fag - Kemi B", {{Unchanged, LevelUnchanged}, {Kemi, LevelB}}},
@@ -298,14 +306,30 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{"tenItems",
                       U"Arabisk A - Biologi B - Datalogi C - Engelsk A - Fysik B - Geo C - Idræt A - Japansk B - "
                       U"Kemi C - Latin A",
-                      {{Arabisk, LevelA}, {Biologi, LevelB}, {Datalogi, LevelC}, {Engelsk, LevelA}, {Fysik, LevelB},
-                       {Naturgeografi, LevelC}, {Idraet, LevelA}, {Japansk, LevelB}, {Kemi, LevelC}, {Latin, LevelA}}},
+                      {{Arabisk, LevelA},
+                       {Biologi, LevelB},
+                       {Datalogi, LevelC},
+                       {Engelsk, LevelA},
+                       {Fysik, LevelB},
+                       {Naturgeografi, LevelC},
+                       {Idraet, LevelA},
+                       {Japansk, LevelB},
+                       {Kemi, LevelC},
+                       {Latin, LevelA}}},
         // The eleventh item finds no room; it is neither stored nor counted.
         DirectionCase{"elevenItemsKeepTen",
                       U"Arabisk A - Biologi B - Datalogi C - Engelsk A - Fysik B - Geo C - Idræt A - Japansk B - "
                       U"Kemi C - Latin A - Musik B",
-                      {{Arabisk, LevelA}, {Biologi, LevelB}, {Datalogi, LevelC}, {Engelsk, LevelA}, {Fysik, LevelB},
-                       {Naturgeografi, LevelC}, {Idraet, LevelA}, {Japansk, LevelB}, {Kemi, LevelC}, {Latin, LevelA}}}),
+                      {{Arabisk, LevelA},
+                       {Biologi, LevelB},
+                       {Datalogi, LevelC},
+                       {Engelsk, LevelA},
+                       {Fysik, LevelB},
+                       {Naturgeografi, LevelC},
+                       {Idraet, LevelA},
+                       {Japansk, LevelB},
+                       {Kemi, LevelC},
+                       {Latin, LevelA}}}),
     caseName<DirectionCase>);
 
 // --- ParseSubjectPair ---
@@ -318,22 +342,24 @@ struct PairCase {
 
 class ParseSubjectPairTable : public testing::TestWithParam<PairCase> {};
 
-TEST_P(ParseSubjectPairTable, GivesTheNamedSubjects) { EXPECT_EQ(ParseSubjectPair(GetParam().text), GetParam().set); }
+TEST_P(ParseSubjectPairTable, GivesTheNamedSubjects) {
+    EXPECT_EQ(ParseSubjectPair(GetParam().text), GetParam().set);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ParseSubjectPairTable,
-    testing::Values(PairCase{"bioGeo", U"Bio - Geo", {Biologi, Naturgeografi}},
-                    PairCase{"geoKemi", U"Geo - Kemi", {Kemi, Naturgeografi}},
-                    PairCase{"kemi", U"Kemi", {Kemi}}, PairCase{"bio", U"Bio", {Biologi}},
-                    PairCase{"musik", U"Musik", {Musik}}, PairCase{"mediefag", U"Mediefag", {Mediefag}},
-                    PairCase{"empty", U"", {}}, PairCase{"blanksOnly", U"  ", {Valg}},
-                    PairCase{"undecidedAddsNothing", U"Historie", {}},
-                    PairCase{"undecidedPart", U"Historie - Geo", {Naturgeografi}},
-                    PairCase{"emptySecondPart", U"Bio -", {Biologi, Valg}},
-                    PairCase{"leadingDash", U"- Geo", {Valg, Naturgeografi}},
-                    PairCase{"onlyFirstDashSplits", U"Bio - Geo - Kemi", {Biologi, Naturgeografi}},
-                    PairCase{"noLevelRead", U"Fysik A", {Fysik}}),
-    caseName<PairCase>);
+INSTANTIATE_TEST_SUITE_P(Table, ParseSubjectPairTable,
+                         testing::Values(PairCase{"bioGeo", U"Bio - Geo", {Biologi, Naturgeografi}},
+                                         PairCase{"geoKemi", U"Geo - Kemi", {Kemi, Naturgeografi}},
+                                         PairCase{"kemi", U"Kemi", {Kemi}}, PairCase{"bio", U"Bio", {Biologi}},
+                                         PairCase{"musik", U"Musik", {Musik}},
+                                         PairCase{"mediefag", U"Mediefag", {Mediefag}}, PairCase{"empty", U"", {}},
+                                         PairCase{"blanksOnly", U"  ", {Valg}},
+                                         PairCase{"undecidedAddsNothing", U"Historie", {}},
+                                         PairCase{"undecidedPart", U"Historie - Geo", {Naturgeografi}},
+                                         PairCase{"emptySecondPart", U"Bio -", {Biologi, Valg}},
+                                         PairCase{"leadingDash", U"- Geo", {Valg, Naturgeografi}},
+                                         PairCase{"onlyFirstDashSplits", U"Bio - Geo - Kemi", {Biologi, Naturgeografi}},
+                                         PairCase{"noLevelRead", U"Fysik A", {Fysik}}),
+                         caseName<PairCase>);
 
 }  // namespace
 }  // namespace fagmosaik

@@ -15,10 +15,18 @@ std::vector<TextView> namesOf(SubjectSet set) {
 
 TEST(SubjectNames, NamedIndicesPointAtTheirNames) {
     const std::pair<SubjectIndex, TextView> table[] = {
-        {Arabisk, U"Arabisk"}, {Dansk, U"Dansk"}, {Erhvervsoekonomi, U"Erhvervsøkonomi"},
-        {FilmOgTv, U"Film og tv"}, {FranskFortsaetter, U"Fransk Fortsætter"}, {Graesk, U"Græsk"},
-        {Idraet, U"Idræt"}, {Kulturforstaaelse, U"Kulturforståelse"}, {PPFag, U"PP-fag"},
-        {TyskBegynder, U"Tysk Begynder"}, {TyskFortsaetter, U"Tysk Fortsætter"}, {Valg, U"Valg"},
+        {Arabisk, U"Arabisk"},
+        {Dansk, U"Dansk"},
+        {Erhvervsoekonomi, U"Erhvervsøkonomi"},
+        {FilmOgTv, U"Film og tv"},
+        {FranskFortsaetter, U"Fransk Fortsætter"},
+        {Graesk, U"Græsk"},
+        {Idraet, U"Idræt"},
+        {Kulturforstaaelse, U"Kulturforståelse"},
+        {PPFag, U"PP-fag"},
+        {TyskBegynder, U"Tysk Begynder"},
+        {TyskFortsaetter, U"Tysk Fortsætter"},
+        {Valg, U"Valg"},
     };
     for (const auto& [index, name] : table) EXPECT_EQ(SubjectNames[index], name) << int(index);
     EXPECT_EQ(ChoiceSubject, Valg);
@@ -109,7 +117,9 @@ struct RuleSetCase {
 
 class RuleSets : public testing::TestWithParam<RuleSetCase> {};
 
-TEST_P(RuleSets, HoldTheirMembersByName) { EXPECT_EQ(namesOf(GetParam().set), GetParam().members); }
+TEST_P(RuleSets, HoldTheirMembersByName) {
+    EXPECT_EQ(namesOf(GetParam().set), GetParam().members);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RuleSets,
@@ -124,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleSetCase{"MandatoryC",
                     rules::MandatoryC,
                     {U"Fysik", U"Idræt", U"Matematik", U"Oldtidskundskab", U"Religion", U"Samfundsfag"}},
-        RuleSetCase{"NewAtASubjects",
-                    rules::NewAtASubjects,
-                    {U"Biologi", U"Fransk Begynder", U"Italiensk", U"Kemi", U"Latin", U"Russisk", U"Spansk",
-                     U"Tysk Begynder"}},
+        RuleSetCase{
+            "NewAtASubjects",
+            rules::NewAtASubjects,
+            {U"Biologi", U"Fransk Begynder", U"Italiensk", U"Kemi", U"Latin", U"Russisk", U"Spansk", U"Tysk Begynder"}},
         RuleSetCase{"RaisedToASubjects",
                     rules::RaisedToASubjects,
                     {U"Dramatik", U"Fysik", U"Græsk", U"Matematik", U"Musik", U"Samfundsfag"}},

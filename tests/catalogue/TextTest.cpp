@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Cp1252Bytes,
 
 TEST(Cp1252, CharactersOutsideTheCodePageHaveNoByte) {
     // U+0080 is not a character of the code page: its byte stands for the euro sign.
-    for (char32_t c : {char32_t{0x80}, char32_t{0x9F}, char32_t{0x100}, char32_t{0x3A9}, char32_t{0xFFFD},
-                       char32_t{0x1F600}})
+    for (char32_t c :
+         {char32_t{0x80}, char32_t{0x9F}, char32_t{0x100}, char32_t{0x3A9}, char32_t{0xFFFD}, char32_t{0x1F600}})
         EXPECT_FALSE(toCp1252(c).has_value()) << std::hex << static_cast<unsigned>(c);
 }
 
@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8,
                                          Utf8Case{"highestCharacter", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Utf8, DanishLettersCountAsOneCharacterEach) { EXPECT_EQ(fromUtf8("Idr\xC3\xA6t").size(), 5u); }
+TEST(Utf8, DanishLettersCountAsOneCharacterEach) {
+    EXPECT_EQ(fromUtf8("Idr\xC3\xA6t").size(), 5u);
+}
 
 struct InvalidUtf8Case {
     const char* name;
@@ -79,22 +81,29 @@ struct InvalidUtf8Case {
 
 class InvalidUtf8 : public testing::TestWithParam<InvalidUtf8Case> {};
 
-TEST_P(InvalidUtf8, BecomesReplacementCharacters) { EXPECT_EQ(fromUtf8(GetParam().utf8), GetParam().text); }
+TEST_P(InvalidUtf8, BecomesReplacementCharacters) {
+    EXPECT_EQ(fromUtf8(GetParam().utf8), GetParam().text);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, InvalidUtf8,
-    testing::Values(InvalidUtf8Case{"strayContinuation", "a\x80z", U"a\uFFFDz"},
-                    InvalidUtf8Case{"invalidLead", "\xFF", U"\uFFFD"},
-                    InvalidUtf8Case{"truncatedAtEnd", "ab\xC3", U"ab\uFFFD"},
-                    InvalidUtf8Case{"truncatedBeforeAscii", "\xE2\x82" "A", U"\uFFFDA"},
-                    InvalidUtf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
-                    InvalidUtf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
-                    InvalidUtf8Case{"beyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, InvalidUtf8,
+                         testing::Values(InvalidUtf8Case{"strayContinuation", "a\x80z", U"a\uFFFDz"},
+                                         InvalidUtf8Case{"invalidLead", "\xFF", U"\uFFFD"},
+                                         InvalidUtf8Case{"truncatedAtEnd", "ab\xC3", U"ab\uFFFD"},
+                                         InvalidUtf8Case{"truncatedBeforeAscii",
+                                                         "\xE2\x82"
+                                                         "A",
+                                                         U"\uFFFDA"},
+                                         InvalidUtf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
+                                         InvalidUtf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
+                                         InvalidUtf8Case{"beyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8, UnencodableCodePointsBecomeReplacementCharacter) {
     const Text text{char32_t{0xD800}, U'x', char32_t{0x110000}};
-    EXPECT_EQ(toUtf8(text), "\xEF\xBF\xBD" "x" "\xEF\xBF\xBD");
+    EXPECT_EQ(toUtf8(text),
+              "\xEF\xBF\xBD"
+              "x"
+              "\xEF\xBF\xBD");
 }
 
 TEST(CutText, KeepsAtMostTheGivenNumberOfCharacters) {

@@ -89,8 +89,8 @@ TEST_F(BlockView, SlotsOutsideARowChangeNothing) {
     engine.ShowBlock(Fysik, RowB, 4, true);
     engine.ShowBlock(Fysik, RowC, 0, true);
     engine.ShowBlock(Fysik, 3, 1, true);
-    for (Ctl id : {Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit,
-                   Ctl::CBlok3Edit})
+    for (Ctl id :
+         {Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit})
         EXPECT_EQ(window[id].text, before[id].text);
     engine.ShowBlock(Fysik, RowA, 7, true);  // row A maps every slot but the first to its second edit
     EXPECT_EQ(blockText(Ctl::ABlok2Edit), U"Fysik");
@@ -112,8 +112,8 @@ TEST_F(BlockView, ExplanationCodes) {
 TEST_F(BlockView, ResetAfterAFinishedPlanEmptiesSlotsButKeepsCounters) {
     finishBiologyDirection();
     engine.ResetBlockView();
-    for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit,
-                   Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit}) {
+    for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit, Ctl::CBlok2Edit,
+                   Ctl::BBlok3Edit, Ctl::CBlok3Edit}) {
         EXPECT_EQ(blockText(id), U"");
         EXPECT_EQ(blockColour(id), elective());
     }
@@ -155,7 +155,11 @@ TEST_F(BlockView, PlacingASubjectTakesItsBlocksInOrder) {
         {"Kemi at B, new", Kemi, LevelB, {}, "0/1/1", {Ctl::BBlok1Edit, Ctl::CBlok1Edit}},
         {"Matematik at B", Matematik, LevelB, {}, "0/1/0", {Ctl::BBlok1Edit}},
         {"Mediefag at B, own art subject", Mediefag, LevelB, {Mediefag}, "0/1/0", {Ctl::BBlok1Edit}},
-        {"Billedkunst at B, other art subject", Billedkunst, LevelB, {Mediefag}, "0/1/1",
+        {"Billedkunst at B, other art subject",
+         Billedkunst,
+         LevelB,
+         {Mediefag},
+         "0/1/1",
          {Ctl::BBlok1Edit, Ctl::CBlok1Edit}},
         {"Fysik at C, already there", Fysik, LevelC, {}, "0/0/0", {}},
         {"Musik at A, own art subject", Musik, LevelA, {Musik}, "1/1/0", {Ctl::ABlok1Edit, Ctl::BBlok1Edit}},
@@ -170,7 +174,7 @@ TEST_F(BlockView, PlacingASubjectTakesItsBlocksInOrder) {
         engine.PlaceSubject(c.subject, c.level);
         EXPECT_EQ(counters(), c.blocks);
         for (Ctl slot : c.slots) EXPECT_EQ(blockText(slot), SubjectNames[c.subject]) << toUtf8(window[slot].name);
-        const SubjectSet& plan = c.level == LevelA ? engine.state.PlanA
+        const SubjectSet& plan = c.level == LevelA   ? engine.state.PlanA
                                  : c.level == LevelB ? engine.state.PlanB
                                                      : engine.state.PlanC;
         EXPECT_TRUE(plan.contains(c.subject));

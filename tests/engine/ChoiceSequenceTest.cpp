@@ -30,10 +30,12 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
     EXPECT_EQ(window[Ctl::Label2].text, U"Obligatorisk kunstnerisk fag");
     pick(U"Musik");
     EXPECT_EQ(engine.state.UndoLog[0], rec(1, Musik, 2, 0, 0, 0, 0, 0));
-    EXPECT_EQ(window[Ctl::Memo2].lines, std::vector<Text>{U"Det obligatoriske kunstneriske fag bruger ikke nogen blok."});
+    EXPECT_EQ(window[Ctl::Memo2].lines,
+              std::vector<Text>{U"Det obligatoriske kunstneriske fag bruger ikke nogen blok."});
     EXPECT_EQ(engine.state.ChoiceStep, StepLanguage);
     EXPECT_EQ(window[Ctl::Label2].text, U"Sprogvalg");
-    EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Fransk Begynder", U"Fransk Fortsætter", U"Spansk", U"Tysk Fortsætter"}));
+    EXPECT_EQ(choiceItems(),
+              (std::vector<Text>{U"Fransk Begynder", U"Fransk Fortsætter", U"Spansk", U"Tysk Fortsætter"}));
     EXPECT_EQ(window[Ctl::ComboBox].dropDownCount, 4);
 
     pick(U"Spansk");
@@ -46,10 +48,9 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
     EXPECT_EQ(engine.state.ChoiceStep, StepElective);
     EXPECT_EQ(window[Ctl::Memo].lines.at(0).substr(0, 40), U"Du skal vælge et fag på mindst C-niveau.");
     EXPECT_EQ(window[Ctl::Label2].text, U"Valgfag");
-    EXPECT_EQ(choiceItems(),
-              concat({newCAfterBiologyDirection,
-                      levelForm({U"Fysik", U"Idræt", U"Musik", U"Religion", U"Samfundsfag"}, U"B"),
-                      levelForm({U"Engelsk", U"Kemi", U"Matematik"}, U"A")}));
+    EXPECT_EQ(choiceItems(), concat({newCAfterBiologyDirection,
+                                     levelForm({U"Fysik", U"Idræt", U"Musik", U"Religion", U"Samfundsfag"}, U"B"),
+                                     levelForm({U"Engelsk", U"Kemi", U"Matematik"}, U"A")}));
     EXPECT_EQ(window[Ctl::ComboBox].dropDownCount, 7);
 
     pick(U"Astronomi C");
@@ -80,12 +81,11 @@ TEST_F(EngineTest, ContinuationLanguageTakesNoBlockAndOpensTheAPartForRaises) {
     EXPECT_EQ(counters(), "1/3/2");
     EXPECT_EQ(engine.state.UndoLog[1], rec(2, FranskFortsaetter, 1, 0, 0, 0, 0, 0));
     EXPECT_EQ(window[Ctl::Memo2].lines, std::vector<Text>{U"Fortsættersprog på B-niveau bruger ikke nogen blok."});
-    EXPECT_EQ(choiceItems(),
-              concat({newCAfterBiologyDirection,
-                      levelForm({U"Fysik", U"Idræt", U"Musik", U"Religion", U"Samfundsfag"}, U"B"),
-                      levelForm({U"Engelsk", U"Fransk Fortsætter", U"Fysik", U"Kemi", U"Matematik", U"Musik",
-                                 U"Samfundsfag"},
-                                U"A")}));
+    EXPECT_EQ(
+        choiceItems(),
+        concat({newCAfterBiologyDirection, levelForm({U"Fysik", U"Idræt", U"Musik", U"Religion", U"Samfundsfag"}, U"B"),
+                levelForm({U"Engelsk", U"Fransk Fortsætter", U"Fysik", U"Kemi", U"Matematik", U"Musik", U"Samfundsfag"},
+                          U"A")}));
 
     pick(U"Fransk Fortsætter A");  // a raise from B to A takes the free A block
     EXPECT_EQ(engine.state.UndoLog[2], rec(5, FranskFortsaetter, 0, 1, 1, 0, 0, 0));
@@ -107,11 +107,10 @@ TEST_F(EngineTest, SpanishDirectionUpgradesPhysicsAndFinishesWithMathematicsAtA)
     EXPECT_EQ(window[Ctl::BBlok1Edit].text, U"Fysik");
     EXPECT_EQ(window[Ctl::BBlok1Edit].colour, engine.colours.ScienceSubjectColour);
     EXPECT_EQ(window[Ctl::Memo].lines.at(0).substr(0, 40), U"Du skal vælge et fag på mindst B-niveau.");
-    EXPECT_EQ(choiceItems(),
-              concat({levelForm({U"Billedkunst", U"Biologi", U"Idræt", U"Matematik", U"Musik", U"Naturgeografi",
-                                 U"Religion", U"Samfundsfag"},
-                                U"B"),
-                      levelForm({U"Matematik", U"Musik", U"Samfundsfag"}, U"A")}));
+    EXPECT_EQ(choiceItems(), concat({levelForm({U"Billedkunst", U"Biologi", U"Idræt", U"Matematik", U"Musik",
+                                                U"Naturgeografi", U"Religion", U"Samfundsfag"},
+                                               U"B"),
+                                     levelForm({U"Matematik", U"Musik", U"Samfundsfag"}, U"A")}));
 
     pick(U"Matematik A");  // raise from C to A with code 4: two B blocks
     EXPECT_EQ(engine.state.UndoLog[1], rec(5, Matematik, 0, 2, 2, 1, 1, 0));

@@ -127,9 +127,10 @@ protected:
 };
 
 inline UndoRecord rec(int step, SubjectIndex s, int newLevel, int fromLevel, int blocks, int r1, int r2, int r3) {
-    return UndoRecord{static_cast<std::uint8_t>(step), s, static_cast<Level>(newLevel),
-                      static_cast<std::uint8_t>(fromLevel), static_cast<std::uint8_t>(blocks),
-                      static_cast<BlockRow>(r1), static_cast<BlockRow>(r2), static_cast<BlockRow>(r3)};
+    return UndoRecord{static_cast<std::uint8_t>(step),   s,
+                      static_cast<Level>(newLevel),      static_cast<std::uint8_t>(fromLevel),
+                      static_cast<std::uint8_t>(blocks), static_cast<BlockRow>(r1),
+                      static_cast<BlockRow>(r2),         static_cast<BlockRow>(r3)};
 }
 
 }  // namespace fagmosaik::test
@@ -147,8 +148,8 @@ inline void PrintTo(const Font& f, std::ostream* os) {
         << f.colour << std::dec;
 }
 inline void PrintTo(const UndoRecord& r, std::ostream* os) {
-    *os << "(" << int(r.PickStep) << ", " << int(r.PickSubject) << ", " << int(r.NewLevel) << ", "
-        << int(r.FromLevel) << ", " << int(r.BlockCount) << ", " << int(r.BlockRow1) << ", " << int(r.BlockRow2)
-        << ", " << int(r.BlockRow3) << ")";
+    *os << "(" << int(r.PickStep) << ", " << int(r.PickSubject) << ", " << int(r.NewLevel) << ", " << int(r.FromLevel)
+        << ", " << int(r.BlockCount) << ", " << int(r.BlockRow1) << ", " << int(r.BlockRow2) << ", " << int(r.BlockRow3)
+        << ")";
 }
 }  // namespace fagmosaik

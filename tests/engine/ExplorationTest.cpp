@@ -18,8 +18,8 @@ class Exploration : public EngineTest {
 protected:
     Snapshot snapshot() const {
         const PlanningState& st = engine.state;
-        return {st.PlanA, st.PlanB, st.PlanC, st.ChosenSubjects & (st.PlanA | st.PlanB | st.PlanC), counters(),
-                st.ChoiceStep, choiceItems()};
+        return {st.PlanA,   st.PlanB,      st.PlanC,     st.ChosenSubjects & (st.PlanA | st.PlanB | st.PlanC),
+                counters(), st.ChoiceStep, choiceItems()};
     }
 
     void checkSound(const std::string& path) {
@@ -67,9 +67,9 @@ TEST_F(Exploration, EveryPickOfEveryDirectionLeadsToAFinishedPlanAndBack) {
         }
     }
     EXPECT_GT(leaves, 0);
-    EXPECT_TRUE(std::all_of(dialogs.messages.begin(), dialogs.messages.end(),
-                            [](const Text& m) { return m.starts_with(U"I denne studieretning"); }))
-        << "undo was refused on the way";
+    EXPECT_TRUE(std::all_of(dialogs.messages.begin(), dialogs.messages.end(), [](const Text& m) {
+        return m.starts_with(U"I denne studieretning");
+    })) << "undo was refused on the way";
     EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
 }
 

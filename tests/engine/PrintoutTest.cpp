@@ -24,7 +24,9 @@ TEST_F(Printout, FinishedPlanPrintsTheWholeSummary) {
     pick(U"Latin C");
     ASSERT_TRUE(window[Menu::Print1].enabled);
     const std::vector<Text> expected = {
-        U"", U"", U"",
+        U"",
+        U"",
+        U"",
         U"        Testskolen",
         U"",
         U"        Du har valgt studieretningen ",

@@ -39,7 +39,8 @@ TEST_F(SettingsMenu, ElectiveTextColourPaintsOwnChoicesAndFreeBlocks) {
     EXPECT_EQ(engine.colours.ElectiveBlockColour, Teal);
     EXPECT_EQ(window[Ctl::ABlok2Edit].colour, Teal);  // free
     EXPECT_EQ(window[Ctl::ABlok1Edit].colour, engine.colours.DirectionSubjectColour);
-    const auto musik = std::find_if(PlanRowC.begin(), PlanRowC.end(), [&](Ctl id) { return window[id].text == U"Musik"; });
+    const auto musik =
+        std::find_if(PlanRowC.begin(), PlanRowC.end(), [&](Ctl id) { return window[id].text == U"Musik"; });
     ASSERT_NE(musik, PlanRowC.end());
     EXPECT_EQ(window.effectiveFont(*musik).colour, Teal);
 }

@@ -100,8 +100,9 @@ TEST_F(EngineTest, LanguageInstructionListsTheSchoolsLanguages) {
     const std::vector<Text> lines = shownLines(window[Ctl::Memo].lines);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], U"");
-    EXPECT_EQ(lines[2], U"Bemærk, at begyndersprog er på A-niveau, mens fortsættersprog er på B-niveau, men kan "
-                        U"eventuelt hæves til A-niveau senere.");
+    EXPECT_EQ(lines[2],
+              U"Bemærk, at begyndersprog er på A-niveau, mens fortsættersprog er på B-niveau, men kan "
+              U"eventuelt hæves til A-niveau senere.");
     EXPECT_EQ(lines[3], U"");
     EXPECT_EQ(lines[4], U"Skolens begyndersprog: Fransk Begynder -Spansk ");
     EXPECT_EQ(lines[5], U"Skolens fortsættersprog: Fransk Fortsætter -Tysk Fortsætter ");
@@ -110,9 +111,9 @@ TEST_F(EngineTest, LanguageInstructionListsTheSchoolsLanguages) {
 TEST_F(EngineTest, TenAndFourteenReadAsDesigned) {
     engine.ShowInstruction(InstrElectiveFromC);
     EXPECT_EQ(shownLines(window[Ctl::Memo].lines),
-              (std::vector<Text>{U"Du skal vælge et fag på mindst C-niveau.", U"", U"Din valgmulighed kan altså bruges til:",
-                                 U"Enten: At få et nyt fag på C-niveau", U"Eller: At hæve et fag til B-niveau",
-                                 U"Eller: At hæve et fag til A-niveau", U"",
+              (std::vector<Text>{U"Du skal vælge et fag på mindst C-niveau.", U"",
+                                 U"Din valgmulighed kan altså bruges til:", U"Enten: At få et nyt fag på C-niveau",
+                                 U"Eller: At hæve et fag til B-niveau", U"Eller: At hæve et fag til A-niveau", U"",
                                  U"Brug scrollbaren i valgboksens højre side for at se alle mulighederne."}));
     engine.ShowInstruction(InstrNoMoreChoices);
     EXPECT_EQ(shownLines(window[Ctl::Memo].lines),

@@ -115,13 +115,19 @@ const SchoolProfile& thirdSubjectProfile() {
         BuildScrambledSchoolName(),
         {
             {.area = 0, .slot = 0, .direction = U"Matematik A - Fysik A - Kemi B", .sciences = U"Geo"},
-            {.area = 0, .slot = 1, .direction = OpenDirection, .sciences = U"Geo",
+            {.area = 0,
+             .slot = 1,
+             .direction = OpenDirection,
+             .sciences = U"Geo",
              .thirdOptions = U"Kemi B - Fysik B - Musik B"},
             {.area = 0, .slot = 2, .artSubject = U"Billedkunst", .sciences = U"Kemi", .thirdArtSubject = U"Mediefag"},
             {.area = 0, .slot = 3, .sciences = U"Geo - Kemi", .thirdArtSubject = U"Musik"},
         },
-        {.electivesA = {Engelsk}, .electivesB = {Fysik}, .electivesC = {Astronomi},
-         .artistic = {Billedkunst, Musik}, .languages = {FranskBegynder, TyskFortsaetter}});
+        {.electivesA = {Engelsk},
+         .electivesB = {Fysik},
+         .electivesC = {Astronomi},
+         .artistic = {Billedkunst, Musik},
+         .languages = {FranskBegynder, TyskFortsaetter}});
     return p;
 }
 
@@ -214,14 +220,40 @@ INSTANTIATE_TEST_SUITE_P(
     Candidates, OpenThirdSubjectPick,
     ::testing::Values(
         // Row 1: Naturgeografi, no artistic subject, so the artistic step opens.
-        ThirdSubjectCase{"FirstCandidate", U"Kemi B", Kemi, {Naturgeografi}, U"Naturgeografi", {}, "1/3/3", {},
-                         StepArtSubject, InstrArt, {U"Billedkunst", U"Musik"}},
+        ThirdSubjectCase{"FirstCandidate",
+                         U"Kemi B",
+                         Kemi,
+                         {Naturgeografi},
+                         U"Naturgeografi",
+                         {},
+                         "1/3/3",
+                         {},
+                         StepArtSubject,
+                         InstrArt,
+                         {U"Billedkunst", U"Musik"}},
         // Row 2: Kemi and Mediefag (not the decoy Billedkunst of DirectionArtSubject).
-        ThirdSubjectCase{"SecondCandidate", U"Fysik B", Fysik, {Kemi}, U"Kemi", {Mediefag}, "1/3/2",
-                         {Naturgeografi}, StepLanguage, InstrLanguage, {U"Fransk Begynder", U"Tysk Fortsætter"}},
+        ThirdSubjectCase{"SecondCandidate",
+                         U"Fysik B",
+                         Fysik,
+                         {Kemi},
+                         U"Kemi",
+                         {Mediefag},
+                         "1/3/2",
+                         {Naturgeografi},
+                         StepLanguage,
+                         InstrLanguage,
+                         {U"Fransk Begynder", U"Tysk Fortsætter"}},
         // Row 3: Musik becomes the fixed artistic subject before Musik is placed at B, so it costs no C block.
-        ThirdSubjectCase{"ThirdCandidate", U"Musik B", Musik, {Kemi, Naturgeografi}, U"Kemi og Naturgeografi",
-                         {Musik}, "1/3/3", {}, StepLanguage, InstrLanguage,
+        ThirdSubjectCase{"ThirdCandidate",
+                         U"Musik B",
+                         Musik,
+                         {Kemi, Naturgeografi},
+                         U"Kemi og Naturgeografi",
+                         {Musik},
+                         "1/3/3",
+                         {},
+                         StepLanguage,
+                         InstrLanguage,
                          {U"Fransk Begynder", U"Tysk Fortsætter"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -233,15 +265,21 @@ constexpr TextView NoScienceDirection = U"Matematik A - Fysik B - Tysk Fortsætt
 constexpr TextView ThreeScienceDirection = U"Samfundsfag A - Matematik B - Kemi C";
 
 const SchoolProfile& scienceProfile() {
-    static const SchoolProfile p = makeProfile(
-        BuildScrambledSchoolName(),
-        {
-            {.area = 0, .slot = 0, .direction = NoScienceDirection, .artSubject = U"Musik"},
-            {.area = 0, .slot = 1, .direction = ThreeScienceDirection, .artSubject = U"Musik",
-             .sciences = U"Bio - Geo"},
-        },
-        {.electivesA = {Engelsk, Fysik}, .electivesB = {Biologi}, .electivesC = {Astronomi},
-         .artistic = {Billedkunst, Musik}, .languages = {FranskFortsaetter, TyskFortsaetter}});
+    static const SchoolProfile p =
+        makeProfile(BuildScrambledSchoolName(),
+                    {
+                        {.area = 0, .slot = 0, .direction = NoScienceDirection, .artSubject = U"Musik"},
+                        {.area = 0,
+                         .slot = 1,
+                         .direction = ThreeScienceDirection,
+                         .artSubject = U"Musik",
+                         .sciences = U"Bio - Geo"},
+                    },
+                    {.electivesA = {Engelsk, Fysik},
+                     .electivesB = {Biologi},
+                     .electivesC = {Astronomi},
+                     .artistic = {Billedkunst, Musik},
+                     .languages = {FranskFortsaetter, TyskFortsaetter}});
     return p;
 }
 
@@ -345,18 +383,32 @@ const SchoolProfile& languageProfile() {
         {
             {.area = 0, .slot = 0, .direction = DialogDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
             {.area = 0, .slot = 1, .direction = LatinDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
-            {.area = 0, .slot = 2, .direction = TwoBeginnersDirection, .artSubject = U"Musik",
+            {.area = 0,
+             .slot = 2,
+             .direction = TwoBeginnersDirection,
+             .artSubject = U"Musik",
              .sciences = U"Bio - Geo"},
-            {.area = 0, .slot = 3, .direction = U"Spansk A - Italiensk A - Russisk A", .artSubject = U"Musik",
+            {.area = 0,
+             .slot = 3,
+             .direction = U"Spansk A - Italiensk A - Russisk A",
+             .artSubject = U"Musik",
              .sciences = U"Bio - Geo"},
             {.area = 0, .slot = 4, .direction = ClassicalDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
-            {.area = 1, .slot = 0, .direction = FullClassicalDirection, .artSubject = U"Musik",
+            {.area = 1,
+             .slot = 0,
+             .direction = FullClassicalDirection,
+             .artSubject = U"Musik",
              .sciences = U"Bio - Geo"},
-            {.area = 1, .slot = 1, .direction = U"Engelsk A - Spansk A - Italiensk A", .artSubject = U"Musik",
+            {.area = 1,
+             .slot = 1,
+             .direction = U"Engelsk A - Spansk A - Italiensk A",
+             .artSubject = U"Musik",
              .sciences = U"Bio - Geo"},
         },
-        {.electivesA = {TyskFortsaetter}, .electivesB = {Biologi, Matematik},
-         .electivesC = {Astronomi, Biologi, Latin, Psykologi}, .artistic = {Billedkunst, Musik},
+        {.electivesA = {TyskFortsaetter},
+         .electivesB = {Biologi, Matematik},
+         .electivesC = {Astronomi, Biologi, Latin, Psykologi},
+         .artistic = {Billedkunst, Musik},
          .languages = {FranskBegynder, Spansk, TyskFortsaetter}});
     return p;
 }
@@ -511,17 +563,45 @@ INSTANTIATE_TEST_SUITE_P(
     Plans, ThreeLanguageBlockRule,
     ::testing::Values(
         // 2/2/4 before the rule: the second language at A took a B and a C block.
-        BlockRuleCase{"TwoBeginnersAtAContinuationAtB", 0, TwoBeginnersDirection, U"", "2/3/2", 0, StepElective,
-                      InstrFromC, {U"Italiensk", U"Tysk Fortsætter", U"Biologi"}},
+        BlockRuleCase{"TwoBeginnersAtAContinuationAtB",
+                      0,
+                      TwoBeginnersDirection,
+                      U"",
+                      "2/3/2",
+                      0,
+                      StepElective,
+                      InstrFromC,
+                      {U"Italiensk", U"Tysk Fortsætter", U"Biologi"}},
         // 2/3/4 before the rule.
-        BlockRuleCase{"ThreeLanguagesAtA", 0, U"Spansk A - Italiensk A - Russisk A", U"", "2/4/2", 0, StepElective,
-                      InstrFromC, {U"Italiensk", U"Russisk", U"Biologi"}},
+        BlockRuleCase{"ThreeLanguagesAtA",
+                      0,
+                      U"Spansk A - Italiensk A - Russisk A",
+                      U"",
+                      "2/4/2",
+                      0,
+                      StepElective,
+                      InstrFromC,
+                      {U"Italiensk", U"Russisk", U"Biologi"}},
         // 2/1/3 before the rule; the continuation language comes from the language step.
-        BlockRuleCase{"BeginnerAndLatinAtAContinuationAtB", 0, LatinDirection, U"Tysk Fortsætter", "2/2/1", 1,
-                      StepElective, InstrFromC, {U"Latin", U"Biologi", U"Naturgeografi"}},
+        BlockRuleCase{"BeginnerAndLatinAtAContinuationAtB",
+                      0,
+                      LatinDirection,
+                      U"Tysk Fortsætter",
+                      "2/2/1",
+                      1,
+                      StepElective,
+                      InstrFromC,
+                      {U"Latin", U"Biologi", U"Naturgeografi"}},
         // Engelsk is not one of the rule's languages: no rule (2/2/3 stays), and the upgrade step opens.
-        BlockRuleCase{"EngelskDoesNotCount", 1, U"Engelsk A - Spansk A - Italiensk A", U"", "2/2/3", 0,
-                      StepScienceUpgrade, InstrUpgrade, {U"Italiensk", U"Biologi", U"Naturgeografi"}}),
+        BlockRuleCase{"EngelskDoesNotCount",
+                      1,
+                      U"Engelsk A - Spansk A - Italiensk A",
+                      U"",
+                      "2/2/3",
+                      0,
+                      StepScienceUpgrade,
+                      InstrUpgrade,
+                      {U"Italiensk", U"Biologi", U"Naturgeografi"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LanguageRules, BlockRuleAppliedAgainNeverTakesCBelowZero) {
@@ -573,11 +653,11 @@ TEST_P(ClassicalRule, BeginnerLanguageWithGraeskAndLatinSkipsTheUpgrade) {
     EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LanguagePicks, ClassicalRule,
-    ::testing::Values(ClassicalCase{"BeginnerLanguage", U"Spansk", "2/3/3", true, InstrFinished},
-                      ClassicalCase{"ContinuationLanguage", U"Tysk Fortsætter", "2/2/3", false, InstrUpgrade}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LanguagePicks, ClassicalRule,
+                         ::testing::Values(ClassicalCase{"BeginnerLanguage", U"Spansk", "2/3/3", true, InstrFinished},
+                                           ClassicalCase{"ContinuationLanguage", U"Tysk Fortsætter", "2/2/3", false,
+                                                         InstrUpgrade}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LanguageRules, BeginnerLanguageWithNoBlockFreeIsRecordedAndUndone) {
     open(1, FullClassicalDirection);
@@ -619,7 +699,10 @@ SchoolProfile schoolRulesProfile(TextView scrambledName) {
             {.area = 2, .slot = 0, .direction = U"Engelsk A - Psykologi B - Retorik C", .artSubject = U"Musik"},
             {.area = 3, .slot = 0, .direction = U"Engelsk A - Dramatik B - Retorik C", .artSubject = U"Dramatik"},
         },
-        {.electivesA = {Engelsk}, .electivesB = {Biologi}, .electivesC = {Astronomi}, .artistic = {Billedkunst, Musik},
+        {.electivesA = {Engelsk},
+         .electivesB = {Biologi},
+         .electivesC = {Astronomi},
+         .artistic = {Billedkunst, Musik},
          .languages = {FranskBegynder, Italiensk, TyskFortsaetter}});
 }
 
@@ -649,8 +732,7 @@ struct SchoolRuleCase {
 
 class SchoolRules : public ProfileTest, public ::testing::WithParamInterface<SchoolRuleCase> {
 protected:
-    SchoolRules()
-        : ProfileTest(schoolRulesProfile(GetParam().ownSchool)) {}
+    SchoolRules() : ProfileTest(schoolRulesProfile(GetParam().ownSchool)) {}
 };
 
 TEST_P(SchoolRules, ApplyOnlyAtTheOwnSchool) {
@@ -675,8 +757,14 @@ INSTANTIATE_TEST_SUITE_P(
                        ComposedLanguageText, AllLanguages},
         SchoolRuleCase{"ForeignSchoolLanguageArea", false, 2, U"Engelsk A - Psykologi B - Retorik C", false, "1/1/2",
                        ComposedLanguageText, AllLanguages},
-        SchoolRuleCase{"OwnSchoolArtisticArea", true, 3, U"Engelsk A - Dramatik B - Retorik C", false, "1/1/1",
-                       Text(InstrContinuation), {U"Tysk Fortsætter"}},
+        SchoolRuleCase{"OwnSchoolArtisticArea",
+                       true,
+                       3,
+                       U"Engelsk A - Dramatik B - Retorik C",
+                       false,
+                       "1/1/1",
+                       Text(InstrContinuation),
+                       {U"Tysk Fortsætter"}},
         SchoolRuleCase{"ForeignSchoolArtisticArea", false, 3, U"Engelsk A - Dramatik B - Retorik C", false, "1/1/1",
                        ComposedLanguageText, AllLanguages}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -689,18 +777,21 @@ constexpr TextView MusikDirection = U"Musik A - Engelsk A - Psykologi B";
 constexpr TextView TwelveCDirection = U"Astronomi C - Datalogi C - Design C - Filosofi C - Psykologi C - Retorik C";
 
 const SchoolProfile& placementProfile() {
-    static const SchoolProfile p = makeProfile(
-        BuildScrambledSchoolName(),
-        {
-            {.area = 0, .slot = 0, .direction = MusikDirection},
-            {.area = 0, .slot = 1, .direction = U"Samfundsfag B - Psykologi B - Musik A"},
-            {.area = 1, .slot = 0, .direction = MusikDirection, .artSubject = U"Musik"},
-            // At the own school this direction has Musik in PlanC before its subjects are placed.
-            {.area = 2, .slot = 0, .direction = MusikDirection},
-            {.area = 3, .slot = 0, .direction = TwelveCDirection, .artSubject = U"Musik"},
-        },
-        {.electivesA = {Engelsk}, .electivesB = {Biologi}, .electivesC = {Astronomi},
-         .artistic = {Billedkunst, Musik}, .languages = {TyskFortsaetter}});
+    static const SchoolProfile p =
+        makeProfile(BuildScrambledSchoolName(),
+                    {
+                        {.area = 0, .slot = 0, .direction = MusikDirection},
+                        {.area = 0, .slot = 1, .direction = U"Samfundsfag B - Psykologi B - Musik A"},
+                        {.area = 1, .slot = 0, .direction = MusikDirection, .artSubject = U"Musik"},
+                        // At the own school this direction has Musik in PlanC before its subjects are placed.
+                        {.area = 2, .slot = 0, .direction = MusikDirection},
+                        {.area = 3, .slot = 0, .direction = TwelveCDirection, .artSubject = U"Musik"},
+                    },
+                    {.electivesA = {Engelsk},
+                     .electivesB = {Biologi},
+                     .electivesC = {Astronomi},
+                     .artistic = {Billedkunst, Musik},
+                     .languages = {TyskFortsaetter}});
     return p;
 }
 
@@ -730,16 +821,28 @@ INSTANTIATE_TEST_SUITE_P(
     Directions, MusikAtA,
     ::testing::Values(
         // A block, C block (new), B block (new), B block (raised to A).
-        MusikCase{"NoFixedArtSubject", 0, MusikDirection, "2/3/2",
+        MusikCase{"NoFixedArtSubject",
+                  0,
+                  MusikDirection,
+                  "2/3/2",
                   {U"Musik", U"Engelsk", U"Musik", U"Musik", U"Psykologi", U"Musik", U"Psykologi", U""}},
         // With the B row full the raise to A is paid with a C block.
-        MusikCase{"BRowFull", 0, U"Samfundsfag B - Psykologi B - Musik A", "1/3/3",
+        MusikCase{"BRowFull",
+                  0,
+                  U"Samfundsfag B - Psykologi B - Musik A",
+                  "1/3/3",
                   {U"Musik", U"", U"Samfundsfag", U"Psykologi", U"Musik", U"Psykologi", U"Musik", U"Musik"}},
         // Already in PlanC: no C block.
-        MusikCase{"AlreadyAtC", 2, MusikDirection, "2/3/1",
+        MusikCase{"AlreadyAtC",
+                  2,
+                  MusikDirection,
+                  "2/3/1",
                   {U"Musik", U"Engelsk", U"Musik", U"Musik", U"Psykologi", U"Psykologi", U"", U""}},
         // The fixed artistic subject: only the A block and the raise.
-        MusikCase{"FixedArtSubject", 1, MusikDirection, "2/2/1",
+        MusikCase{"FixedArtSubject",
+                  1,
+                  MusikDirection,
+                  "2/2/1",
                   {U"Musik", U"Engelsk", U"Musik", U"Psykologi", U"", U"Psykologi", U"", U""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -752,9 +855,9 @@ TEST_F(PlacementEdges, TwelfthCSubjectIsNotShown) {
     open(3, TwelveCDirection);
     ASSERT_EQ(SubjectCount(engine.state.PlanC), 12);
     EXPECT_EQ(counters(), "0/0/6");
-    EXPECT_EQ(row(PlanRowC), (std::vector<Text>{U"Astronomi", U"Datalogi", U"Design", U"Filosofi", U"Fysik", U"Idræt",
-                                                U"Matematik", U"Oldtidskundskab", U"Psykologi", U"Religion",
-                                                U"Retorik"}));
+    EXPECT_EQ(row(PlanRowC),
+              (std::vector<Text>{U"Astronomi", U"Datalogi", U"Design", U"Filosofi", U"Fysik", U"Idræt", U"Matematik",
+                                 U"Oldtidskundskab", U"Psykologi", U"Religion", U"Retorik"}));
     EXPECT_TRUE(window[Ctl::Edit1].visible);
 }
 

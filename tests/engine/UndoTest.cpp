@@ -133,8 +133,8 @@ TEST_F(Undo, MusicPutAtCByTheSchoolRuleIsNotMarkedAsOwnChoiceAfterUndo) {
     undo();
     EXPECT_TRUE(engine.state.PlanC.contains(Musik));
     EXPECT_FALSE(engine.state.ChosenSubjects.contains(Musik));
-    const auto musik = std::find_if(PlanRowC.begin(), PlanRowC.end(),
-                                    [&](Ctl id) { return window[id].text == U"Musik"; });
+    const auto musik =
+        std::find_if(PlanRowC.begin(), PlanRowC.end(), [&](Ctl id) { return window[id].text == U"Musik"; });
     ASSERT_NE(musik, PlanRowC.end());
     EXPECT_EQ(window.effectiveFont(*musik).colour, clBlack);
 }

@@ -12,9 +12,8 @@ using namespace subject;
 const SchoolProfile& profile = BuiltInProfile();
 
 TEST(BuiltInProfile, AreaNames) {
-    EXPECT_EQ(profile.AreaNames,
-              (std::array<TextView, AreaCount>{U"naturvidenskabelige", U"samfundsvidenskabelige", U"sproglige",
-                                               U"kunstneriske"}));
+    EXPECT_EQ(profile.AreaNames, (std::array<TextView, AreaCount>{U"naturvidenskabelige", U"samfundsvidenskabelige",
+                                                                  U"sproglige", U"kunstneriske"}));
 }
 
 struct SlotCase {

@@ -72,15 +72,15 @@ TEST_P(FindDirectionSlotMisses, FindsNoSlot) {
     EXPECT_EQ(FindDirectionSlot(BuiltInProfile(), GetParam().area, GetParam().direction), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FindDirectionSlotMisses,
-    testing::Values(SlotCase{"differentCase", 0, U"biologi A - Kemi B - Matematik B"},
-                    SlotCase{"trailingBlank", 0, U"Biologi A - Kemi B - Matematik B "},
-                    SlotCase{"singleBlankWhereTheTableHasTwo", 2, U"Engelsk A - Spansk Begynder A - Billedkunst C"},
-                    SlotCase{"otherArea", 0, U"Samfundsfag A - Kemi B - Matematik B"},
-                    SlotCase{"emptyNameIsNoDirection", 1, U""},
-                    SlotCase{"areaOutOfRange", 4, U"Biologi A - Kemi B - Matematik B"}),
-    caseName<SlotCase>);
+INSTANTIATE_TEST_SUITE_P(Table, FindDirectionSlotMisses,
+                         testing::Values(SlotCase{"differentCase", 0, U"biologi A - Kemi B - Matematik B"},
+                                         SlotCase{"trailingBlank", 0, U"Biologi A - Kemi B - Matematik B "},
+                                         SlotCase{"singleBlankWhereTheTableHasTwo", 2,
+                                                  U"Engelsk A - Spansk Begynder A - Billedkunst C"},
+                                         SlotCase{"otherArea", 0, U"Samfundsfag A - Kemi B - Matematik B"},
+                                         SlotCase{"emptyNameIsNoDirection", 1, U""},
+                                         SlotCase{"areaOutOfRange", 4, U"Biologi A - Kemi B - Matematik B"}),
+                         caseName<SlotCase>);
 
 // --- The school rule, on the built-in profile ---
 
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SchoolRule,
     testing::Values(
         SchoolRuleCase{"ownFirstLanguage", 2, U"Engelsk A -  Spansk Begynder A - Billedkunst C", true, {Musik}, true},
-        SchoolRuleCase{"otherFirstLanguage", 2, U"Engelsk A -  Spansk Begynder A - Billedkunst C", false, {Musik}, false},
+        SchoolRuleCase{
+            "otherFirstLanguage", 2, U"Engelsk A -  Spansk Begynder A - Billedkunst C", false, {Musik}, false},
         SchoolRuleCase{"ownSecondLanguage", 2, U"Tysk Fortsætter A - Engelsk A - Psykologi B", true, {}, false},
         SchoolRuleCase{"ownUnknownLanguage", 2, U"Engelsk A", true, {}, false},
         SchoolRuleCase{"ownFirstArtistic", 3, U"Engelsk A - Musik A - Retorik C", true, {Musik}, false},
@@ -130,8 +131,8 @@ const Text hundredCharacterDirection = U"Engelsk A - Musik A - " + Text(78, U'x'
 SchoolProfile makeOpenSubjectProfile() {
     SchoolProfile p{};
     p.scrambledName = U"Anden skole";
-    p.DirectionNames[0] = {U"Biologi A - Valg - Matematik B", U"Kemi A - Fysik B - Matematik B", U"", U"Valg - Engelsk A",
-                           U""};
+    p.DirectionNames[0] = {U"Biologi A - Valg - Matematik B", U"Kemi A - Fysik B - Matematik B", U"",
+                           U"Valg - Engelsk A", U""};
     p.DirectionArtSubject[0] = {U"Historie", U"Valg", U"", U"", U""};
     p.ThirdSubjectOptions[0] = {U"Kemi B - Fysik A - Musik B", U"", U"", U"Kemi B - Fysik A - Musik B", U""};
     p.ThirdChoiceArtSubject[0] = {U"", U"Billedkunst", U"Musik", U"Dramatik", U"Mediefag"};
@@ -162,28 +163,27 @@ TEST_P(ChosenCandidate, ReadsTheRowOfTheCandidate) {
     const auto& c = GetParam();
     SubjectSet planC;
     EXPECT_EQ(DirectionNaturalScienceText(openSubjectProfile, 0, c.direction, c.chosen), c.sciences);
-    EXPECT_EQ(DirectionArtSubjectSet(openSubjectProfile, 0, openSubjectProfile.scrambledName, c.direction, c.chosen,
-                                     planC),
-              c.artSubject);
+    EXPECT_EQ(
+        DirectionArtSubjectSet(openSubjectProfile, 0, openSubjectProfile.scrambledName, c.direction, c.chosen, planC),
+        c.artSubject);
     EXPECT_TRUE(planC.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChosenCandidate,
-    testing::Values(
-        // Without a chosen subject the direction's own row; "Historie" decides no subject.
-        ChosenCase{"noneChosen", openFirst, U"", U"Bio", {}},
-        ChosenCase{"firstCandidate", openFirst, U"Kemi B", U"Bio", {}},
-        ChosenCase{"secondCandidate", openFirst, U"Fysik A", U"Geo", {Billedkunst}},
-        ChosenCase{"thirdCandidate", openFirst, U"Musik B", U"Bio - Geo", {Musik}},
-        ChosenCase{"unknownCandidateCountsAsFirst", openFirst, U"Dansk A", U"Bio", {}},
-        ChosenCase{"placeholderArtSubject", U"Kemi A - Fysik B - Matematik B", U"", U"Geo", {}},
-        ChosenCase{"lastSlotFirstCandidate", openLast, U"Kemi B", U"Kemi", {Dramatik}},
-        ChosenCase{"lastSlotSecondCandidate", openLast, U"Fysik A", U"Geo - Kemi", {Mediefag}},
-        // Row 3 + 3 - 1 lies beyond the area's five slots.
-        ChosenCase{"rowBeyondTheArea", openLast, U"Musik B", U"", {}},
-        ChosenCase{"unknownDirection", U"Fysik A - Kemi B", U"Kemi B", U"", {}}),
-    caseName<ChosenCase>);
+INSTANTIATE_TEST_SUITE_P(Table, ChosenCandidate,
+                         testing::Values(
+                             // Without a chosen subject the direction's own row; "Historie" decides no subject.
+                             ChosenCase{"noneChosen", openFirst, U"", U"Bio", {}},
+                             ChosenCase{"firstCandidate", openFirst, U"Kemi B", U"Bio", {}},
+                             ChosenCase{"secondCandidate", openFirst, U"Fysik A", U"Geo", {Billedkunst}},
+                             ChosenCase{"thirdCandidate", openFirst, U"Musik B", U"Bio - Geo", {Musik}},
+                             ChosenCase{"unknownCandidateCountsAsFirst", openFirst, U"Dansk A", U"Bio", {}},
+                             ChosenCase{"placeholderArtSubject", U"Kemi A - Fysik B - Matematik B", U"", U"Geo", {}},
+                             ChosenCase{"lastSlotFirstCandidate", openLast, U"Kemi B", U"Kemi", {Dramatik}},
+                             ChosenCase{"lastSlotSecondCandidate", openLast, U"Fysik A", U"Geo - Kemi", {Mediefag}},
+                             // Row 3 + 3 - 1 lies beyond the area's five slots.
+                             ChosenCase{"rowBeyondTheArea", openLast, U"Musik B", U"", {}},
+                             ChosenCase{"unknownDirection", U"Fysik A - Kemi B", U"Kemi B", U"", {}}),
+                         caseName<ChosenCase>);
 
 TEST(OpenSubjectProfile, ThirdSubjectOptionsOfADirection) {
     EXPECT_EQ(ThirdSubjectOptionsText(openSubjectProfile, 0, openFirst), U"Kemi B - Fysik A - Musik B");
@@ -199,8 +199,8 @@ TEST(OpenSubjectProfile, NamesAreComparedInTheirFirst100Characters) {
 
 TEST(OpenSubjectProfile, SchoolRuleFollowsTheGivenSchoolName) {
     SubjectSet planC;
-    EXPECT_EQ(DirectionArtSubjectSet(openSubjectProfile, 2, openSubjectProfile.scrambledName,
-                                     hundredCharacterDirection, U"", planC),
+    EXPECT_EQ(DirectionArtSubjectSet(openSubjectProfile, 2, openSubjectProfile.scrambledName, hundredCharacterDirection,
+                                     U"", planC),
               SubjectSet{Musik});
     EXPECT_TRUE(planC.empty()) << "another school's name never triggers the rule";
 

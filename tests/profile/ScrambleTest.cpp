@@ -11,7 +11,9 @@ namespace {
 const Text DefaultKey = U"Lindetræ ved åen 7";
 const Text KeyOfA(18, U'A');
 
-Text repeated(char32_t c, std::size_t n) { return Text(n, c); }
+Text repeated(char32_t c, std::size_t n) {
+    return Text(n, c);
+}
 
 TEST(BuildSchoolName, UnscramblesToTheConfiguredName) {
     const Text configured = fromUtf8(FAGMOSAIK_TEST_SCHOOL_NAME);
@@ -52,19 +54,18 @@ TEST_P(UnscrambleTable, SubtractsTheKeyPerPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnscrambleTable,
-    testing::Values(
-        UnscrambleCase{"empty", U"", KeyOfA, U""},
-        UnscrambleCase{"difference32Unchanged", U"a", KeyOfA, U" "},  // 97 - 65
-        UnscrambleCase{"difference31Gives254", U"`", KeyOfA, U"þ"},   // 96 - 65 + 223
-        UnscrambleCase{"difference0Gives223", U"A", KeyOfA, U"ß"},
-        UnscrambleCase{"negativeDifference", U" ", KeyOfA, U"¾"},       // 32 - 65 + 223 = 190
-        UnscrambleCase{"wrapsBelowZero", Text(1, U'\0'), repeated(U'ÿ', 18), U"à"},  // -255 + 223 + 256
-        UnscrambleCase{"highestDifference", U"ÿ", Text(18, U'\0'), U"ÿ"},
-        UnscrambleCase{"resultInCodePageRange", U"Á", KeyOfA, U"€"},  // 193 - 65 = 0x80
-        UnscrambleCase{"inputInCodePageRange", U"Ÿ", KeyOfA, U"^"},    // 0x9F - 65 = 94
-        // A character outside the code page counts as "?" (63): 63 - 65 + 223.
-        UnscrambleCase{"unmappableInput", U"Ω", KeyOfA, U"Ý"},
-        UnscrambleCase{"unmappableKey", U"~", Text(18, U'Ω'), U"?"}),  // 126 - 63
+    testing::Values(UnscrambleCase{"empty", U"", KeyOfA, U""},
+                    UnscrambleCase{"difference32Unchanged", U"a", KeyOfA, U" "},  // 97 - 65
+                    UnscrambleCase{"difference31Gives254", U"`", KeyOfA, U"þ"},   // 96 - 65 + 223
+                    UnscrambleCase{"difference0Gives223", U"A", KeyOfA, U"ß"},
+                    UnscrambleCase{"negativeDifference", U" ", KeyOfA, U"¾"},                    // 32 - 65 + 223 = 190
+                    UnscrambleCase{"wrapsBelowZero", Text(1, U'\0'), repeated(U'ÿ', 18), U"à"},  // -255 + 223 + 256
+                    UnscrambleCase{"highestDifference", U"ÿ", Text(18, U'\0'), U"ÿ"},
+                    UnscrambleCase{"resultInCodePageRange", U"Á", KeyOfA, U"€"},  // 193 - 65 = 0x80
+                    UnscrambleCase{"inputInCodePageRange", U"Ÿ", KeyOfA, U"^"},   // 0x9F - 65 = 94
+                    // A character outside the code page counts as "?" (63): 63 - 65 + 223.
+                    UnscrambleCase{"unmappableInput", U"Ω", KeyOfA, U"Ý"},
+                    UnscrambleCase{"unmappableKey", U"~", Text(18, U'Ω'), U"?"}),  // 126 - 63
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnscrambleText, PositionIUsesKeyCharacterIAndTheKeyRepeats) {
@@ -136,19 +137,20 @@ struct UnscramblableCase {
 
 class ScrambleImpossible : public testing::TestWithParam<UnscramblableCase> {};
 
-TEST_P(ScrambleImpossible, GivesNothing) { EXPECT_FALSE(ScrambleText(GetParam().plain, GetParam().key).has_value()); }
+TEST_P(ScrambleImpossible, GivesNothing) {
+    EXPECT_FALSE(ScrambleText(GetParam().plain, GetParam().key).has_value());
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScrambleImpossible,
-    testing::Values(UnscramblableCase{"outsideCodePage", U"Skole Ω", DefaultKey},
-                    UnscramblableCase{"replacementCharacter", U"Skole \uFFFD", DefaultKey},
-                    // With a key byte below 192 no stored byte gives a control character.
-                    UnscramblableCase{"controlCharacter", U"Skole\x01", KeyOfA},
-                    UnscramblableCase{"lineBreak", U"Skole\n", DefaultKey},
-                    // Byte 255 needs a key byte of 0 or at least 224.
-                    UnscramblableCase{"yDiaeresis", U"ÿ", KeyOfA},
-                    UnscramblableCase{"longerThanStored", repeated(U'a', 256), DefaultKey}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ScrambleImpossible,
+                         testing::Values(UnscramblableCase{"outsideCodePage", U"Skole Ω", DefaultKey},
+                                         UnscramblableCase{"replacementCharacter", U"Skole \uFFFD", DefaultKey},
+                                         // With a key byte below 192 no stored byte gives a control character.
+                                         UnscramblableCase{"controlCharacter", U"Skole\x01", KeyOfA},
+                                         UnscramblableCase{"lineBreak", U"Skole\n", DefaultKey},
+                                         // Byte 255 needs a key byte of 0 or at least 224.
+                                         UnscramblableCase{"yDiaeresis", U"ÿ", KeyOfA},
+                                         UnscramblableCase{"longerThanStored", repeated(U'a', 256), DefaultKey}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // For each key byte: a character can be scrambled exactly when some stored
 // character unscrambles to it, and then the round trip holds.

@@ -3,12 +3,12 @@
 
 #include "ui/Controls.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
@@ -60,37 +60,91 @@ struct Case {
     const char* text;  // the text field afterwards
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Case Cases[] = {
-    {"TypedItemAndReturn", [](Fixture& f) { f.typeText("Musik C"); QTest::keyClick(f.combo, Qt::Key_Return); }, 0, "Musik C"},
-    {"TypedItemAndEnter", [](Fixture& f) { f.typeText("Musik C"); QTest::keyClick(f.combo, Qt::Key_Enter); }, 0, "Musik C"},
-    {"TypedItemAndFocusLeaves", [](Fixture& f) { f.typeText("Dramatik C"); f.other->setFocus(); QTest::keyClick(f.other, Qt::Key_X); }, 0, "Dramatik C"},
-    {"TypedPrefixAndReturn", [](Fixture& f) { f.typeText("Mu"); QTest::keyClick(f.combo, Qt::Key_Return); }, 0, "Mu"},
-    {"TypedOtherText", [](Fixture& f) { f.typeText("Fysik"); QTest::keyClick(f.combo, Qt::Key_Return); }, 0, "Fysik"},
+    {"TypedItemAndReturn",
+     [](Fixture& f) {
+         f.typeText("Musik C");
+         QTest::keyClick(f.combo, Qt::Key_Return);
+     },
+     0, "Musik C"},
+    {"TypedItemAndEnter",
+     [](Fixture& f) {
+         f.typeText("Musik C");
+         QTest::keyClick(f.combo, Qt::Key_Enter);
+     },
+     0, "Musik C"},
+    {"TypedItemAndFocusLeaves",
+     [](Fixture& f) {
+         f.typeText("Dramatik C");
+         f.other->setFocus();
+         QTest::keyClick(f.other, Qt::Key_X);
+     },
+     0, "Dramatik C"},
+    {"TypedPrefixAndReturn",
+     [](Fixture& f) {
+         f.typeText("Mu");
+         QTest::keyClick(f.combo, Qt::Key_Return);
+     },
+     0, "Mu"},
+    {"TypedOtherText",
+     [](Fixture& f) {
+         f.typeText("Fysik");
+         QTest::keyClick(f.combo, Qt::Key_Return);
+     },
+     0, "Fysik"},
     {"DownFromPlaceholderPicksFirst", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Down); }, 1, "Billedkunst C"},
     {"UpFromPlaceholderPicksFirst", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Up); }, 1, "Billedkunst C"},
-    {"DownTwice", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Down); QTest::keyClick(f.combo, Qt::Key_Down); }, 2, "Musik C"},
-    {"DownAfterTypedItemMovesOn", [](Fixture& f) { f.typeText("Musik C"); QTest::keyClick(f.combo, Qt::Key_Down); }, 1, "Dramatik C"},
-    {"DownPastLastPicksNothing", [](Fixture& f) { f.typeText("Dramatik C"); QTest::keyClick(f.combo, Qt::Key_Down); }, 0, "Dramatik C"},
-    {"UpAtFirstPicksNothingMore", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Down); QTest::keyClick(f.combo, Qt::Key_Up); }, 1, "Billedkunst C"},
+    {"DownTwice",
+     [](Fixture& f) {
+         QTest::keyClick(f.combo, Qt::Key_Down);
+         QTest::keyClick(f.combo, Qt::Key_Down);
+     },
+     2, "Musik C"},
+    {"DownAfterTypedItemMovesOn",
+     [](Fixture& f) {
+         f.typeText("Musik C");
+         QTest::keyClick(f.combo, Qt::Key_Down);
+     },
+     1, "Dramatik C"},
+    {"DownPastLastPicksNothing",
+     [](Fixture& f) {
+         f.typeText("Dramatik C");
+         QTest::keyClick(f.combo, Qt::Key_Down);
+     },
+     0, "Dramatik C"},
+    {"UpAtFirstPicksNothingMore",
+     [](Fixture& f) {
+         QTest::keyClick(f.combo, Qt::Key_Down);
+         QTest::keyClick(f.combo, Qt::Key_Up);
+     },
+     1, "Billedkunst C"},
     {"PageDownPicksNothing", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_PageDown); }, 0, "Vælg her"},
-    {"WheelPicksNothing", [](Fixture& f) {
+    {"WheelPicksNothing",
+     [](Fixture& f) {
          QWheelEvent wheel(QPointF(5, 5), f.combo->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
                            Qt::NoScrollPhase, false);
          QApplication::sendEvent(f.combo, &wheel);
-     }, 0, "Vælg her"},
+     },
+     0, "Vælg her"},
     {"MouseInOpenList", [](Fixture& f) { f.pickFromOpenList(2); }, 1, "Dramatik C"},
-    {"ReturnInOpenList", [](Fixture& f) {
+    {"ReturnInOpenList",
+     [](Fixture& f) {
          f.combo->showPopup();
          f.combo->view()->setCurrentIndex(f.combo->model()->index(1, 0));
          QTest::keyClick(f.combo->view(), Qt::Key_Return);
-     }, 1, "Musik C"},
-    {"EscapeInOpenList", [](Fixture& f) {
+     },
+     1, "Musik C"},
+    {"EscapeInOpenList",
+     [](Fixture& f) {
          f.combo->showPopup();
          f.combo->view()->setCurrentIndex(f.combo->model()->index(1, 0));
          QTest::keyClick(f.combo->view(), Qt::Key_Escape);
-     }, 0, "Vælg her"},
+     },
+     0, "Vælg her"},
 };
 
 class ComboBoxPick : public ::testing::TestWithParam<Case> {};

@@ -1,23 +1,23 @@
 // The dialog and secondary windows: design bounds, captions, the keys of the
 // three-language dialog, and the main window's colour taken over on showing.
 
+#include "profile/SchoolProfile.h"
 #include "ui/Dialog.h"
 #include "ui/FontDialog.h"
 #include "ui/QtText.h"
 #include "ui/Unit2.h"
 #include "ui/Valgfagsoversigt.h"
 #include "ui/Vejledningsunit.h"
-#include "profile/SchoolProfile.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <QTranslator>
 
 #include <functional>
 #include <ostream>
@@ -41,7 +41,9 @@ struct KeyCase {
     int result;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const KeyCase KeyCases[] = {
     {"EnterAccepts", [](TOKBottomDlg& d) { QTest::keyClick(&d, Qt::Key_Return); }, QDialog::Accepted},
@@ -64,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThreeLanguageDialog, ::testing::ValuesIn(KeyCase
 TEST(ThreeLanguageDialog, DesignAndColourOnShowing) {
     TOKBottomDlg dialog(mainColour, nullptr);
     EXPECT_EQ(dialog.size(), QSize(680, 66));
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau"));
-    EXPECT_EQ(dialog.Label1->text(),
-              QStringLiteral(" I stedet for et opgraderet B-niveau fag kan du vælge latinC og et valgfag mere på C-niveau. Vil du det?"));
+    EXPECT_EQ(dialog.windowTitle(),
+              QStringLiteral("Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau"));
+    EXPECT_EQ(dialog.Label1->text(), QStringLiteral(" I stedet for et opgraderet B-niveau fag kan du vælge latinC og "
+                                                    "et valgfag mere på C-niveau. Vil du det?"));
     EXPECT_EQ(dialog.Label1->geometry(), QRect(8, 8, 665, 25));
     EXPECT_EQ(dialog.OKBtn->geometry(), QRect(239, 36, 75, 25));
     EXPECT_EQ(dialog.CancelBtn->geometry(), QRect(327, 36, 75, 25));
@@ -95,7 +98,9 @@ struct FormCase {
     Colour designColour;
 };
 
-void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const FormCase FormCases[] = {
     {"About", [] { return std::make_unique<TOmprogrammetForm>(mainColour, nullptr); }, "OmprogrammetForm",

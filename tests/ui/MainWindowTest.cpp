@@ -1,11 +1,12 @@
 // The main window shows what its model holds: geometry of the window and the
 // band of block controls, and any change the engine writes into the model.
 
+#include "profile/SchoolProfile.h"
 #include "ui/Controls.h"
 #include "ui/QtText.h"
 #include "ui/Studieretning.h"
-#include "profile/SchoolProfile.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
@@ -101,7 +101,9 @@ struct RenderCase {
     std::function<bool(TBasisForm&)> shown;
 };
 
-void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RenderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class W>
 W* get(TBasisForm& f, Ctl id) {
@@ -110,29 +112,42 @@ W* get(TBasisForm& f, Ctl id) {
 
 const RenderCase RenderCases[] = {
     {"LabelCaption", [](MainWindowModel& m) { m[Ctl::Label3].text = U"Der kan altid vælges et andet område "; },
-     [](TBasisForm& f) { return get<QLabel>(f, Ctl::Label3)->text() == QStringLiteral("Der kan altid vælges et andet område "); }},
+     [](TBasisForm& f) {
+         return get<QLabel>(f, Ctl::Label3)->text() == QStringLiteral("Der kan altid vælges et andet område ");
+     }},
     {"LabelFill", [](MainWindowModel& m) { m[Ctl::Label4].colour = clLime; },
      [](TBasisForm& f) { return f.control(Ctl::Label4)->palette().color(QPalette::Window) == QColor(0, 255, 0); }},
     {"EditText", [](MainWindowModel& m) { m[Ctl::Afag3Edit].text = U"Fysik"; },
      [](TBasisForm& f) { return get<QLineEdit>(f, Ctl::Afag3Edit)->text() == QStringLiteral("Fysik"); }},
     {"EditFillIsBbggrr", [](MainWindowModel& m) { m[Ctl::CBlok1Edit].colour = 0x00FF8000; },
      [](TBasisForm& f) { return f.control(Ctl::CBlok1Edit)->palette().color(QPalette::Base) == QColor(0, 128, 255); }},
-    {"EditTextColour", [](MainWindowModel& m) { m[Ctl::Afag1Edit].font.colour = clRed; m[Ctl::Afag1Edit].parentFont = false; },
+    {"EditTextColour",
+     [](MainWindowModel& m) {
+         m[Ctl::Afag1Edit].font.colour = clRed;
+         m[Ctl::Afag1Edit].parentFont = false;
+     },
      [](TBasisForm& f) { return f.control(Ctl::Afag1Edit)->palette().color(QPalette::Text) == QColor(255, 0, 0); }},
-    {"FontOfLabel", [](MainWindowModel& m) { m.setFont(Ctl::Label2, Font{U"Arial", 14, {.bold = true, .italic = true}, clBlue}); },
+    {"FontOfLabel",
+     [](MainWindowModel& m) {
+         m.setFont(Ctl::Label2, Font{U"Arial", 14, {.bold = true, .italic = true}, clBlue});
+     },
      [](TBasisForm& f) {
          const QFont font = f.control(Ctl::Label2)->font();
          return font.family() == QStringLiteral("Arial") && font.pixelSize() == 19 && font.bold() && font.italic() &&
                 f.control(Ctl::Label2)->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
      }},
-    {"GroupFontReachesChildrenThatFollowIt", [](MainWindowModel& m) {
+    {"GroupFontReachesChildrenThatFollowIt",
+     [](MainWindowModel& m) {
          m.setFont(Ctl::AfagGroupBox, Font{U"Arial", 10, {}, clWindowText});
          m[Ctl::Afag2Edit].parentFont = true;
      },
      [](TBasisForm& f) { return f.control(Ctl::Afag2Edit)->font().family() == QStringLiteral("Arial"); }},
     {"GroupColourShownByInnerGroups", [](MainWindowModel& m) { m[Ctl::ObligatoriskeFagGroupBox].colour = clAqua; },
-     [](TBasisForm& f) { return f.control(Ctl::CFagGroupBox)->palette().color(QPalette::Window) == QColor(0, 255, 255); }},
-    {"ComboEnabledItemsText", [](MainWindowModel& m) {
+     [](TBasisForm& f) {
+         return f.control(Ctl::CFagGroupBox)->palette().color(QPalette::Window) == QColor(0, 255, 255);
+     }},
+    {"ComboEnabledItemsText",
+     [](MainWindowModel& m) {
          m[Ctl::ComboBox].enabled = true;
          m[Ctl::ComboBox].items = {U"Billedkunst C", U"Musik C"};
          m[Ctl::ComboBox].text = U"Vælg her";
@@ -143,29 +158,53 @@ const RenderCase RenderCases[] = {
          return c->isEnabled() && c->count() == 2 && c->itemText(1) == QStringLiteral("Musik C") &&
                 c->currentText() == QStringLiteral("Vælg her") && c->currentIndex() == -1 && c->maxVisibleItems() == 2;
      }},
-    {"ComboTextEqualToItemSelectsIt", [](MainWindowModel& m) {
+    {"ComboTextEqualToItemSelectsIt",
+     [](MainWindowModel& m) {
          m[Ctl::ComboBox].items = {U"Billedkunst C", U"Musik C"};
          m[Ctl::ComboBox].text = U"Musik C";
      },
      [](TBasisForm& f) { return get<QComboBox>(f, Ctl::ComboBox)->currentIndex() == 1; }},
     {"Enabled", [](MainWindowModel& m) { m[Ctl::StudieretningComboBox].enabled = true; },
      [](TBasisForm& f) { return f.control(Ctl::StudieretningComboBox)->isEnabled(); }},
-    {"Visible", [](MainWindowModel& m) { m[Ctl::Edit1].visible = true; m[Ctl::Edit1].text = U"Kemi"; },
-     [](TBasisForm& f) { return f.control(Ctl::Edit1)->isVisible() && get<QLineEdit>(f, Ctl::Edit1)->text() == QStringLiteral("Kemi"); }},
-    {"MemoEntryWithLineBreaks", [](MainWindowModel& m) { m[Ctl::Memo].lines = {U"a\r\n\r\nb", U"c"}; },
+    {"Visible",
+     [](MainWindowModel& m) {
+         m[Ctl::Edit1].visible = true;
+         m[Ctl::Edit1].text = U"Kemi";
+     },
+     [](TBasisForm& f) {
+         return f.control(Ctl::Edit1)->isVisible() && get<QLineEdit>(f, Ctl::Edit1)->text() == QStringLiteral("Kemi");
+     }},
+    {"MemoEntryWithLineBreaks",
+     [](MainWindowModel& m) {
+         m[Ctl::Memo].lines = {U"a\r\n\r\nb", U"c"};
+     },
      [](TBasisForm& f) { return get<QPlainTextEdit>(f, Ctl::Memo)->toPlainText() == QStringLiteral("a\n\nb\nc\n"); }},
-    {"PanelBevelAndBold", [](MainWindowModel& m) { m[Ctl::NaturPanel].lowered = true; m[Ctl::NaturPanel].font.style.bold = true; },
+    {"PanelBevelAndBold",
+     [](MainWindowModel& m) {
+         m[Ctl::NaturPanel].lowered = true;
+         m[Ctl::NaturPanel].font.style.bold = true;
+     },
      [](TBasisForm& f) {
          auto* p = get<TPanel>(f, Ctl::NaturPanel);
          return p->lowered() && p->font().bold() && p->frameShadow() == QFrame::Sunken;
      }},
-    {"GroupCaption", [](MainWindowModel& m) { m[Ctl::ObligatoriskeFagGroupBox].text = U"Foreløbig sammensætning af fag"; },
-     [](TBasisForm& f) { return get<QGroupBox>(f, Ctl::ObligatoriskeFagGroupBox)->title() == QStringLiteral("Foreløbig sammensætning af fag"); }},
-    {"WindowCaptionAndColour", [](MainWindowModel& m) { m[Ctl::BasisForm].text = U"Titel"; m[Ctl::BasisForm].colour = clYellow; },
+    {"GroupCaption",
+     [](MainWindowModel& m) { m[Ctl::ObligatoriskeFagGroupBox].text = U"Foreløbig sammensætning af fag"; },
      [](TBasisForm& f) {
-         return f.windowTitle() == QStringLiteral("Titel") && f.clientArea()->palette().color(QPalette::Window) == QColor(255, 255, 0);
+         return get<QGroupBox>(f, Ctl::ObligatoriskeFagGroupBox)->title() ==
+                QStringLiteral("Foreløbig sammensætning af fag");
      }},
-    {"MenuCaptionAndEnabled", [](MainWindowModel& m) {
+    {"WindowCaptionAndColour",
+     [](MainWindowModel& m) {
+         m[Ctl::BasisForm].text = U"Titel";
+         m[Ctl::BasisForm].colour = clYellow;
+     },
+     [](TBasisForm& f) {
+         return f.windowTitle() == QStringLiteral("Titel") &&
+                f.clientArea()->palette().color(QPalette::Window) == QColor(255, 255, 0);
+     }},
+    {"MenuCaptionAndEnabled",
+     [](MainWindowModel& m) {
          m[Menu::Print1].enabled = true;
          m[Menu::Slnavnpudskrifttil1].caption = U"Slå navn på udskrift fra";
      },
@@ -232,7 +271,8 @@ TEST_F(MainWindow, MenuTreeHasTheDesignedSubmenus) {
         QAction* action = form.menuAction(id);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(toText(action->objectName()), Text(form.model()[id].name));
-        const bool submenu = id == Menu::Hjlp1 || id == Menu::Farvevalg1 || id == Menu::Farver1 || id == Menu::Skrifttype1;
+        const bool submenu =
+            id == Menu::Hjlp1 || id == Menu::Farvevalg1 || id == Menu::Farver1 || id == Menu::Skrifttype1;
         EXPECT_EQ(action->menu() != nullptr, submenu) << action->objectName().toStdString();
     }
 }

@@ -3,12 +3,13 @@
 // main window printing in the instruction memo's font. The PDFs are read back
 // with poppler's tools.
 
+#include "profile/SchoolName.h"
+#include "profile/SchoolProfile.h"
 #include "ui/PlanPrinter.h"
 #include "ui/QtText.h"
 #include "ui/Studieretning.h"
-#include "profile/SchoolName.h"
-#include "profile/SchoolProfile.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
@@ -68,7 +68,9 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
 }
 
 // The face pdffonts names for a font: the installed family without blanks.
-QString faceOf(const QFont& font) { return QFontInfo(font).family().remove(QLatin1Char(' ')); }
+QString faceOf(const QFont& font) {
+    return QFontInfo(font).family().remove(QLatin1Char(' '));
+}
 
 class PlanPrinter : public ::testing::Test {
 protected:
@@ -103,7 +105,9 @@ struct FontCase {
     Font font;
 };
 
-void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrintedFont : public PlanPrinter, public ::testing::WithParamInterface<FontCase> {};
 

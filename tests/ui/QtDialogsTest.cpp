@@ -6,6 +6,7 @@
 #include "ui/QtDialogs.h"
 #include "ui/QtText.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
@@ -64,7 +64,9 @@ struct ConfirmCase {
     bool result;
 };
 
-void PrintTo(const ConfirmCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConfirmCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ConfirmCase ConfirmCases[] = {
     {"Yes", [](QWidget* w) { clickBox(w, QMessageBox::Yes); }, true},
@@ -85,7 +87,9 @@ TEST_P(Confirm, Answers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Confirm, ::testing::ValuesIn(ConfirmCases),
-                         [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ConfirmCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct InputCase {
     const char* name;
@@ -93,20 +97,26 @@ struct InputCase {
     const char32_t* result;
 };
 
-void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const InputCase InputCases[] = {
-    {"TypedAndOk", [](QWidget* w) {
+    {"TypedAndOk",
+     [](QWidget* w) {
          auto* d = qobject_cast<QInputDialog*>(w);
          d->setTextValue(QStringLiteral("Søren, 1.x"));
          d->accept();
-     }, U"Søren, 1.x"},
+     },
+     U"Søren, 1.x"},
     {"OkKeepsDefault", [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); }, U"Indtast navn og klasse"},
-    {"CancelGivesDefault", [](QWidget* w) {
+    {"CancelGivesDefault",
+     [](QWidget* w) {
          auto* d = qobject_cast<QInputDialog*>(w);
          d->setTextValue(QStringLiteral("glemt"));
          d->reject();
-     }, U"Indtast navn og klasse"},
+     },
+     U"Indtast navn og klasse"},
 };
 
 class InputBox : public ::testing::TestWithParam<InputCase> {};
@@ -174,7 +184,8 @@ TEST(QtDialogs, ThreeLanguageOptionAsksTheDialog) {
     TOKBottomDlg dialog([] { return QColor(Qt::gray); }, &parent);
     dialogs.setThreeLanguageDialog(&dialog);
     for (bool ja : {true, false}) {
-        Answerer a{{}, {}, {}, [&](QWidget*) { QTest::mouseClick(ja ? dialog.OKBtn : dialog.CancelBtn, Qt::LeftButton); }};
+        Answerer a{
+            {}, {}, {}, [&](QWidget*) { QTest::mouseClick(ja ? dialog.OKBtn : dialog.CancelBtn, Qt::LeftButton); }};
         a.arm();
         EXPECT_EQ(dialogs.AskThreeLanguageOption(), ja);
         EXPECT_EQ(a.name, QStringLiteral("OKBottomDlg"));

@@ -2,13 +2,13 @@
 // (The windows' texts, colours and controls are checked end to end by the
 // windows_contents scenario.)
 
+#include "profile/SchoolProfile.h"
 #include "ui/QtText.h"
 #include "ui/Valgfagsoversigt.h"
-#include "profile/SchoolProfile.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 
 using namespace fagmosaik;
 

@@ -1,7 +1,7 @@
 // Widget tests need one QApplication for the whole run; listing the tests
 // (CTest's discovery) needs none, and so no display.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);

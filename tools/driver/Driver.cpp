@@ -98,7 +98,9 @@ void Driver::refuse(const QString& command, const QString& name, const QString& 
     emitLine(o.text());
 }
 
-QWidget* Driver::control(const QString& name) { return findControl(m_window.clientArea(), name); }
+QWidget* Driver::control(const QString& name) {
+    return findControl(m_window.clientArea(), name);
+}
 
 bool Driver::execute(const QStringList& words) {
     const QString command = words.front();
@@ -127,7 +129,9 @@ bool Driver::execute(const QStringList& words) {
     return fail(QStringLiteral("unknown command: %1").arg(command));
 }
 
-bool Driver::unknownControl(const QString& name) { return fail(QStringLiteral("unknown control: %1").arg(name)); }
+bool Driver::unknownControl(const QString& name) {
+    return fail(QStringLiteral("unknown control: %1").arg(name));
+}
 
 // The mouse reaches only what is shown inside the window.
 bool Driver::click(const QString& name) {
@@ -257,7 +261,8 @@ bool Driver::dump(const QStringList& names) {
     if (names.isEmpty()) {
         emitLine(dumpMainWindow(m_window));
         for (QWidget* w : controlsOf(client)) emitLine(dumpControl(w, client));
-        for (std::size_t i = 0; i < MenuItemCount; ++i) emitLine(dumpMenuItem(m_window.menuAction(static_cast<Menu>(i))));
+        for (std::size_t i = 0; i < MenuItemCount; ++i)
+            emitLine(dumpMenuItem(m_window.menuAction(static_cast<Menu>(i))));
         return true;
     }
     for (const QString& name : names) {
@@ -271,7 +276,8 @@ bool Driver::dump(const QStringList& names) {
         }
         QAction* item = nullptr;
         for (std::size_t i = 0; i < MenuItemCount; ++i)
-            if (m_window.menuAction(static_cast<Menu>(i))->objectName() == name) item = m_window.menuAction(static_cast<Menu>(i));
+            if (m_window.menuAction(static_cast<Menu>(i))->objectName() == name)
+                item = m_window.menuAction(static_cast<Menu>(i));
         if (!item) return unknownControl(name);
         emitLine(dumpMenuItem(item));
     }

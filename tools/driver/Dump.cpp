@@ -19,7 +19,9 @@ using namespace fagmosaik;
 
 namespace {
 
-QString kindOf(const QObject* object) { return object->property("kind").toString(); }
+QString kindOf(const QObject* object) {
+    return object->property("kind").toString();
+}
 
 QString colourOf(const QWidget* w, QPalette::ColorRole role) {
     return colourName(toColour(w->palette().color(QPalette::Active, role)));

@@ -8,11 +8,21 @@ QString jsonString(const QString& text) {
     QString out = QStringLiteral("\"");
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -24,9 +34,13 @@ QString jsonString(const QString& text) {
     return out;
 }
 
-QString jsonBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString jsonBool(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
-QString jsonInt(int value) { return QString::number(value); }
+QString jsonInt(int value) {
+    return QString::number(value);
+}
 
 QString jsonStringArray(const QStringList& values) {
     QStringList raw;
@@ -43,7 +57,9 @@ JsonObject& JsonObject::raw(const char* key, const QString& rawValue) {
     return *this;
 }
 
-QString JsonObject::text() const { return QLatin1Char('{') + m_members.join(QLatin1String(", ")) + QLatin1Char('}'); }
+QString JsonObject::text() const {
+    return QLatin1Char('{') + m_members.join(QLatin1String(", ")) + QLatin1Char('}');
+}
 
 void emitLine(const QString& line) {
     const QByteArray utf8 = line.toUtf8();

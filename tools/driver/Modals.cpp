@@ -47,13 +47,20 @@ ModalKind kindOf(QWidget* w) {
 
 QString kindName(ModalKind kind) {
     switch (kind) {
-    case ModalKind::Message: return QStringLiteral("message");
-    case ModalKind::Confirm: return QStringLiteral("confirm");
-    case ModalKind::Input: return QStringLiteral("input");
-    case ModalKind::Colour: return QStringLiteral("colour");
-    case ModalKind::Font: return QStringLiteral("font");
-    case ModalKind::Print: return QStringLiteral("print");
-    case ModalKind::Window: return QStringLiteral("window");
+    case ModalKind::Message:
+        return QStringLiteral("message");
+    case ModalKind::Confirm:
+        return QStringLiteral("confirm");
+    case ModalKind::Input:
+        return QStringLiteral("input");
+    case ModalKind::Colour:
+        return QStringLiteral("colour");
+    case ModalKind::Font:
+        return QStringLiteral("font");
+    case ModalKind::Print:
+        return QStringLiteral("print");
+    case ModalKind::Window:
+        return QStringLiteral("window");
     }
     return {};
 }
@@ -118,7 +125,8 @@ std::optional<Answer> parseAnswer(const QStringList& args, QString& error) {
         bool sizeOk = false;
         const int size = n >= 3 ? args[2].toInt(&sizeOk) : 0;
         if (!sizeOk || size <= 0) {
-            error = QStringLiteral("answer font takes \"FAMILY\" SIZE [bold] [italic] [underline] [strikeout] [$00BBGGRR]");
+            error =
+                QStringLiteral("answer font takes \"FAMILY\" SIZE [bold] [italic] [underline] [strikeout] [$00BBGGRR]");
             return std::nullopt;
         }
         a.what = Answer::What::Font;
@@ -127,11 +135,16 @@ std::optional<Answer> parseAnswer(const QStringList& args, QString& error) {
         a.font.colour = clWindowText;
         for (qsizetype i = 3; i < n; ++i) {
             const QString& flag = args[i];
-            if (flag == QLatin1String("bold")) a.font.style.bold = true;
-            else if (flag == QLatin1String("italic")) a.font.style.italic = true;
-            else if (flag == QLatin1String("underline")) a.font.style.underline = true;
-            else if (flag == QLatin1String("strikeout")) a.font.style.strikeout = true;
-            else if (const auto colour = parseColour(flag); colour && i == n - 1) a.font.colour = *colour;
+            if (flag == QLatin1String("bold"))
+                a.font.style.bold = true;
+            else if (flag == QLatin1String("italic"))
+                a.font.style.italic = true;
+            else if (flag == QLatin1String("underline"))
+                a.font.style.underline = true;
+            else if (flag == QLatin1String("strikeout"))
+                a.font.style.strikeout = true;
+            else if (const auto colour = parseColour(flag); colour && i == n - 1)
+                a.font.colour = *colour;
             else {
                 error = QStringLiteral("answer font: unknown flag %1").arg(flag);
                 return std::nullopt;
@@ -143,9 +156,13 @@ std::optional<Answer> parseAnswer(const QStringList& args, QString& error) {
     return std::nullopt;
 }
 
-ModalWatcher::ModalWatcher(QWidget* main) : m_main(main) { qApp->installEventFilter(this); }
+ModalWatcher::ModalWatcher(QWidget* main) : m_main(main) {
+    qApp->installEventFilter(this);
+}
 
-ModalWatcher::~ModalWatcher() { qApp->removeEventFilter(this); }
+ModalWatcher::~ModalWatcher() {
+    qApp->removeEventFilter(this);
+}
 
 bool ModalWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
@@ -252,9 +269,12 @@ void ModalWatcher::handle(QWidget* w) {
     }
     case ModalKind::Window:
         if (auto* yesNo = qobject_cast<TOKBottomDlg*>(w)) {
-            if (what == W::Ok || what == W::Yes) QTest::mouseClick(yesNo->OKBtn, Qt::LeftButton);
-            else if (what == W::No) QTest::mouseClick(yesNo->CancelBtn, Qt::LeftButton);
-            else misfit();
+            if (what == W::Ok || what == W::Yes)
+                QTest::mouseClick(yesNo->OKBtn, Qt::LeftButton);
+            else if (what == W::No)
+                QTest::mouseClick(yesNo->CancelBtn, Qt::LeftButton);
+            else
+                misfit();
             return;
         }
         if (what != W::Ok && what != W::Yes && what != W::No) return misfit();
