@@ -7,13 +7,15 @@ build=${1:-build}
 runs=${2:-20}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 empty=$(mktemp)
-trap 'rm -f "$empty"' EXIT
+timing=$(mktemp)
+trap 'rm -f "$empty" "$timing"' EXIT
 
 measure() {
     local total=0 peak=0
     for _ in $(seq "$runs"); do
+        /usr/bin/time -o "$timing" -f '%e %M' "$@" >/dev/null 2>&1
         local out
-        out=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+        out=$(tail -n 1 "$timing")
         total=$(awk -v a="$total" -v b="${out% *}" 'BEGIN { print a + b }')
         local rss=${out#* }
         ((rss > peak)) && peak=$rss
