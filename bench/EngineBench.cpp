@@ -1,4 +1,6 @@
-// Engine time of the main window's handlers: each should stay far below a millisecond.
+// Engine time of the main window's handlers, which should stay far below a
+// millisecond, and the cost of copying a session, which the exploration of a
+// profile and "Vis i planen" pay for every state they try.
 
 #include "engine/ChoiceEngine.h"
 
@@ -19,53 +21,87 @@ public:
 };
 
 struct Started {
-    MainWindowModel window;
+    Session session;
     SilentDialogs dialogs;
-    ChoiceEngine engine{BuiltInProfile(), window, dialogs};
-    Started() { engine.FormCreate(); }
-    void direction(const Text& text) {
-        window[Ctl::StudieretningComboBox].text = text;
-        engine.StudieretningComboBoxClick();
+    ChoiceEngine engine{BuiltInProfile(), dialogs};
+    Started() { engine.FormCreate(session); }
+    void direction(Session& s, const Text& text) const {
+        s.setUserText(Ctl::StudieretningComboBox, text);
+        engine.StudieretningComboBoxClick(s);
     }
-    void pick(const Text& text) {
-        window[Ctl::ComboBox].text = text;
-        engine.ComboBoxClick();
+    void pick(Session& s, const Text& text) const {
+        s.setUserText(Ctl::ComboBox, text);
+        engine.ComboBoxClick(s);
+    }
+    // In the middle of a choice sequence: the elective step is open.
+    void toElectives() {
+        engine.AreaPanelClick(session, 0);
+        direction(session, U"Biologi A - Kemi B - Matematik B");
+        pick(session, U"Musik");
+        pick(session, U"Spansk");
     }
 };
 
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         Started s;
-        benchmark::DoNotOptimize(s.window[Ctl::Memo].lines.size());
+        benchmark::DoNotOptimize(s.session.window()[Ctl::Memo].lines.size());
     }
 }
 BENCHMARK(BM_StartUp);
 
 void BM_AreaClick(benchmark::State& state) {
     Started s;
-    for (auto _ : state) s.engine.AreaPanelClick(0);
+    for (auto _ : state) s.engine.AreaPanelClick(s.session, 0);
 }
 BENCHMARK(BM_AreaClick);
 
 void BM_DirectionChoice(benchmark::State& state) {
     Started s;
-    s.engine.AreaPanelClick(0);
-    for (auto _ : state) s.direction(U"Biologi A - Kemi B - Matematik B");
+    s.engine.AreaPanelClick(s.session, 0);
+    for (auto _ : state) s.direction(s.session, U"Biologi A - Kemi B - Matematik B");
 }
 BENCHMARK(BM_DirectionChoice);
 
 // A pick and its undo, so every iteration starts from the same plan.
 void BM_ElectivePickAndUndo(benchmark::State& state) {
     Started s;
-    s.engine.AreaPanelClick(0);
-    s.direction(U"Biologi A - Kemi B - Matematik B");
-    s.pick(U"Musik");
-    s.pick(U"Spansk");
+    s.toElectives();
     for (auto _ : state) {
-        s.pick(U"Astronomi C");
-        s.engine.FortrydPanelClick();
+        s.pick(s.session, U"Astronomi C");
+        s.engine.FortrydPanelClick(s.session);
     }
 }
 BENCHMARK(BM_ElectivePickAndUndo);
+
+void BM_SessionCopy(benchmark::State& state) {
+    Started s;
+    s.toElectives();
+    for (auto _ : state) {
+        Session copy = s.session;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_SessionCopy);
+
+// What an exploration pays for one step: a copy and a pick on it.
+void BM_SessionCopyAndPick(benchmark::State& state) {
+    Started s;
+    s.toElectives();
+    for (auto _ : state) {
+        Session copy = s.session;
+        s.pick(copy, U"Astronomi C");
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_SessionCopyAndPick);
+
+void BM_SessionCompare(benchmark::State& state) {
+    Started s;
+    s.toElectives();
+    const Session copy = s.session;
+    for (auto _ : state) benchmark::DoNotOptimize(copy == s.session);
+}
+BENCHMARK(BM_SessionCompare);
 
 }  // namespace

@@ -49,18 +49,4 @@ const std::array<TextView, SubjectCatalogueSize> SubjectNames = {
     U"Valg",
 };
 
-std::vector<SubjectIndex> SubjectSet::members() const {
-    std::vector<SubjectIndex> list;
-    for (SubjectIndex s = 0; s < ChoiceSubject; ++s)
-        if (contains(s)) list.push_back(s);
-    return list;
-}
-
-int SubjectCount(SubjectSet set) {
-    int count = 0;
-    for (SubjectIndex s = 0; s < ChoiceSubject; ++s)
-        if (set.contains(s)) ++count;
-    return count;
-}
-
 }  // namespace fagmosaik

@@ -4,8 +4,11 @@
 #include "Text.h"
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace fagmosaik {
@@ -61,8 +64,15 @@ public:
     friend constexpr SubjectSet operator-(SubjectSet a, SubjectSet b) { return fromBits(a.m_bits & ~b.m_bits); }
     friend constexpr bool operator==(SubjectSet a, SubjectSet b) = default;
 
-    // Members among 0..42 in ascending order (the placeholder 43 is never listed).
-    std::vector<SubjectIndex> members() const;
+    // Every subject from the first of the catalogue up to and including `last`.
+    static constexpr SubjectSet upTo(SubjectIndex last) {
+        return fromBits(last >= 47 ? (std::uint64_t{1} << 48) - 1 : (std::uint64_t{2} << last) - 1);
+    }
+
+    // Members among 0..42 in ascending order (the placeholder 43 is never listed),
+    // as a range that walks the bits: listing a set allocates nothing.
+    class Members;
+    constexpr Members members() const;
 
 private:
     static constexpr SubjectSet fromBits(std::uint64_t bits) {
@@ -73,8 +83,56 @@ private:
     std::uint64_t m_bits = 0;
 };
 
+class SubjectSet::Members {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = SubjectIndex;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = SubjectIndex;
+        constexpr iterator() = default;
+        constexpr explicit iterator(std::uint64_t bits) : m_bits(bits) {}
+        constexpr SubjectIndex operator*() const { return static_cast<SubjectIndex>(std::countr_zero(m_bits)); }
+        constexpr iterator& operator++() {
+            m_bits &= m_bits - 1;  // drops the lowest member
+            return *this;
+        }
+        constexpr iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend constexpr bool operator==(iterator, iterator) = default;
+
+    private:
+        std::uint64_t m_bits = 0;
+    };
+
+    constexpr explicit Members(std::uint64_t bits) : m_bits(bits) {}
+    constexpr iterator begin() const { return iterator(m_bits); }
+    constexpr iterator end() const { return iterator(0); }
+    constexpr bool empty() const { return m_bits == 0; }
+    constexpr std::size_t size() const { return static_cast<std::size_t>(std::popcount(m_bits)); }
+    std::vector<SubjectIndex> toVector() const { return {begin(), end()}; }
+
+private:
+    std::uint64_t m_bits;
+};
+
+constexpr SubjectSet::Members SubjectSet::members() const {
+    return Members(m_bits & ((std::uint64_t{1} << ChoiceSubject) - 1));
+}
+
 // Number of members among 0..42.
-int SubjectCount(SubjectSet set);
+constexpr int SubjectCount(SubjectSet set) {
+    return static_cast<int>(set.members().size());
+}
+
+// The last subject of the catalogue that lists show; only the placeholder comes after it.
+inline constexpr SubjectIndex LastListedSubject = subject::TyskFortsaetter;
+inline constexpr SubjectSet AllListedSubjects = SubjectSet::upTo(LastListedSubject);
 
 namespace rules {
 using namespace subject;

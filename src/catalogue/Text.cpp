@@ -85,6 +85,20 @@ Text cutText(TextView text, std::size_t maxChars) {
     return Text(text.substr(0, maxChars));
 }
 
+Text capitalized(TextView text) {
+    Text result(text);
+    if (result.empty()) return result;
+    char32_t& first = result.front();
+    if ((first >= U'a' && first <= U'z') || (first >= 0xE0 && first <= 0xFE && first != 0xF7)) {
+        first -= 0x20;  // Latin-1 keeps its capitals 32 code points below
+    } else if (first == 0x0161 || first == 0x0153 || first == 0x017E) {
+        first -= 1;  // š, œ, ž
+    } else if (first == 0xFF) {
+        first = 0x0178;  // ÿ
+    }
+    return result;
+}
+
 std::optional<std::uint8_t> toCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<std::uint8_t>(c);
     const auto* found = std::find(Cp1252High.begin(), Cp1252High.end(), c);

@@ -21,6 +21,10 @@ std::string toUtf8(TextView text);
 // The first maxChars characters of text (all of it when shorter).
 Text cutText(TextView text, std::size_t maxChars);
 
+// The text with its first letter in upper case; a text that begins with anything
+// else is returned as it is. Covers every letter of Windows-1252 (æ, ø and å too).
+Text capitalized(TextView text);
+
 // Windows-1252 byte of a character, or nothing when the code page lacks it.
 // The five bytes the code page leaves undefined map to the C1 code points of
 // the same value, so the mapping is a bijection between bytes and characters.

@@ -1,15 +1,16 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 
 namespace fagmosaik {
-void ChoiceEngine::AreaPanelClick(AreaIndex area) {
+
+void ChoiceSteps::AreaPanelClick(AreaIndex area) {
     state.SelectedArea = area;
     ResetAreaPanels();
-    const Ctl panel = AreaPanels[area % AreaCount];
+    const Ctl panel = AreaPanels[area];
     window[panel].lowered = true;
     window.setFontStyle(panel, {.bold = true});
 }
 
-void ChoiceEngine::ResetAreaPanels() {
+void ChoiceSteps::ResetAreaPanels() {
     for (Ctl panel : window.children(Ctl::GroupBox1)) {
         window.setFontStyle(panel, {});
         window[panel].lowered = false;
@@ -17,37 +18,36 @@ void ChoiceEngine::ResetAreaPanels() {
     ShowAreaDirections();
 }
 
-void ChoiceEngine::ShowAreaDirections() {
+void ChoiceSteps::ShowAreaDirections() {
     ResetBlockView();
     ShowMandatoryPlaceholders();
-    ShowInstruction(InstrChooseDirection);
+    ShowInstruction(InstructionCode::InstrChooseDirection);
     for (Ctl label : {Ctl::Label3, Ctl::Label2, Ctl::Label5}) window.setColour(label, colours.ChoiceLabelColour);
 
-    Text heading(profile.AreaNames[state.SelectedArea % AreaCount]);
-    if (!heading.empty()) heading[0] -= 32;  // area names begin with a lower-case letter
-    window[Ctl::Label4].text = heading + U" studieretninger";
+    window[Ctl::Label4].text = capitalized(profile.AreaNames[state.SelectedArea]) + U" studieretninger";
     window[Ctl::Label5].text.clear();
 
     Control& directions = window[Ctl::StudieretningComboBox];
     directions.items.clear();
     directions.text = U"Vælg her";
-    const auto& row = profile.DirectionNames[state.SelectedArea % AreaCount];
+    const auto& row = profile.DirectionNames[state.SelectedArea];
     directions.items.push_back(Text(row[0]));
-    for (int slot = 1; slot < DirectionSlots && !row[slot].empty(); ++slot) directions.items.push_back(Text(row[slot]));
+    for (std::size_t slot = 1; slot < DirectionSlots && !row[slot].empty(); ++slot)
+        directions.items.push_back(Text(row[slot]));
 
     window[Ctl::Label3].text = U"Der kan altid vælges et andet område ";
     directions.enabled = true;
     window[Ctl::ComboBox].enabled = false;
     window.setColour(Ctl::Label4, clLime);
-    planOnScreen = false;
+    settings.PlanOnScreen = false;
 }
 
-void ChoiceEngine::FortrydPanelMouseDown() {
+void ChoiceSteps::FortrydPanelMouseDown() {
     window[Ctl::FortrydPanel].lowered = true;
     window.setFontStyle(Ctl::FortrydPanel, {.bold = true});
 }
 
-void ChoiceEngine::FortrydPanelMouseUp() {
+void ChoiceSteps::FortrydPanelMouseUp() {
     window[Ctl::FortrydPanel].lowered = false;
     window.setFontStyle(Ctl::FortrydPanel, {});
 }

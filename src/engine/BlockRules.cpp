@@ -1,114 +1,78 @@
-#include "ChoiceEngine.h"
+#include "BlockRules.h"
+
+#include <cassert>
 
 namespace fagmosaik {
 
-using namespace subject;
-
-std::uint8_t& ChoiceEngine::counter(BlockRow row) {
-    switch (row) {
-    case RowA:
-        return state.ABlocksUsed;
-    case RowB:
-        return state.BBlocksUsed;
-    default:
-        return state.CBlocksUsed;
-    }
-}
-
-void ChoiceEngine::takeBlock(BlockRow row, SubjectIndex subject) {
-    std::uint8_t& used = counter(row);
-    ++used;
-    ShowBlock(subject, row, used, true);
-}
-
-BlockRow ChoiceEngine::takeBOrC(SubjectIndex subject) {
-    const BlockRow row = state.BBlocksUsed == 3 ? RowC : RowB;
-    takeBlock(row, subject);
-    return row;
-}
-
-void ChoiceEngine::emptyLastBlock(BlockRow row) {
-    std::uint8_t& used = counter(row);
-    if (used == 0) return;  // nothing left to give back in this row
-    ShowBlock(0, row, used, false);
-    --used;
-}
-
-std::uint8_t ChoiceEngine::BlockAvailability() const {
-    const bool aFree = state.ABlocksUsed < 2;
-    const bool cFree = state.CBlocksUsed < 3;
+BlockAvailability blockAvailability(const PlanningState& state) {
+    using enum BlockAvailability;
+    const bool aFree = state.ABlocksUsed < ABlockCount;
+    const bool cFree = state.CBlocksUsed < CBlockCount;
     if (aFree) {
-        if (state.BBlocksUsed < 3) return cFree ? 0 : 1;
-        return cFree ? 2 : 6;
+        if (state.BBlocksUsed < BBlockCount) return cFree ? FreeABC : FreeAB;
+        return cFree ? FreeAC : FreeA;
     }
-    if (state.BBlocksUsed < 2) return cFree ? 5 : 4;
-    if (state.BBlocksUsed == 2) return cFree ? 3 : 7;
-    return cFree ? 8 : 9;
+    if (state.BBlocksUsed < BBlockCount - 1) return cFree ? FreeTwoBC : FreeTwoB;
+    if (state.BBlocksUsed == BBlockCount - 1) return cFree ? FreeOneBC : FreeOneB;
+    return cFree ? FreeC : NoneFree;
 }
 
-bool ChoiceEngine::AllBlocksUsed() const {
-    return state.ABlocksUsed >= 2 && state.BBlocksUsed >= 3 && state.CBlocksUsed >= 3;
+bool allBlocksUsed(const PlanningState& state) {
+    return state.ABlocksUsed >= ABlockCount && state.BBlocksUsed >= BBlockCount && state.CBlocksUsed >= CBlockCount;
 }
 
-std::optional<BlockRow> ChoiceEngine::PlaceOneBlock(SubjectIndex subject) {
-    std::optional<BlockRow> row;
-    switch (BlockAvailability()) {
-    case 0:
+ChargedRows chargedRows(BlockAvailability free, int blocks) {
+    using enum BlockAvailability;
+    using enum BlockRow;
+    assert(blocks >= 1 && blocks <= 3);
+    switch (blocks) {
     case 1:
+        switch (free) {
+        case FreeABC:
+        case FreeAB:
+        case FreeAC:
+        case FreeA:
+            return {1, {A}};
+        case FreeOneBC:
+        case FreeTwoB:
+        case FreeTwoBC:
+        case FreeOneB:
+            return {1, {B}};
+        case FreeC:
+            return {1, {C}};
+        case NoneFree:
+            return {};
+        }
+        break;
     case 2:
-    case 6:
-        row = RowA;
-        break;
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-        row = RowB;
-        break;
-    case 8:
-        row = RowC;
+        switch (free) {
+        case FreeABC:
+        case FreeAB:
+            return {2, {A, B}};
+        case FreeAC:
+            return {2, {A, C}};
+        case FreeOneBC:
+            return {2, {B, C}};
+        case FreeTwoB:
+        case FreeTwoBC:
+            return {2, {B, B}};
+        case FreeA:
+        case FreeOneB:
+        case FreeC:
+        case NoneFree:
+            return {};
+        }
         break;
     default:
-        return std::nullopt;
+        // A new subject at A is charged whatever is free: the list offers it only when it can be paid.
+        return {3, {free == FreeABC ? A : B, B, C}};
     }
-    takeBlock(*row, subject);
-    return row;
+    assert(false);
+    return {};
 }
 
-void ChoiceEngine::PlaceSubject(SubjectIndex s, Level level) {
-    if (level == LevelA) {
-        state.PlanA.add(s);
-        state.PlanB.remove(s);
-        if (s == Graesk) state.PlanC.remove(Oldtidskundskab);
-        takeBlock(state.ABlocksUsed >= 2 ? RowB : RowA, s);
-        if ((rules::BeginnerLanguages | rules::ContinuationLanguages).contains(s)) {
-            if (state.LanguageAtAPlaced ||
-                (state.DirectionItemCount == 2 && state.DirectionSubjects.contains(Engelsk))) {
-                takeBlock(RowB, s);
-                takeBlock(RowC, s);
-            }
-            state.LanguageAtAPlaced = true;
-        } else if (rules::NewAtASubjects.contains(s) || (s == Musik && state.FixedArtSubject.empty())) {
-            // Musik without a fixed artistic subject counts as new at A as well as raised.
-            if (!state.PlanC.contains(s)) takeBlock(RowC, s);
-            takeBOrC(s);
-        }
-        if (rules::RaisedToASubjects.contains(s)) takeBOrC(s);
-        if (rules::NaturalSciences.contains(s)) state.SciencesAboveC.add(s);
-        state.PlanC.remove(s);
-    } else if (level == LevelB) {
-        state.PlanB.add(s);
-        if (!rules::MandatoryB.contains(s)) takeBOrC(s);
-        const bool ownArtSubject = state.FixedArtSubject == SubjectSet{s};
-        if (rules::NewAtBSubjects.contains(s) || (rules::ArtisticSubjects.contains(s) && !ownArtSubject))
-            if (!state.PlanC.contains(s)) takeBlock(RowC, s);
-        if (rules::NaturalSciences.contains(s)) state.SciencesAboveC.add(s);
-        state.PlanC.remove(s);
-    } else {
-        if (!state.PlanC.contains(s)) takeBlock(RowC, s);
-        state.PlanC.add(s);
-    }
-    if (rules::NaturalScienceOptions.contains(s)) state.HeldScienceOptions.add(s);
+BlockRow bOrC(const PlanningState& state) {
+    return state.BBlocksUsed == BBlockCount ? BlockRow::C : BlockRow::B;
 }
 
 }  // namespace fagmosaik

@@ -1,4 +1,4 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 #include "Names.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ constexpr TextView ElectiveHeading = U"Valgfag";
 
 }  // namespace
 
-void ChoiceEngine::FillChoiceList(SubjectSet set, TextView heading) {
+void ChoiceSteps::FillChoiceList(SubjectSet set, TextView heading) {
     window[Ctl::Label2].text = cutText(heading, 100);
     Control& box = window[Ctl::ComboBox];
     box.items.clear();
@@ -21,15 +21,15 @@ void ChoiceEngine::FillChoiceList(SubjectSet set, TextView heading) {
     box.dropDownCount = std::min(SubjectCount(set), MaxDropDownRows);
 }
 
-void ChoiceEngine::AddChoiceItems(SubjectSet set, Level level, TextView heading, bool clearFirst) {
+void ChoiceSteps::AddChoiceItems(SubjectSet set, Level level, TextView heading, bool clearFirst) {
     const Text cut = cutText(heading, 100);
     if (clearFirst) FillChoiceList({}, cut);
     Control& box = window[Ctl::ComboBox];
-    for (SubjectIndex s : set.members()) box.items.push_back(withLevel(s, level));
+    for (SubjectIndex s : set.members()) box.items.push_back(nameAndLevel(s, level));
     box.dropDownCount = std::min(box.dropDownCount + SubjectCount(set), MaxDropDownRows);
 }
 
-SubjectSet ChoiceEngine::RemoveLanguageTwins(SubjectSet set) const {
+SubjectSet ChoiceSteps::RemoveLanguageTwins(SubjectSet set) const {
     using namespace subject;
     const SubjectSet heldAB = state.PlanA | state.PlanB;
     if (heldAB.contains(FranskBegynder)) set.remove(FranskFortsaetter);
@@ -39,14 +39,14 @@ SubjectSet ChoiceEngine::RemoveLanguageTwins(SubjectSet set) const {
     return set;
 }
 
-SubjectSet ChoiceEngine::ApplyMathematicsRule(SubjectSet set) const {
+SubjectSet ChoiceSteps::ApplyMathematicsRule(SubjectSet set) const {
     using namespace subject;
     if (!state.PlanA.contains(Matematik) && !state.PlanB.contains(Matematik))
         set = set - SubjectSet{Biologi, Fysik, Kemi};
     return set;
 }
 
-void ChoiceEngine::OfferElectives() {
+void ChoiceSteps::OfferElectives() {
     const SubjectSet held = state.PlanA | state.PlanB | state.PlanC;
     const SubjectSet newC = profile.ElectivesC - held;
     const SubjectSet cToB = state.PlanC & profile.ElectivesB;
@@ -55,10 +55,10 @@ void ChoiceEngine::OfferElectives() {
     const SubjectSet cToA = state.PlanC & profile.ElectivesA;
     const SubjectSet newA = profile.ElectivesA - held;
 
-    const bool aFree = state.ABlocksUsed < 2;
-    const bool bFree = state.BBlocksUsed < 3;
-    const bool cFree = state.CBlocksUsed < 3;
-    const bool roomForA = SubjectCount(state.PlanA) < 5;
+    const bool aFree = state.ABlocksUsed < ABlockCount;
+    const bool bFree = state.BBlocksUsed < BBlockCount;
+    const bool cFree = state.CBlocksUsed < CBlockCount;
+    const bool roomForA = SubjectCount(state.PlanA) < static_cast<int>(PlanRowA.size());
 
     auto addA = [&](SubjectSet part, bool clearFirst) {
         AddChoiceItems(ApplyMathematicsRule(RemoveLanguageTwins(part)), LevelA, ElectiveHeading, clearFirst);
@@ -66,7 +66,7 @@ void ChoiceEngine::OfferElectives() {
     auto addB = [&](SubjectSet part) { AddChoiceItems(RemoveLanguageTwins(part), LevelB, ElectiveHeading, false); };
 
     if (cFree) {
-        ShowInstruction(InstrElectiveFromC);
+        ShowInstruction(InstructionCode::InstrElectiveFromC);
         AddChoiceItems(newC, LevelC, ElectiveHeading, true);
         if (bFree) {
             addB(cToB | newB);
@@ -76,14 +76,14 @@ void ChoiceEngine::OfferElectives() {
             if (roomForA) addA(aFree ? bToA | cToA : bToA, false);
         }
     } else if (bFree) {
-        ShowInstruction(InstrElectiveFromB);
+        ShowInstruction(InstructionCode::InstrElectiveFromB);
         AddChoiceItems(RemoveLanguageTwins(cToB), LevelB, ElectiveHeading, true);
         if (roomForA) addA(aFree || state.BBlocksUsed < 2 ? bToA | cToA : bToA, false);
     } else if (aFree) {
-        ShowInstruction(InstrElectiveAtA);
+        ShowInstruction(InstructionCode::InstrElectiveAtA);
         addA(bToA, true);  // the whole list: offered whatever the number of A subjects
     }
-    state.ChoiceStep = StepElective;
+    state.ChoiceStep = Step::Elective;
 }
 
 }  // namespace fagmosaik

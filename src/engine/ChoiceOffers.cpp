@@ -1,20 +1,20 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 
 namespace fagmosaik {
 
 using namespace subject;
 
-void ChoiceEngine::OfferArtSubjectChoice() {
+void ChoiceSteps::OfferArtSubjectChoice() {
     if (!state.FixedArtSubject.empty()) {
         OfferLanguageChoice();
         return;
     }
-    ShowInstruction(InstrChooseArtSubject);
+    ShowInstruction(InstructionCode::InstrChooseArtSubject);
     FillChoiceList(profile.ArtisticOffer - state.DirectionSubjects, U"Obligatorisk kunstnerisk fag");
-    state.ChoiceStep = StepArtSubject;
+    state.ChoiceStep = Step::ArtSubject;
 }
 
-void ChoiceEngine::OfferLanguageChoice() {
+void ChoiceSteps::OfferLanguageChoice() {
     const SubjectSet languages = rules::BeginnerLanguages | rules::ContinuationLanguages;
     const int n = SubjectCount(state.DirectionSubjects & languages);
     if ((state.DirectionItemCount == 2 && n == 2) || (state.DirectionItemCount >= 3 && n >= 1)) {
@@ -32,37 +32,37 @@ void ChoiceEngine::OfferLanguageChoice() {
     const bool classicalDirection = state.DirectionSubjects.contains(Graesk) && state.DirectionSubjects.contains(Latin);
     const bool continuationOnly =
         !classicalDirection &&
-        (SubjectCount(state.PlanA) == 5 || AllBlocksUsed() ||
+        (SubjectCount(state.PlanA) == static_cast<int>(PlanRowA.size()) || allBlocksUsed(state) ||
          (state.SciencesAboveC.empty() && state.ABlocksUsed == 2 && state.BBlocksUsed + state.CBlocksUsed == 5));
 
     if (continuationOnly || (OwnSchool() && state.SelectedArea == 3)) {
-        ShowInstruction(InstrChooseContinuationLanguage);
+        ShowInstruction(InstructionCode::InstrChooseContinuationLanguage);
         list = list - rules::BeginnerLanguages;
     } else {
-        ShowInstruction(InstrChooseLanguage);
+        ShowInstruction(InstructionCode::InstrChooseLanguage);
     }
     state.LanguageChoiceList = list;
     FillChoiceList(list, U"Sprogvalg");
-    state.ChoiceStep = StepLanguage;
+    state.ChoiceStep = Step::Language;
 }
 
-void ChoiceEngine::OfferScienceChoice() {
+void ChoiceSteps::OfferScienceChoice() {
     switch (SubjectCount(state.HeldScienceOptions)) {
     case 0:
-        ShowInstruction(InstrChooseFirstNatSci);
+        ShowInstruction(InstructionCode::InstrChooseFirstNatSci);
         break;
     case 1:
-        ShowInstruction(InstrChooseNatSci);
+        ShowInstruction(InstructionCode::InstrChooseNatSci);
         break;
     default:
         CheckScienceUpgrade();
         return;
     }
     FillChoiceList(state.ScienceChoiceList, U"Naturvidenskabeligt fag");
-    state.ChoiceStep = StepScience;
+    state.ChoiceStep = Step::Science;
 }
 
-void ChoiceEngine::CheckScienceUpgrade() {
+void ChoiceSteps::CheckScienceUpgrade() {
     const SubjectSet languages = rules::BeginnerLanguages | rules::ContinuationLanguages;
     const int beginnersAtA = SubjectCount(state.PlanA & rules::BeginnerLanguages);
     const bool continuationAtB = !(state.PlanB & rules::ContinuationLanguages).empty();
@@ -79,23 +79,23 @@ void ChoiceEngine::CheckScienceUpgrade() {
         ContinueElectives();
         return;
     }
-    ShowInstruction(InstrUpgradeNatSci);
+    ShowInstruction(InstructionCode::InstrUpgradeNatSci);
     FillChoiceList(state.HeldScienceOptions | SubjectSet{Fysik}, U"Naturvidenskabeligt fag");
-    state.ChoiceStep = StepScienceUpgrade;
+    state.ChoiceStep = Step::ScienceUpgrade;
 }
 
-void ChoiceEngine::ContinueElectives() {
-    if (AllBlocksUsed())
+void ChoiceSteps::ContinueElectives() {
+    if (allBlocksUsed(state))
         FinishChoices(true);
     else
         OfferElectives();
 }
 
-void ChoiceEngine::FinishChoices(bool offerThreeLanguage) {
+void ChoiceSteps::FinishChoices(bool offerThreeLanguage) {
     window[Menu::Print1].enabled = true;
     RefreshPlanView();
     window[Ctl::ComboBox].enabled = false;
-    ShowInstruction(InstrNoMoreChoices);
+    ShowInstruction(InstructionCode::InstrNoMoreChoices);
     const SubjectSet languages =
         (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} | rules::BeginnerLanguages) &
         (state.PlanA | state.PlanB);
@@ -104,17 +104,17 @@ void ChoiceEngine::FinishChoices(bool offerThreeLanguage) {
         OfferUpgradeReplacement();
 }
 
-void ChoiceEngine::OfferUpgradeReplacement() {
+void ChoiceSteps::OfferUpgradeReplacement() {
     window[Menu::Print1].enabled = false;
-    ShowInstruction(InstrReplaceB);
+    ShowInstruction(InstructionCode::InstrReplaceB);
     FillChoiceList(state.UpgradedToB, U"Opgraderede B-niveau fag");
-    state.ChoiceStep = StepReplaceUpgrade;
+    state.ChoiceStep = Step::ReplaceUpgrade;
 }
 
-void ChoiceEngine::OfferExtraCChoice() {
-    ShowInstruction(InstrAnotherC);
+void ChoiceSteps::OfferExtraCChoice() {
+    ShowInstruction(InstructionCode::InstrAnotherC);
     FillChoiceList(profile.ElectivesC - (state.PlanA | state.PlanB | state.PlanC), U"C-niveau fag");
-    state.ChoiceStep = StepExtraC;
+    state.ChoiceStep = Step::ExtraC;
 }
 
 }  // namespace fagmosaik

@@ -1,204 +1,207 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 #include "Names.h"
 #include "profile/Lookups.h"
+
+#include <cassert>
 
 namespace fagmosaik {
 
 using namespace subject;
 
-void ChoiceEngine::ComboBoxClick() {
-    const Text pick = window[Ctl::ComboBox].text;
+void ChoiceSteps::ComboBoxClick() {
+    const Text line = window[Ctl::ComboBox].text;
     SubjectIndex s = NoSubject;
-    const bool levelForm = state.ChoiceStep == StepThirdSubject || state.ChoiceStep == StepElective;
-    SubjectCodeOf(pick, levelForm, s, state.PickedLevel);
+    const bool levelForm = state.ChoiceStep == Step::ThirdSubject || state.ChoiceStep == Step::Elective;
+    SubjectCodeOf(line, levelForm, s, state.PickedLevel);
     // Every offered line decodes to a subject; anything else is no pick.
-    if (s == NoSubject && state.ChoiceStep <= StepExtraC) {
+    if (s == NoSubject) {
         RefreshPlanView();
         return;
     }
-    const bool chosenBefore = state.ChosenSubjects.contains(s);
-    auto record = [&](std::uint8_t newLevel, std::uint8_t fromLevel, std::uint8_t blocks, BlockRow row1, BlockRow row2,
-                      BlockRow row3) {
-        state.PushUndoRecord(state.ChoiceStep, s, newLevel, fromLevel, blocks, row1, row2, row3, chosenBefore);
-    };
-
+    const Pick pick{s, state.ChosenSubjects.contains(s)};
     switch (state.ChoiceStep) {
-    case StepThirdSubject: {
-        const Text direction = directionText();
-        state.DirectionSciences =
-            ParseSubjectPair(DirectionNaturalScienceText(profile, state.SelectedArea, direction, pick));
-        state.FixedArtSubject =
-            state.FixedArtSubject |
-            DirectionArtSubjectSet(profile, state.SelectedArea, ScrambledSchoolName, direction, pick, state.PlanC);
-        state.DirectionSubjects.add(s);
-        PlaceSubject(s, state.PickedLevel);
-        state.PlanSummary += nameOf(s) + U"  ";
-        state.PlanSummary += LevelLetters[state.PickedLevel % 3];
-        state.PlanSummary += U"  -  ";
-        ApplyDirectionSciences();
-        state.ScienceChoiceList = rules::NaturalScienceOptions - state.DirectionSubjects - state.PlanC;
-        OfferArtSubjectChoice();
+    case Step::ThirdSubject:
+        pickThirdSubject(pick, line);
         break;
-    }
-    case StepArtSubject:
-        state.ChosenSubjects.add(s);
-        state.PlanC.add(s);
-        ShowBlockExplanation(2);
-        record(LevelC, 0, 0, 0, 0, 0);
-        OfferLanguageChoice();
+    case Step::ArtSubject:
+        pickArtSubject(pick);
         break;
-    case StepLanguage:
-        state.ChosenSubjects.add(s);
-        if (s == FranskFortsaetter || s == TyskFortsaetter) {
-            ShowBlockExplanation(3);
-            state.PlanB.add(s);
-            record(LevelB, 0, 0, 0, 0, 0);
-        } else {
-            ShowBlockExplanation(4);
-            state.PlanA.add(s);
-            state.BeginnerLanguageChosen = true;
-            std::optional<BlockRow> row;
-            switch (BlockAvailability()) {
-            case 0:
-            case 1:
-            case 2:
-            case 6:
-                row = RowA;
-                break;
-            case 3:
-                row = state.SciencesAboveC.empty() && !state.DirectionSubjects.contains(Graesk) ? RowC : RowB;
-                break;
-            case 4:
-            case 5:
-            case 7:
-                row = RowB;
-                break;
-            case 8:
-                row = RowC;
-                break;
-            default:
-                break;  // no block free: the record names none, so undo empties none
-            }
-            if (row) takeBlock(*row, s);
-            record(LevelA, 0, row ? 1 : 0, row.value_or(0), 0, 0);
-        }
-        OfferScienceChoice();
+    case Step::Language:
+        pickLanguage(pick);
         break;
-    case StepScience:
-        ShowBlockExplanation(0);
-        state.ChosenSubjects.add(s);
-        state.HeldScienceOptions.add(s);
-        state.DirectionSciences.add(s);
-        state.PlanC.add(s);
-        takeBlock(RowC, s);
-        state.ScienceChoiceList.remove(s);
-        record(LevelC, 0, 1, RowC, 0, 0);
-        OfferScienceChoice();
+    case Step::Science:
+        pickScience(pick);
         break;
-    case StepScienceUpgrade: {
-        ShowBlockExplanation(0);
-        state.ChosenSubjects.add(s);
-        state.PlanC.remove(s);
-        state.PlanB.add(s);
-        state.UpgradedScience = SubjectSet{s};
-        const BlockRow row = state.BBlocksUsed == 3 ? RowC : RowB;
-        takeBlock(row, s);
-        record(LevelB, 2, 1, row, 0, 0);
-        ContinueElectives();
+    case Step::ScienceUpgrade:
+        pickScienceUpgrade(pick);
         break;
-    }
-    case StepElective:
-        ColourDirectionBlocks = false;
-        ColourScienceBlocks = false;
-        state.ChosenSubjects.add(s);
-        pickElective(s, record);
-        ContinueElectives();
+    case Step::Elective:
+        pickElective(pick);
         break;
-    case StepReplaceUpgrade:
-        state.ChosenSubjects.remove(s);
-        state.ChosenSubjects.add(Latin);
-        state.PlanC.add(s);
-        state.PlanC.add(Latin);
-        state.PlanB.remove(s);
-        state.UpgradedToB.remove(s);
-        record(LevelC, 1, 1, 1, 0, 0);
-        OfferExtraCChoice();
+    case Step::ReplaceUpgrade:
+        pickReplaceUpgrade(pick);
         break;
-    case StepExtraC:
-        state.ChosenSubjects.add(s);
-        state.PlanC.add(s);
-        record(LevelC, 2, 1, 1, 0, 0);
-        FinishChoices(false);
-        break;
-    default:
+    case Step::ExtraC:
+        pickExtraC(pick);
         break;
     }
     RefreshPlanView();
 }
 
-void ChoiceEngine::pickElective(SubjectIndex s, const RecordWriter& record) {
-    if (state.PickedLevel == LevelA) {
+void ChoiceSteps::record(const Pick& pick, UndoRecord r) {
+    r.PickStep = state.ChoiceStep;
+    r.PickSubject = pick.subject;
+    state.PushUndoRecord(r, pick.chosenBefore);
+}
+
+// The open subject counts as a direction subject: it is neither the pupil's own choice nor undone.
+void ChoiceSteps::pickThirdSubject(const Pick& pick, const Text& line) {
+    const SubjectIndex s = pick.subject;
+    const Text direction = directionText();
+    state.DirectionSciences =
+        ParseSubjectPair(DirectionNaturalScienceText(profile, state.SelectedArea, direction, line));
+    state.FixedArtSubject =
+        state.FixedArtSubject |
+        DirectionArtSubjectSet(profile, state.SelectedArea, settings.ScrambledSchoolName, direction, line, state.PlanC);
+    state.DirectionSubjects.add(s);
+    PlaceSubject(s, state.PickedLevel);
+    state.PlanSummary += nameAndLevel(s, state.PickedLevel, U"  ") + Text(EntrySeparator);
+    ApplyDirectionSciences();
+    state.ScienceChoiceList = rules::NaturalScienceOptions - state.DirectionSubjects - state.PlanC;
+    OfferArtSubjectChoice();
+}
+
+void ChoiceSteps::pickArtSubject(const Pick& pick) {
+    state.ChosenSubjects.add(pick.subject);
+    state.PlanC.add(pick.subject);
+    ShowBlockExplanation(BlockExplanationCode::ArtSubjectTakesNoBlock);
+    record(pick, {.NewLevel = LevelC});
+    OfferLanguageChoice();
+}
+
+void ChoiceSteps::pickLanguage(const Pick& pick) {
+    const SubjectIndex s = pick.subject;
+    state.ChosenSubjects.add(s);
+    if (rules::ContinuationLanguages.contains(s)) {
+        ShowBlockExplanation(BlockExplanationCode::ContinuationTakesNoBlock);
+        state.PlanB.add(s);
+        record(pick, {.NewLevel = LevelB});
+    } else {
+        ShowBlockExplanation(BlockExplanationCode::BeginnerLanguage);
         state.PlanA.add(s);
-        if (state.PlanB.contains(s)) {
-            ShowBlockExplanation(0);
-            state.PlanB.remove(s);
-            const std::optional<BlockRow> row = PlaceOneBlock(s);
-            record(LevelA, 1, row ? 1 : 0, row.value_or(0), 0, 0);
-        } else if (state.PlanC.contains(s)) {
-            state.PlanC.remove(s);
-            ShowBlockExplanation(5);
-            BlockRow first = 0, second = 0;
-            switch (BlockAvailability()) {
-            case 0:
-            case 1:
-                first = RowA, second = RowB;
-                break;
-            case 2:
-                first = RowA, second = RowC;
-                break;
-            case 3:
-                first = RowB, second = RowC;
-                break;
-            case 4:
-            case 5:
-                first = RowB, second = RowB;
-                break;
-            default:  // never offered without two free blocks: the record names none
-                record(LevelA, 2, 0, 0, 0, 0);
-                return;
-            }
-            takeBlock(first, s);
-            takeBlock(second, s);
-            record(LevelA, 2, 2, first, second, 0);
-        } else {
-            ShowBlockExplanation(6);
-            const BlockRow first = BlockAvailability() == 0 ? RowA : RowB;
-            takeBlock(first, s);
-            takeBlock(RowB, s);
-            takeBlock(RowC, s);
-            record(LevelA, 0, 3, first, RowB, RowC);
-        }
-    } else if (state.PickedLevel == LevelB) {
+        state.BeginnerLanguageChosen = true;
+        const BlockAvailability free = blockAvailability(state);
+        // With one B block left, a plan that still has to raise a natural science keeps it for that.
+        const bool keepBForScience = free == BlockAvailability::FreeOneBC && state.SciencesAboveC.empty() &&
+                                     !state.DirectionSubjects.contains(Graesk);
+        const ChargedRows rows = keepBForScience ? ChargedRows{1, {BlockRow::C}} : chargedRows(free, 1);
+        // With no block free the record names none, so undo empties none.
+        record(pick, takeBlocks(rows, s, {.NewLevel = LevelA}));
+    }
+    OfferScienceChoice();
+}
+
+void ChoiceSteps::pickScience(const Pick& pick) {
+    const SubjectIndex s = pick.subject;
+    ShowBlockExplanation(BlockExplanationCode::None);
+    state.ChosenSubjects.add(s);
+    state.HeldScienceOptions.add(s);
+    state.DirectionSciences.add(s);
+    state.PlanC.add(s);
+    takeBlock(BlockRow::C, s);
+    state.ScienceChoiceList.remove(s);
+    record(pick, {.NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C});
+    OfferScienceChoice();
+}
+
+void ChoiceSteps::pickScienceUpgrade(const Pick& pick) {
+    const SubjectIndex s = pick.subject;
+    ShowBlockExplanation(BlockExplanationCode::None);
+    state.ChosenSubjects.add(s);
+    state.PlanC.remove(s);
+    state.PlanB.add(s);
+    state.UpgradedScience = SubjectSet{s};
+    const BlockRow row = bOrC(state);
+    takeBlock(row, s);
+    record(pick, {.NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = row});
+    ContinueElectives();
+}
+
+void ChoiceSteps::pickElective(const Pick& pick) {
+    const SubjectIndex s = pick.subject;
+    settings.ColourDirectionBlocks = false;
+    settings.ColourScienceBlocks = false;
+    state.ChosenSubjects.add(s);
+    switch (state.PickedLevel) {
+    case LevelA:
+        pickElectiveAtA(pick);
+        break;
+    case LevelB:
         state.PlanB.add(s);
         if (state.PlanC.contains(s)) {
-            ShowBlockExplanation(0);
+            ShowBlockExplanation(BlockExplanationCode::None);
             state.PlanC.remove(s);
             state.UpgradedToB.add(s);
-            const BlockRow row = state.BBlocksUsed < 3 ? RowB : RowC;
+            const BlockRow row = state.BBlocksUsed < BBlockCount ? BlockRow::B : BlockRow::C;
             takeBlock(row, s);
-            record(LevelB, 2, 1, row, 0, 0);
+            record(pick, {.NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = row});
         } else {
-            ShowBlockExplanation(7);
-            takeBlock(RowB, s);
-            takeBlock(RowC, s);
-            record(LevelB, 0, 2, RowB, RowC, 0);
+            ShowBlockExplanation(BlockExplanationCode::NewAtBTakesTwo);
+            record(pick, takeBlocks({2, {BlockRow::B, BlockRow::C}}, s, {.NewLevel = LevelB}));
         }
-    } else {
-        ShowBlockExplanation(0);
+        break;
+    default:
+        assert(state.PickedLevel == LevelC);
+        ShowBlockExplanation(BlockExplanationCode::None);
         state.PlanC.add(s);
-        takeBlock(RowC, s);
-        record(LevelC, 0, 1, RowC, 0, 0);
+        takeBlock(BlockRow::C, s);
+        record(pick, {.NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C});
+        break;
     }
+    ContinueElectives();
+}
+
+void ChoiceSteps::pickElectiveAtA(const Pick& pick) {
+    const SubjectIndex s = pick.subject;
+    state.PlanA.add(s);
+    if (state.PlanB.contains(s)) {
+        ShowBlockExplanation(BlockExplanationCode::None);
+        state.PlanB.remove(s);
+        const std::optional<BlockRow> row = PlaceOneBlock(s);
+        record(pick, {.NewLevel = LevelA,
+                      .FromLevel = LevelB,
+                      .BlockCount = static_cast<std::uint8_t>(row ? 1 : 0),
+                      .BlockRow1 = row.value_or(BlockRow::A)});
+    } else if (state.PlanC.contains(s)) {
+        state.PlanC.remove(s);
+        ShowBlockExplanation(BlockExplanationCode::CToATakesTwo);
+        // Never offered without two free blocks: then the record names none.
+        record(pick, takeBlocks(chargedRows(blockAvailability(state), 2), s, {.NewLevel = LevelA, .FromLevel = LevelC}));
+    } else {
+        ShowBlockExplanation(BlockExplanationCode::NewAtATakesThree);
+        record(pick, takeBlocks(chargedRows(blockAvailability(state), 3), s, {.NewLevel = LevelA}));
+    }
+}
+
+// The three-language option: the upgraded subject goes back to C and Latin comes in beside it.
+// Neither takes or gives back a block; the record's block fields are fixed values.
+void ChoiceSteps::pickReplaceUpgrade(const Pick& pick) {
+    const SubjectIndex s = pick.subject;
+    state.ChosenSubjects.remove(s);
+    state.ChosenSubjects.add(Latin);
+    state.PlanC.add(s);
+    state.PlanC.add(Latin);
+    state.PlanB.remove(s);
+    state.UpgradedToB.remove(s);
+    record(pick, {.NewLevel = LevelC, .FromLevel = LevelB, .BlockCount = 1, .BlockRow1 = BlockRow::B});
+    OfferExtraCChoice();
+}
+
+void ChoiceSteps::pickExtraC(const Pick& pick) {
+    state.ChosenSubjects.add(pick.subject);
+    state.PlanC.add(pick.subject);
+    record(pick, {.NewLevel = LevelC, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B});
+    FinishChoices(false);
 }
 
 }  // namespace fagmosaik

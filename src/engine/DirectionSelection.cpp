@@ -1,4 +1,4 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 #include "Names.h"
 #include "profile/Lookups.h"
 
@@ -7,14 +7,12 @@ namespace {
 
 // "Name  L  -  ": one entry of the direction summary on the printout.
 Text summaryEntry(SubjectIndex s, Level level) {
-    Text entry = nameOf(s) + U"  ";
-    entry += level <= LevelC ? LevelLetters[level] : U'?';
-    return entry + U"  -  ";
+    return nameAndLevel(s, level, U"  ") + Text(EntrySeparator);
 }
 
 }  // namespace
 
-void ChoiceEngine::StudieretningComboBoxClick() {
+void ChoiceSteps::StudieretningComboBoxClick() {
     const Text direction = directionText();
     state.FixedArtSubject = {};
     window.setColour(Ctl::Label2, clLime);
@@ -32,11 +30,11 @@ void ChoiceEngine::StudieretningComboBoxClick() {
     window[Ctl::Memo].lines.clear();
     state.DirectionSubjects = {};
     state.PlanSummary = Text(8, U' ');
-    planOnScreen = true;
+    settings.PlanOnScreen = true;
 
     state.FixedArtSubject =
-        DirectionArtSubjectSet(profile, state.SelectedArea, ScrambledSchoolName, direction, U"", state.PlanC);
-    for (int k = 0; k < state.DirectionItemCount; ++k) {
+        DirectionArtSubjectSet(profile, state.SelectedArea, settings.ScrambledSchoolName, direction, U"", state.PlanC);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(state.DirectionItemCount); ++k) {
         const SubjectIndex s = state.DirectionItemSubjects[k];
         const Level level = state.DirectionItemLevels[k];
         state.DirectionSubjects.add(s);
@@ -58,20 +56,21 @@ void ChoiceEngine::StudieretningComboBoxClick() {
     OfferArtSubjectChoice();
 }
 
-void ChoiceEngine::ApplyDirectionSciences() {
+void ChoiceSteps::ApplyDirectionSciences() {
     PlaceDirectionSciences();
-    ShowBlockExplanation(1);
+    ShowBlockExplanation(BlockExplanationCode::DirectionSubjectsOnly);
     if (!state.DirectionSciences.empty()) dialogs.ShowMessage(NaturalScienceLine(state.DirectionSciences));
     RefreshPlanView();
 }
 
-void ChoiceEngine::PlaceDirectionSciences() {
+void ChoiceSteps::PlaceDirectionSciences() {
     for (SubjectIndex s : state.DirectionSciences.members()) PlaceSubject(s, LevelC);
 
+    // The C blocks that the natural sciences still to be chosen will need.
     const int held = SubjectCount(state.HeldScienceOptions);
     for (int k = 1; k <= 2 - held; ++k) {
         const int slot = state.CBlocksUsed + k;
-        if (slot >= 1 && slot <= 3) window[blockEdit(RowC, slot)].colour = colours.ScienceSubjectColour;
+        if (slot >= 1 && slot <= CBlockCount) window[blockEdit(BlockRow::C, slot)].colour = colours.ScienceSubjectColour;
     }
     if (state.SciencesAboveC.empty()) {
         // The B block that raising a natural science to B will need.
@@ -80,15 +79,16 @@ void ChoiceEngine::PlaceDirectionSciences() {
     }
 }
 
-void ChoiceEngine::OfferThirdSubjectChoice() {
+void ChoiceSteps::OfferThirdSubjectChoice() {
     const int candidates = ParseDirectionText(ThirdSubjectOptionsText(profile, state.SelectedArea, directionText()),
                                               state.DirectionItemSubjects, state.DirectionItemLevels);
-    ShowInstruction(InstrChooseThirdSubject);
+    ShowInstruction(InstructionCode::InstrChooseThirdSubject);
     FillChoiceList({}, U"3. Studieretningsfag");
-    for (int k = 0; k < candidates; ++k)
-        window[Ctl::ComboBox].items.push_back(withLevel(state.DirectionItemSubjects[k], state.DirectionItemLevels[k]));
+    for (std::size_t k = 0; k < static_cast<std::size_t>(candidates); ++k)
+        window[Ctl::ComboBox].items.push_back(
+            nameAndLevel(state.DirectionItemSubjects[k], state.DirectionItemLevels[k]));
     window[Ctl::ComboBox].dropDownCount = 12;
-    state.ChoiceStep = StepThirdSubject;
+    state.ChoiceStep = Step::ThirdSubject;
 }
 
 }  // namespace fagmosaik

@@ -1,4 +1,4 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 #include "Names.h"
 
 namespace fagmosaik {
@@ -39,7 +39,8 @@ Text chooseLanguageText(SubjectSet offer) {
 
 }  // namespace
 
-void ChoiceEngine::ShowInstruction(InstructionCode code) {
+void ChoiceSteps::ShowInstruction(InstructionCode code) {
+    using enum InstructionCode;
     std::vector<Text>& memo = window[Ctl::Memo].lines;
     memo.clear();
     switch (code) {
@@ -48,7 +49,7 @@ void ChoiceEngine::ShowInstruction(InstructionCode code) {
         break;
     case InstrChooseDirection:
         memo.push_back(U"Under det grønne felt øverst kan du nu vælge blandt skolens udbud af " +
-                       Text(profile.AreaNames[state.SelectedArea % AreaCount]) + U" studieretninger.");
+                       Text(profile.AreaNames[state.SelectedArea]) + U" studieretninger.");
         break;
     case InstrChooseThirdSubject:
         memo.push_back(U"Du skal vælge det 3. studieretningsfag.");
@@ -96,12 +97,10 @@ void ChoiceEngine::ShowInstruction(InstructionCode code) {
     case InstrAnotherC:
         memo.push_back(U"Du skal vælge yderligere et fag på C-niveau.");
         break;
-    default:
-        break;  // unassigned codes leave the memo empty
     }
 }
 
-Text ChoiceEngine::NaturalScienceLine(SubjectSet sciences) {
+Text NaturalScienceLine(SubjectSet sciences) {
     Text s = U"I denne studieretning indgår følgende naturvidenskabelige fag:";
     for (SubjectIndex member : sciences.members()) s = cutText(s + U" " + nameOf(member) + U" og", 100);
     s.resize(s.size() >= 3 ? s.size() - 3 : 0);

@@ -75,6 +75,7 @@ struct Control {
     bool parentFont = true;  // uses the parent's font until a font is set on it
     bool lowered = false;    // panel: inner bevel lowered (otherwise raised)
     bool hint = false;       // hints enabled (no hint text)
+    friend bool operator==(const Control&, const Control&) = default;
 };
 
 enum class Menu : std::uint8_t {
@@ -110,6 +111,7 @@ struct MenuItem {
     Text caption;
     std::optional<Menu> parent;  // none for the menu bar
     bool enabled = true;
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
 // The design bounds of the window are outer bounds on the screen.
@@ -137,6 +139,8 @@ public:
 
     std::optional<Ctl> findControl(TextView name) const;
     std::optional<Menu> findMenuItem(TextView name) const;
+
+    friend bool operator==(const MainWindowModel&, const MainWindowModel&) = default;
 
 private:
     std::array<Control, ControlCount> m_controls;

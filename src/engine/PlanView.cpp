@@ -1,10 +1,10 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 #include "Names.h"
 
 #include <span>
 
 namespace fagmosaik {
-void ChoiceEngine::ClearPlanEdits() {
+void ChoiceSteps::ClearPlanEdits() {
     for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox}) {
         for (Ctl edit : window.children(group)) {
             window[edit].colour = clWindow;
@@ -16,7 +16,7 @@ void ChoiceEngine::ClearPlanEdits() {
     window[Ctl::Edit1].visible = false;
 }
 
-void ChoiceEngine::ShowMandatoryPlaceholders() {
+void ChoiceSteps::ShowMandatoryPlaceholders() {
     ClearPlanEdits();
     window[Ctl::ObligatoriskeFagGroupBox].text = U"Obligatoriske fag i alle studieretninger";
     static constexpr std::pair<Ctl, TextView> placeholders[] = {
@@ -28,7 +28,7 @@ void ChoiceEngine::ShowMandatoryPlaceholders() {
     for (const auto& [edit, text] : placeholders) window[edit].text = Text(text);
 }
 
-void ChoiceEngine::RefreshPlanView() {
+void ChoiceSteps::RefreshPlanView() {
     window[Ctl::ObligatoriskeFagGroupBox].text = window[Menu::Print1].enabled
                                                      ? U"Endelig sammensætning af fag i studieretningsforløbet"
                                                      : U"Foreløbig sammensætning af fag";

@@ -1,5 +1,7 @@
 #include "PlanningState.h"
 
+#include <cassert>
+
 namespace fagmosaik {
 
 void PlanningState::ResetPlan() {
@@ -14,13 +16,42 @@ void PlanningState::ResetPlan() {
     CBlocksUsed = 0;
 }
 
-void PlanningState::PushUndoRecord(std::uint8_t pickStep, SubjectIndex pickSubject, Level newLevel,
-                                   std::uint8_t fromLevel, std::uint8_t blockCount, BlockRow blockRow1,
-                                   BlockRow blockRow2, BlockRow blockRow3, bool chosenBefore) {
+void PlanningState::PushUndoRecord(const UndoRecord& record, bool chosenBefore) {
     if (UndoCount >= UndoLogCapacity) return;
-    UndoLog[UndoCount] = {pickStep, pickSubject, newLevel, fromLevel, blockCount, blockRow1, blockRow2, blockRow3};
+    UndoLog[UndoCount] = record;
     UndoChosenBefore[UndoCount] = chosenBefore;
     ++UndoCount;
+}
+
+const UndoRecord& PlanningState::LastUndoRecord() const {
+    assert(!UndoLogEmpty());
+    return UndoLog[UndoCount - 1u];
+}
+
+std::uint8_t PlanningState::blocksUsed(BlockRow row) const {
+    switch (row) {
+    case BlockRow::A:
+        return ABlocksUsed;
+    case BlockRow::B:
+        return BBlocksUsed;
+    case BlockRow::C:
+        return CBlocksUsed;
+    }
+    assert(false);
+    return 0;
+}
+
+std::uint8_t& PlanningState::blocksUsed(BlockRow row) {
+    switch (row) {
+    case BlockRow::A:
+        return ABlocksUsed;
+    case BlockRow::B:
+        return BBlocksUsed;
+    case BlockRow::C:
+        return CBlocksUsed;
+    }
+    assert(false);
+    return CBlocksUsed;
 }
 
 }  // namespace fagmosaik

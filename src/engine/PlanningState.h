@@ -11,31 +11,37 @@
 
 namespace fagmosaik {
 
-using BlockRow = std::uint8_t;  // 0 A blocks ("B til A"), 1 B blocks ("C til B"), 2 C blocks ("C")
-inline constexpr BlockRow RowA = 0;
-inline constexpr BlockRow RowB = 1;
-inline constexpr BlockRow RowC = 2;
-
-enum ChoiceStepValue : std::uint8_t {
-    StepThirdSubject = 0,
-    StepArtSubject = 1,
-    StepLanguage = 2,
-    StepScience = 3,
-    StepScienceUpgrade = 4,
-    StepElective = 5,
-    StepReplaceUpgrade = 6,
-    StepExtraC = 7,
+// The three rows of the block ledger.
+enum class BlockRow : std::uint8_t {
+    A,  // "B til A": 2 blocks
+    B,  // "C til B": 3 blocks
+    C,  // "C": 3 blocks
 };
 
+// Which choice the next pick in the choice box answers (the planning state's ChoiceStep).
+enum class Step : std::uint8_t {
+    ThirdSubject,    // the direction's open third subject
+    ArtSubject,      // the obligatory artistic subject at C level
+    Language,        // a continuation language at B or a beginner language at A
+    Science,         // a natural science at C level
+    ScienceUpgrade,  // the natural science raised from C to B
+    Elective,        // an elective or an upgrade paid with the remaining blocks
+    ReplaceUpgrade,  // the upgraded B subject given up for the three-language option
+    ExtraC,          // the extra C elective of the three-language option
+};
+
+// FromLevel of a pick that put a subject the plan did not hold.
+inline constexpr Level FromNowhere = 0;
+
 struct UndoRecord {
-    std::uint8_t PickStep = 0;
+    Step PickStep = Step::ThirdSubject;
     SubjectIndex PickSubject = 0;
-    Level NewLevel = 0;
-    std::uint8_t FromLevel = 0;
+    Level NewLevel = LevelA;
+    Level FromLevel = FromNowhere;  // LevelB or LevelC when the pick raised the subject
     std::uint8_t BlockCount = 0;
-    BlockRow BlockRow1 = 0;
-    BlockRow BlockRow2 = 0;
-    BlockRow BlockRow3 = 0;
+    BlockRow BlockRow1 = BlockRow::A;  // rows beyond BlockCount stay A
+    BlockRow BlockRow2 = BlockRow::A;
+    BlockRow BlockRow3 = BlockRow::A;
     friend bool operator==(const UndoRecord&, const UndoRecord&) = default;
 };
 
@@ -60,7 +66,7 @@ struct PlanningState {
     std::uint8_t ABlocksUsed = 0, BBlocksUsed = 0, CBlocksUsed = 0;
 
     // The choice bookkeeping.
-    std::uint8_t ChoiceStep = 0;
+    Step ChoiceStep = Step::ThirdSubject;
     SubjectSet ChosenSubjects;
     SubjectSet ScienceChoiceList;
     SubjectSet LanguageChoiceList;
@@ -70,7 +76,7 @@ struct PlanningState {
     SubjectSet UpgradedScience;
     bool BeginnerLanguageChosen = false;
     bool LanguageAtAPlaced = false;
-    Level PickedLevel = 0;
+    Level PickedLevel = LevelA;
 
     // The undo log; the latest record is UndoLog[UndoCount - 1].
     std::uint8_t UndoCount = 0;
@@ -84,10 +90,15 @@ struct PlanningState {
     // Mandatory subjects only, science bookkeeping and block counters cleared.
     void ResetPlan();
     // Appends a record; a full log keeps its records and drops the new one.
-    void PushUndoRecord(std::uint8_t pickStep, SubjectIndex pickSubject, Level newLevel, std::uint8_t fromLevel,
-                        std::uint8_t blockCount, BlockRow blockRow1, BlockRow blockRow2, BlockRow blockRow3,
-                        bool chosenBefore = false);
+    void PushUndoRecord(const UndoRecord& record, bool chosenBefore);
     bool UndoLogEmpty() const { return UndoCount == 0; }
+    const UndoRecord& LastUndoRecord() const;  // precondition: !UndoLogEmpty()
+
+    // Blocks used in a row.
+    std::uint8_t blocksUsed(BlockRow row) const;
+    std::uint8_t& blocksUsed(BlockRow row);
+
+    friend bool operator==(const PlanningState&, const PlanningState&) = default;
 };
 
 }  // namespace fagmosaik

@@ -1,12 +1,16 @@
 #include "Printout.h"
 
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 #include "Names.h"
 
 namespace fagmosaik {
 namespace {
 
 const Text Indent(8, U' ');
+
+// The C line breaks before Oldtidskundskab: the subjects before it on the first line, the rest below.
+constexpr SubjectSet FirstCLine = SubjectSet::upTo(subject::Naturgeografi);
+constexpr SubjectSet SecondCLine = AllListedSubjects - FirstCLine;
 
 // Removes the `count` characters that precede the last one (the separator after the last entry).
 void dropBeforeLast(Text& text, std::size_t count) {
@@ -15,23 +19,16 @@ void dropBeforeLast(Text& text, std::size_t count) {
 
 Text ownChoices(const PlanningState& st) {
     Text list;
-    const std::pair<SubjectSet, TextView> levels[] = {
-        {st.PlanA, U" A  -  "}, {st.PlanB, U" B  -  "}, {st.PlanC, U" C  -  "}};
-    for (const auto& [plan, suffix] : levels)
-        for (SubjectIndex s : (plan & st.ChosenSubjects).members()) list += nameOf(s) + Text(suffix);
+    for (const auto& [plan, level] : {std::pair{st.PlanA, LevelA}, {st.PlanB, LevelB}, {st.PlanC, LevelC}})
+        for (SubjectIndex s : (plan & st.ChosenSubjects).members()) list += nameAndLevel(s, level) + Text(EntrySeparator);
     if (!list.empty()) dropBeforeLast(list, 4);
     return list;
 }
 
-Text levelLine(TextView heading, SubjectSet plan, SubjectIndex from, SubjectIndex to) {
+Text levelLine(TextView heading, SubjectSet plan) {
     Text line(heading);
-    bool any = false;
-    for (SubjectIndex s : plan.members()) {
-        if (s < from || s > to) continue;
-        line += nameOf(s) + U" - ";
-        any = true;
-    }
-    if (any) dropBeforeLast(line, 2);
+    for (SubjectIndex s : plan.members()) line += nameOf(s) + U" - ";
+    if (!plan.empty()) dropBeforeLast(line, 2);
     return line;
 }
 
@@ -53,7 +50,7 @@ std::vector<Text> PrintoutLines(const PlanningState& st, const Text& schoolName,
     lines.push_back(summary);
     lines.emplace_back();
     if (!st.DirectionSciences.empty()) {
-        lines.push_back(Indent + ChoiceEngine::NaturalScienceLine(st.DirectionSciences));
+        lines.push_back(Indent + NaturalScienceLine(st.DirectionSciences));
         lines.emplace_back();
     }
     lines.push_back(U"        Du har selv foretaget følgende valg:");
@@ -62,12 +59,12 @@ std::vector<Text> PrintoutLines(const PlanningState& st, const Text& schoolName,
     lines.emplace_back();
     lines.push_back(U"        Den endelige sammensætning af fag bliver:");
     lines.emplace_back();
-    lines.push_back(Indent + levelLine(U"A-niveau: ", st.PlanA, 0, 42));
+    lines.push_back(Indent + levelLine(U"A-niveau: ", st.PlanA & AllListedSubjects));
     lines.emplace_back();
-    lines.push_back(Indent + levelLine(U"B-niveau: ", st.PlanB, 0, 42));
+    lines.push_back(Indent + levelLine(U"B-niveau: ", st.PlanB & AllListedSubjects));
     lines.emplace_back();
-    lines.push_back(Indent + levelLine(U"C-niveau: ", st.PlanC, 0, 29));
-    lines.push_back(Text(24, U' ') + levelLine(U"", st.PlanC, 30, 42));
+    lines.push_back(Indent + levelLine(U"C-niveau: ", st.PlanC & FirstCLine));
+    lines.push_back(Text(24, U' ') + levelLine(U"", st.PlanC & SecondCLine));
     if (nameLine && !nameAtTop) {
         lines.insert(lines.end(), 3, Text());
         lines.push_back(Indent + *nameLine);
@@ -75,21 +72,18 @@ std::vector<Text> PrintoutLines(const PlanningState& st, const Text& schoolName,
     return lines;
 }
 
-void ChoiceEngine::Slnavnpudskrifttil1Click() {
-    if (!NameOnPrintout) {
-        NameBoxCaption = cutText(
+void ChoiceSteps::Slnavnpudskrifttil1Click() {
+    if (!settings.NameOnPrintout) {
+        settings.NameBoxCaption = cutText(
             dialogs.InputBox(U"Indtast overskrift til Inputbox", U"Indtast", U"Indtastning af valgfagsønsker"), 100);
-        NameBoxPrompt = cutText(dialogs.InputBox(U"Indtast ledetekst", U"Indtast", U"Indtast navn og klasse"), 100);
-        NameAtTop = dialogs.Confirm(U"Ønskes navnet øverst/nederst på udskriften ?");
+        settings.NameBoxPrompt =
+            cutText(dialogs.InputBox(U"Indtast ledetekst", U"Indtast", U"Indtast navn og klasse"), 100);
+        settings.NameAtTop = dialogs.Confirm(U"Ønskes navnet øverst/nederst på udskriften ?");
         window[Menu::Slnavnpudskrifttil1].caption = U"Slå navn på udskrift fra";
     } else {
         window[Menu::Slnavnpudskrifttil1].caption = U"Slå navn på udskrift til";
     }
-    NameOnPrintout = !NameOnPrintout;
-}
-
-Text ChoiceEngine::AskNameForPrintout() {
-    return NameOnPrintout ? dialogs.InputBox(NameBoxCaption, NameBoxPrompt, U"") : Text();
+    settings.NameOnPrintout = !settings.NameOnPrintout;
 }
 
 }  // namespace fagmosaik

@@ -9,6 +9,10 @@
 
 namespace fagmosaik {
 
+// The line that names a direction's natural sciences, in the message box when
+// the direction is chosen and on the printout.
+Text NaturalScienceLine(SubjectSet sciences);
+
 // schoolName: the plain school name. nameLine: the pupil's name line when the name
 // is switched on (printed at the top when nameAtTop, else at the bottom).
 std::vector<Text> PrintoutLines(const PlanningState& state, const Text& schoolName, const std::optional<Text>& nameLine,

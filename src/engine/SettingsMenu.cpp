@@ -1,90 +1,92 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
+#include "ReadBack.h"
 
 namespace fagmosaik {
-void ChoiceEngine::Baggrund1Click() {
+void ChoiceSteps::Baggrund1Click() {
     if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::BasisForm)))
         window.setColour(Ctl::BasisForm, *choice);
 }
 
-void ChoiceEngine::Fagenesbaggrund1Click() {
+void ChoiceSteps::Fagenesbaggrund1Click() {
     if (auto choice = dialogs.ChooseColour(window.effectiveColour(Ctl::ObligatoriskeFagGroupBox)))
         for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox, Ctl::NaturPanel,
                        Ctl::SamfundsPanel, Ctl::SprogligPanel, Ctl::KunstneriskPanel, Ctl::FortrydPanel})
             window.setColour(id, *choice);
 }
 
-void ChoiceEngine::recolourBlockKind(Colour& setting, Ctl legend) {
+void ChoiceSteps::recolourBlockKind(Colour& setting, Ctl legend) {
     const Colour old = setting;
     if (auto choice = dialogs.ChooseColour(setting)) setting = *choice;
     RefreshPlanView();
     // Blocks are matched by colour alone, so whatever carried the old colour follows.
     for (Ctl child : window.children(Ctl::ValgboksGroupBox))
-        if (window[child].colour == old) window.setColour(child, setting);
+        if (readback::fillIs(window, child, old)) window.setColour(child, setting);
     window.setColour(legend, setting);
 }
 
-void ChoiceEngine::Studieretningsfag1Click() {
+void ChoiceSteps::Studieretningsfag1Click() {
     recolourBlockKind(colours.DirectionSubjectColour, Ctl::StudEdit);
 }
 
-void ChoiceEngine::Nat1Click() {
+void ChoiceSteps::Nat1Click() {
     recolourBlockKind(colours.ScienceSubjectColour, Ctl::NaturEdit);
 }
 
-void ChoiceEngine::Valgfag1Click() {
+void ChoiceSteps::Valgfag1Click() {
     if (auto choice = dialogs.ChooseColour(colours.ElectiveTextColour)) colours.ElectiveTextColour = *choice;
     RefreshPlanView();
     // The electives' text colour becomes the elective block colour too, also after a cancel.
     for (Ctl child : window.children(Ctl::ValgboksGroupBox))
-        if (window[child].colour == colours.ElectiveBlockColour) window.setColour(child, colours.ElectiveTextColour);
+        if (readback::fillIs(window, child, colours.ElectiveBlockColour))
+            window.setColour(child, colours.ElectiveTextColour);
     colours.ElectiveBlockColour = colours.ElectiveTextColour;
     window.setColour(Ctl::ValgfagEdit, colours.ElectiveBlockColour);
 }
 
-void ChoiceEngine::Valgboksene1Click() {
+void ChoiceSteps::Valgboksene1Click() {
     if (auto choice = dialogs.ChooseColour(colours.ChoiceLabelColour)) {
         colours.ChoiceLabelColour = *choice;
         for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5}) window.setColour(label, *choice);
     }
 }
 
-void ChoiceEngine::Valfagsblok1Click() {
+void ChoiceSteps::Valfagsblok1Click() {
     if (auto choice = dialogs.ChooseColour(colours.ElectiveBlockColour)) {
         colours.ElectiveBlockColour = *choice;
         window.setColour(Ctl::ValgfagEdit, *choice);
     }
 }
 
-void ChoiceEngine::chooseFontFor(Ctl preset, const std::vector<Ctl>& targets) {
+void ChoiceSteps::chooseFontFor(Ctl preset, const std::vector<Ctl>& targets) {
     if (auto font = dialogs.ChooseFont(window.effectiveFont(preset)))
         for (Ctl id : targets) window.setFont(id, *font);
 }
 
-void ChoiceEngine::OverskriftValgbokse1Click() {
+void ChoiceSteps::OverskriftValgbokse1Click() {
     chooseFontFor(Ctl::Label4, {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5});
 }
 
-void ChoiceEngine::Valgbokse1Click() {
+void ChoiceSteps::Valgbokse1Click() {
     chooseFontFor(Ctl::ComboBox, {Ctl::ComboBox, Ctl::StudieretningComboBox, Ctl::NaturPanel, Ctl::SamfundsPanel,
                                   Ctl::SprogligPanel, Ctl::KunstneriskPanel});
 }
 
-void ChoiceEngine::Instruksfeltet1Click() {
+void ChoiceSteps::Instruksfeltet1Click() {
     chooseFontFor(Ctl::Memo, {Ctl::Memo, Ctl::Memo2});
 }
 
-void ChoiceEngine::OverskriftGruppebokse1Click() {
+void ChoiceSteps::OverskriftGruppebokse1Click() {
     chooseFontFor(Ctl::AfagGroupBox, {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox, Ctl::GrundGroupBox,
                                       Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox});
 }
 
-void ChoiceEngine::Fag1Click() {
+void ChoiceSteps::Fag1Click() {
     std::vector<Ctl> targets;
     for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox})
         for (Ctl child : window.children(group)) targets.push_back(child);
     // Yellow text marks the row labels of the block grid, which keep their own font.
     for (Ctl child : window.children(Ctl::ValgboksGroupBox))
-        if (window.effectiveFont(child).colour != clYellow) targets.push_back(child);
+        if (!readback::inkIs(window, child, clYellow)) targets.push_back(child);
     for (Ctl child : window.children(Ctl::KodeGroupBox)) targets.push_back(child);
     targets.push_back(Ctl::GrundEdit1);
     targets.push_back(Ctl::GrundEdit2);

@@ -1,4 +1,4 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 #include "profile/SchoolName.h"
 
 namespace fagmosaik {
@@ -15,16 +15,13 @@ void setFontNameAndSize(MainWindowModel& window, Ctl id) {
 
 }  // namespace
 
-ChoiceEngine::ChoiceEngine(const SchoolProfile& profile, MainWindowModel& window, Dialogs& dialogs)
-    : profile(profile), window(window), dialogs(dialogs) {}
-
-void ChoiceEngine::FormCreate() {
+void ChoiceSteps::FormCreate() {
     ApplyAppearanceDefaults();
     InitMainWindow();
-    ShowInstruction(InstrChooseArea);
+    ShowInstruction(InstructionCode::InstrChooseArea);
 }
 
-void ChoiceEngine::ApplyAppearanceDefaults() {
+void ChoiceSteps::ApplyAppearanceDefaults() {
     for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox})
         window.setColour(id, clSilver);
     colours.DirectionSubjectColour = 0x0080FFC8;
@@ -52,23 +49,23 @@ void ChoiceEngine::ApplyAppearanceDefaults() {
     for (Ctl id : {Ctl::GrundEdit1, Ctl::GrundEdit2}) setFontNameAndSize(window, id);
 }
 
-void ChoiceEngine::InitMainWindow() {
-    ScrambledSchoolName = Text(profile.scrambledName);
+void ChoiceSteps::InitMainWindow() {
+    settings.ScrambledSchoolName = Text(profile.scrambledName);
     window[Ctl::GrundEdit1].text =
         U"Dansk, Engelsk, Historie, Idræt, Kunstnerisk fag, Matematik, Naturvidenskabeligt fag, Samfundsfag,";
     window[Ctl::GrundEdit2].text = U"Almen studieforberedelse, Almen sprogforståelse, Naturvidenskabeligt grundforløb";
-    window[Ctl::BasisForm].text = U"Fagmosaik på " + UnscrambleText(ScrambledSchoolName) + U" 2008-11";
-    BlockViewShown = false;
-    NameOnPrintout = false;
+    window[Ctl::BasisForm].text = U"Fagmosaik på " + UnscrambleText(settings.ScrambledSchoolName) + U" 2008-11";
+    settings.BlockViewShown = false;
+    settings.NameOnPrintout = false;
     window[Ctl::BasisForm].top = 111;
     window[Ctl::BasisForm].height = 612;
 }
 
-bool ChoiceEngine::OwnSchool() const {
-    return IsOwnSchool(ScrambledSchoolName);
+bool ChoiceSteps::OwnSchool() const {
+    return IsOwnSchool(settings.ScrambledSchoolName);
 }
 
-Text ChoiceEngine::directionText() const {
+Text ChoiceSteps::directionText() const {
     return cutText(window[Ctl::StudieretningComboBox].text, 255);
 }
 

@@ -1,34 +1,30 @@
-#include "ChoiceEngine.h"
+#include "ChoiceSteps.h"
 
 namespace fagmosaik {
 
 using namespace subject;
 
-void ChoiceEngine::UndoLastChoice() {
-    ColourDirectionBlocks = true;
-    ColourScienceBlocks = true;
+void ChoiceSteps::UndoLastChoice() {
+    settings.ColourDirectionBlocks = true;
+    settings.ColourScienceBlocks = true;
     window[Menu::Print1].enabled = false;
-    if (UndoLogEmpty() || !planOnScreen) {
+    if (state.UndoLogEmpty() || !settings.PlanOnScreen) {
         dialogs.ShowMessage(U"Det er ikke muligt at fortryde på dette sted. Vælg evt. en anden studieretning");
         return;
     }
-    const UndoRecord r = state.UndoLog[state.UndoCount - 1];
+    const UndoRecord r = state.LastUndoRecord();
+    const bool chosenBefore = state.UndoChosenBefore[state.UndoCount - 1u];
     const SubjectIndex s = r.PickSubject;
-    // A raised subject gets back exactly the own-choice marking it had before the pick.
-    auto restoreChosen = [&] {
-        if (state.UndoChosenBefore[state.UndoCount - 1])
-            state.ChosenSubjects.add(s);
-        else
-            state.ChosenSubjects.remove(s);
-    };
-    ShowBlockExplanation(0);
+    ShowBlockExplanation(BlockExplanationCode::None);
 
     switch (r.PickStep) {
-    case StepArtSubject:
+    case Step::ThirdSubject:
+        break;  // that pick writes no record
+    case Step::ArtSubject:
         state.ChosenSubjects.remove(s);
         state.PlanC.remove(s);
         break;
-    case StepLanguage:
+    case Step::Language:
         state.ChosenSubjects.remove(s);
         if (r.NewLevel == LevelA)
             state.PlanA.remove(s);
@@ -36,105 +32,104 @@ void ChoiceEngine::UndoLastChoice() {
             state.PlanB.remove(s);
         if (rules::BeginnerLanguages.contains(s)) {
             state.BeginnerLanguageChosen = false;
-            if (r.BlockCount > 0) emptyLastBlock(r.BlockRow1);
+            giveBackBlocks(r);
         }
         break;
-    case StepScience:
+    case Step::Science:
         state.ChosenSubjects.remove(s);
         state.HeldScienceOptions.remove(s);
         state.PlanC.remove(s);
         state.DirectionSciences.remove(s);
-        emptyLastBlock(RowC);
+        giveBackBlocks(r);
         state.ScienceChoiceList.add(s);
         break;
-    case StepScienceUpgrade:
-        restoreChosen();
+    case Step::ScienceUpgrade:
+        restoreChosen(s, chosenBefore);
         state.PlanC.add(s);
         state.PlanB.remove(s);
         state.UpgradedToB.remove(s);
         state.UpgradedScience = {};
-        emptyLastBlock(r.BlockRow1 == RowB ? RowB : RowC);
+        giveBackBlocks(r);
         break;
-    case StepElective:
-        undoElective(r, restoreChosen);
+    case Step::Elective:
+        undoElective(r, chosenBefore);
         break;
-    case StepReplaceUpgrade:
+    case Step::ReplaceUpgrade:
         state.ChosenSubjects.add(s);
         state.PlanB.add(s);
         state.PlanC.remove(s);
         if (!state.DirectionSubjects.contains(Latin)) state.PlanC.remove(Latin);
         state.UpgradedToB.add(s);
         break;
-    case StepExtraC:
+    case Step::ExtraC:
         state.ChosenSubjects.remove(s);
         state.PlanC.remove(s);
         break;
-    default:
-        break;
     }
     --state.UndoCount;
-
-    switch (r.PickStep) {
-    case StepArtSubject:
-        OfferArtSubjectChoice();
-        break;
-    case StepLanguage:
-        OfferLanguageChoice();
-        break;
-    case StepScience:
-    case StepScienceUpgrade:
-        OfferScienceChoice();
-        break;
-    case StepElective:
-        OfferElectives();
-        break;
-    case StepReplaceUpgrade:
-        OfferUpgradeReplacement();
-        break;
-    case StepExtraC:
-        OfferExtraCChoice();
-        break;
-    default:
-        break;
-    }
+    reopenStep(r.PickStep);
     RefreshPlanView();
 }
 
-void ChoiceEngine::undoElective(const UndoRecord& r, const std::function<void()>& restoreChosen) {
+void ChoiceSteps::reopenStep(Step step) {
+    switch (step) {
+    case Step::ThirdSubject:
+        break;
+    case Step::ArtSubject:
+        OfferArtSubjectChoice();
+        break;
+    case Step::Language:
+        OfferLanguageChoice();
+        break;
+    case Step::Science:
+    case Step::ScienceUpgrade:
+        OfferScienceChoice();
+        break;
+    case Step::Elective:
+        OfferElectives();
+        break;
+    case Step::ReplaceUpgrade:
+        OfferUpgradeReplacement();
+        break;
+    case Step::ExtraC:
+        OfferExtraCChoice();
+        break;
+    }
+}
+
+void ChoiceSteps::restoreChosen(SubjectIndex s, bool chosenBefore) {
+    if (chosenBefore)
+        state.ChosenSubjects.add(s);
+    else
+        state.ChosenSubjects.remove(s);
+}
+
+void ChoiceSteps::undoElective(const UndoRecord& r, bool chosenBefore) {
     const SubjectIndex s = r.PickSubject;
-    if (r.NewLevel == LevelA) {
+    switch (r.NewLevel) {
+    case LevelA:
         state.PlanA.remove(s);
-        if (r.FromLevel == 1) {
-            restoreChosen();
+        if (r.FromLevel == LevelB) {
+            restoreChosen(s, chosenBefore);
             state.PlanB.add(s);
-            if (r.BlockCount > 0) emptyLastBlock(r.BlockRow1);
-        } else if (r.FromLevel == 2) {
-            restoreChosen();
+        } else if (r.FromLevel == LevelC) {
+            restoreChosen(s, chosenBefore);
             state.PlanC.add(s);
-            if (r.BlockCount > 0) {
-                emptyLastBlock(r.BlockRow1 == RowA ? RowA : RowB);
-                emptyLastBlock(r.BlockRow2 == RowB ? RowB : RowC);
-            }
-        } else {
-            emptyLastBlock(r.BlockRow1 == RowA ? RowA : RowB);
-            emptyLastBlock(RowB);
-            emptyLastBlock(RowC);
         }
-    } else if (r.NewLevel == LevelB) {
+        break;
+    case LevelB:
         state.PlanB.remove(s);
         state.UpgradedToB.remove(s);
-        if (r.FromLevel == 2) {
-            restoreChosen();
+        if (r.FromLevel == LevelC) {
+            restoreChosen(s, chosenBefore);
             state.PlanC.add(s);
-            emptyLastBlock(r.BlockRow1 == RowB ? RowB : RowC);
-        } else {
-            emptyLastBlock(RowB);
-            emptyLastBlock(RowC);
         }
-    } else {
+        break;
+    default:
         state.PlanC.remove(s);
-        emptyLastBlock(RowC);
+        break;
     }
+    giveBackBlocks(r);
 }
 
 }  // namespace fagmosaik

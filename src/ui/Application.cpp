@@ -42,7 +42,7 @@ FagmosaikWindows startFagmosaik() {
     TBasisForm* main = windows.BasisForm.get();
     const ColourSource mainColour = [main] { return main->windowColour(); };
     windows.OmprogrammetForm = new TOmprogrammetForm(mainColour, main);
-    windows.Valgfagsform = new TValgfagsform(main->engine().profile, mainColour, main);
+    windows.Valgfagsform = new TValgfagsform(main->engine().profile(), mainColour, main);
     windows.Vejledningsform = new TVejledningsform(mainColour, main);
     windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
     main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform, windows.OKBottomDlg);

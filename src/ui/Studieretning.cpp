@@ -8,7 +8,6 @@
 #include "Valgfagsoversigt.h"
 #include "Vejledningsunit.h"
 #include "engine/Printout.h"
-#include "profile/SchoolName.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -20,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 
 namespace fagmosaik {
 
@@ -51,35 +51,34 @@ const char* kindName(Kind kind) {
 
 namespace {
 
-using Handler = void (TBasisForm::*)();
+using Handler = void (ChoiceEngine::*)(Session&) const;
 
-constexpr std::pair<Menu, Handler> MenuHandlers[] = {
+// The menu items whose handler is the engine's alone; the others open windows or print.
+constexpr std::pair<Menu, Handler> EngineMenuHandlers[] = {
+    {Menu::Baggrund1, &ChoiceEngine::Baggrund1Click},
+    {Menu::Fagenesbaggrund1, &ChoiceEngine::Fagenesbaggrund1Click},
+    {Menu::Studieretningsfag1, &ChoiceEngine::Studieretningsfag1Click},
+    {Menu::Valgfag1, &ChoiceEngine::Valgfag1Click},
+    {Menu::Valgboksene1, &ChoiceEngine::Valgboksene1Click},
+    {Menu::Nat1, &ChoiceEngine::Nat1Click},
+    {Menu::Valfagsblok1, &ChoiceEngine::Valfagsblok1Click},
+    {Menu::OverskriftValgbokse1, &ChoiceEngine::OverskriftValgbokse1Click},
+    {Menu::Valgbokse1, &ChoiceEngine::Valgbokse1Click},
+    {Menu::Instruksfeltet1, &ChoiceEngine::Instruksfeltet1Click},
+    {Menu::OverskriftGruppebokse1, &ChoiceEngine::OverskriftGruppebokse1Click},
+    {Menu::Fag1, &ChoiceEngine::Fag1Click},
+    {Menu::Slnavnpudskrifttil1, &ChoiceEngine::Slnavnpudskrifttil1Click},
+    {Menu::Slvalgboksvisningtil1, &ChoiceEngine::Slvalgboksvisningtil1Click},
+};
+
+using WindowHandler = void (TBasisForm::*)();
+
+constexpr std::pair<Menu, WindowHandler> WindowMenuHandlers[] = {
     {Menu::Luk1, &TBasisForm::Luk1Click},
     {Menu::Filer1, &TBasisForm::Filer1Click},
     {Menu::Vejledning1, &TBasisForm::Vejledning1Click},
     {Menu::Om1, &TBasisForm::Om1Click},
     {Menu::Print1, &TBasisForm::Print1Click},
-    {Menu::Baggrund1, &TBasisForm::Baggrund1Click},
-    {Menu::Fagenesbaggrund1, &TBasisForm::Fagenesbaggrund1Click},
-    {Menu::Studieretningsfag1, &TBasisForm::Studieretningsfag1Click},
-    {Menu::Valgfag1, &TBasisForm::Valgfag1Click},
-    {Menu::Valgboksene1, &TBasisForm::Valgboksene1Click},
-    {Menu::Nat1, &TBasisForm::Nat1Click},
-    {Menu::Valfagsblok1, &TBasisForm::Valfagsblok1Click},
-    {Menu::OverskriftValgbokse1, &TBasisForm::OverskriftValgbokse1Click},
-    {Menu::Valgbokse1, &TBasisForm::Valgbokse1Click},
-    {Menu::Instruksfeltet1, &TBasisForm::Instruksfeltet1Click},
-    {Menu::OverskriftGruppebokse1, &TBasisForm::OverskriftGruppebokse1Click},
-    {Menu::Fag1, &TBasisForm::Fag1Click},
-    {Menu::Slnavnpudskrifttil1, &TBasisForm::Slnavnpudskrifttil1Click},
-    {Menu::Slvalgboksvisningtil1, &TBasisForm::Slvalgboksvisningtil1Click},
-};
-
-constexpr std::pair<Ctl, Handler> PanelHandlers[] = {
-    {Ctl::NaturPanel, &TBasisForm::NaturpanelClick},
-    {Ctl::SamfundsPanel, &TBasisForm::SamfundspanelClick},
-    {Ctl::SprogligPanel, &TBasisForm::SprogligPanelClick},
-    {Ctl::KunstneriskPanel, &TBasisForm::KunstneriskPanelClick},
 };
 
 // A memo shows its entries one per line; an entry's own CR LF breaks it into
@@ -112,8 +111,8 @@ void renderTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour
 }  // namespace
 
 TBasisForm::TBasisForm(const SchoolProfile& profile, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(this), m_engine(profile, m_model, m_dialogs) {
-    setObjectName(toQString(m_model[Ctl::BasisForm].name));
+    : QMainWindow(parent), m_dialogs(this), m_engine(profile, m_dialogs) {
+    setObjectName(toQString(model()[Ctl::BasisForm].name));
     setProperty("kind", kindName(Kind::Window));
     // A modal question shows the window as the handler has left it so far.
     m_dialogs.setBeforeModal([this] { render(); });
@@ -144,7 +143,7 @@ void TBasisForm::attachWindows(TOmprogrammetForm* omprogrammetForm, TValgfagsfor
 void TBasisForm::createControls() {
     for (std::size_t i = 1; i < ControlCount; ++i) {
         const Ctl id = static_cast<Ctl>(i);
-        const Control& c = m_model[id];
+        const Control& c = model()[id];
         QWidget* parent = (!c.parent || *c.parent == Ctl::BasisForm) ? m_client : control(*c.parent);
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -160,7 +159,7 @@ void TBasisForm::createControls() {
             auto* edit = new QLineEdit(parent);
             // Typing is kept in the model so that the program's next write shows as a change.
             connect(edit, &QLineEdit::textEdited, this,
-                    [this, id](const QString& text) { m_model[id].text = toText(text); });
+                    [this, id](const QString& text) { m_session.setUserText(id, toText(text)); });
             w = edit;
             break;
         }
@@ -175,7 +174,7 @@ void TBasisForm::createControls() {
         case Kind::Combo: {
             auto* combo = new TComboBox(parent);
             connect(combo, &TComboBox::textTyped, this,
-                    [this, id](const QString& text) { m_model[id].text = toText(text); });
+                    [this, id](const QString& text) { m_session.setUserText(id, toText(text)); });
             w = combo;
             break;
         }
@@ -202,12 +201,12 @@ void TBasisForm::createMenu() {
     std::array<QMenu*, MenuItemCount> menus{};
     auto hasChildren = [this](Menu id) {
         for (std::size_t i = 0; i < MenuItemCount; ++i)
-            if (m_model[static_cast<Menu>(i)].parent == id) return true;
+            if (model()[static_cast<Menu>(i)].parent == id) return true;
         return false;
     };
     for (std::size_t i = 0; i < MenuItemCount; ++i) {
         const Menu id = static_cast<Menu>(i);
-        const MenuItem& item = m_model[id];
+        const MenuItem& item = model()[id];
         const QString text = menuText(toQString(item.caption));
         QAction* action = nullptr;
         if (hasChildren(id)) {
@@ -223,26 +222,36 @@ void TBasisForm::createMenu() {
         action->setObjectName(toQString(item.name));
         action->setProperty("kind", kindName(Kind::MenuItem));
         action->setProperty("parentName",
-                            item.parent ? toQString(m_model[*item.parent].name) : QStringLiteral("MainMenu1"));
+                            item.parent ? toQString(model()[*item.parent].name) : QStringLiteral("MainMenu1"));
         m_actions[i] = action;
     }
 }
 
 void TBasisForm::connectHandlers() {
-    for (const auto& [id, handler] : MenuHandlers) connect(menuAction(id), &QAction::triggered, this, handler);
-    for (const auto& [id, handler] : PanelHandlers)
-        connect(static_cast<TPanel*>(control(id)), &TPanel::clicked, this, handler);
+    for (const auto& [id, handler] : WindowMenuHandlers) connect(menuAction(id), &QAction::triggered, this, handler);
+    for (const auto& [id, handler] : EngineMenuHandlers)
+        connect(menuAction(id), &QAction::triggered, this, [this, h = handler] { dispatch(h); });
+    for (std::size_t area = 0; area < AreaPanels.size(); ++area)
+        connect(static_cast<TPanel*>(control(AreaPanels[area])), &TPanel::clicked, this,
+                [this, area] { dispatch(&ChoiceEngine::AreaPanelClick, static_cast<AreaIndex>(area)); });
     auto* fortryd = static_cast<TPanel*>(control(Ctl::FortrydPanel));
-    connect(fortryd, &TPanel::mouseDown, this, &TBasisForm::FortrydPanelMouseDown);
-    connect(fortryd, &TPanel::clicked, this, &TBasisForm::FortrydPanelClick);
-    connect(fortryd, &TPanel::mouseUp, this, &TBasisForm::FortrydPanelMouseUp);
+    connect(fortryd, &TPanel::mouseDown, this, [this] { dispatch(&ChoiceEngine::FortrydPanelMouseDown); });
+    connect(fortryd, &TPanel::clicked, this, [this] { dispatch(&ChoiceEngine::FortrydPanelClick); });
+    connect(fortryd, &TPanel::mouseUp, this, [this] { dispatch(&ChoiceEngine::FortrydPanelMouseUp); });
     connect(static_cast<TComboBox*>(control(Ctl::StudieretningComboBox)), &TComboBox::picked, this,
             &TBasisForm::StudieretningComboBoxClick);
     connect(static_cast<TComboBox*>(control(Ctl::ComboBox)), &TComboBox::picked, this, &TBasisForm::ComboBoxClick);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TBasisForm::Fortrydvalg1Click);
+}
+
+template <class... Args>
+void TBasisForm::dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, Args... args) {
+    (m_engine.*handler)(m_session, args...);
+    render();
 }
 
 QColor TBasisForm::windowColour() const {
-    return toQColor(m_model.effectiveColour(Ctl::BasisForm));
+    return toQColor(model().effectiveColour(Ctl::BasisForm));
 }
 
 void TBasisForm::render() {
@@ -253,7 +262,7 @@ void TBasisForm::render() {
 }
 
 void TBasisForm::renderWindow() {
-    const Control& form = m_model[Ctl::BasisForm];
+    const Control& form = model()[Ctl::BasisForm];
     const QString caption = toQString(form.text);
     if (windowTitle() != caption) setWindowTitle(caption);
     renderFill(m_client, QPalette::Window, toQColor(form.colour));
@@ -264,16 +273,16 @@ void TBasisForm::renderWindow() {
 }
 
 void TBasisForm::renderControl(Ctl id) {
-    const Control& c = m_model[id];
+    const Control& c = model()[id];
     QWidget* w = control(id);
     const QRect geometry(c.left, c.top, c.width, c.height);
     if (w->geometry() != geometry) w->setGeometry(geometry);
     if (w->isHidden() == c.visible) w->setVisible(c.visible);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
 
-    const Font& font = m_model.effectiveFont(id);
+    const Font& font = model().effectiveFont(id);
     renderFont(w, toQFont(font));
-    const QColor fill = toQColor(m_model.effectiveColour(id));
+    const QColor fill = toQColor(model().effectiveColour(id));
     const QColor ink = toQColor(font.colour);
     const QString text = toQString(c.text);
 
@@ -317,7 +326,7 @@ void TBasisForm::renderControl(Ctl id) {
         }
         // The list's current item is the one equal to the text, if any, so that
         // the arrow keys move on from what the box shows.
-        const int index = items.indexOf(text);
+        const auto index = static_cast<int>(items.indexOf(text));
         if (combo->currentIndex() != index) combo->setCurrentIndex(index);
         if (combo->currentText() != text) combo->setEditText(text);
         if (combo->maxVisibleItems() != c.dropDownCount) combo->setMaxVisibleItems(c.dropDownCount);
@@ -347,7 +356,7 @@ void TBasisForm::renderControl(Ctl id) {
 
 void TBasisForm::renderMenu() {
     for (std::size_t i = 0; i < MenuItemCount; ++i) {
-        const MenuItem& item = m_model[static_cast<Menu>(i)];
+        const MenuItem& item = model()[static_cast<Menu>(i)];
         QAction* action = m_actions[i];
         const QString text = menuText(toQString(item.caption));
         if (action->text() != text) action->setText(text);
@@ -356,12 +365,11 @@ void TBasisForm::renderMenu() {
 }
 
 void TBasisForm::takePick(Ctl combo) {
-    m_model[combo].text = toText(static_cast<TComboBox*>(control(combo))->currentText());
+    m_session.setUserText(combo, toText(static_cast<TComboBox*>(control(combo))->currentText()));
 }
 
 void TBasisForm::FormCreate() {
-    m_engine.FormCreate();
-    render();
+    dispatch(&ChoiceEngine::FormCreate);
 }
 
 void TBasisForm::Luk1Click() {
@@ -380,67 +388,25 @@ void TBasisForm::Om1Click() {
     if (m_omprogrammetForm) m_omprogrammetForm->exec();
 }
 
-void TBasisForm::NaturpanelClick() {
-    m_engine.AreaPanelClick(0);
-    render();
-}
-
-void TBasisForm::SamfundspanelClick() {
-    m_engine.AreaPanelClick(1);
-    render();
-}
-
-void TBasisForm::SprogligPanelClick() {
-    m_engine.AreaPanelClick(2);
-    render();
-}
-
-void TBasisForm::KunstneriskPanelClick() {
-    m_engine.AreaPanelClick(3);
-    render();
-}
-
 void TBasisForm::StudieretningComboBoxClick() {
     takePick(Ctl::StudieretningComboBox);
-    m_engine.StudieretningComboBoxClick();
-    render();
+    dispatch(&ChoiceEngine::StudieretningComboBoxClick);
 }
 
 void TBasisForm::ComboBoxClick() {
     takePick(Ctl::ComboBox);
-    m_engine.ComboBoxClick();
-    render();
+    dispatch(&ChoiceEngine::ComboBoxClick);
 }
 
-void TBasisForm::FortrydPanelClick() {
-    m_engine.FortrydPanelClick();
-    render();
-}
-
-void TBasisForm::FortrydPanelMouseDown() {
-    m_engine.FortrydPanelMouseDown();
-    render();
-}
-
-void TBasisForm::FortrydPanelMouseUp() {
-    m_engine.FortrydPanelMouseUp();
-    render();
-}
-
+// Bound to the standard undo key; takes a pick back as "Fortryd valg" does.
 void TBasisForm::Fortrydvalg1Click() {
-    m_engine.Fortrydvalg1Click();
-    render();
-}
-
-void TBasisForm::Slvalgboksvisningtil1Click() {
-    m_engine.Slvalgboksvisningtil1Click();
-    render();
+    dispatch(&ChoiceEngine::FortrydPanelClick);
 }
 
 void TBasisForm::Print1Click() {
     // The pupil's name lives in this handler only: it is neither kept nor logged.
     std::optional<Text> nameLine;
-    if (m_engine.NameOnPrintout) nameLine = m_engine.AskNameForPrintout();
+    if (m_session.settings().NameOnPrintout) nameLine = m_engine.AskNameForPrintout(m_session);
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     preparePlanPrinter(*m_printer);
     render();
@@ -450,76 +416,11 @@ void TBasisForm::Print1Click() {
 
     QStringList lines;
     for (const Text& line :
-         PrintoutLines(m_engine.state, UnscrambleText(m_engine.ScrambledSchoolName), nameLine, m_engine.NameAtTop))
+         PrintoutLines(m_session.plan(), m_session.schoolName(), nameLine, m_session.settings().NameAtTop))
         lines << toQString(line);
-    const Font& font = m_model.effectiveFont(Ctl::Memo);
+    const Font& font = model().effectiveFont(Ctl::Memo);
     const QString failure = printLines(*m_printer, lines, toQFontInPoints(font), toQColor(font.colour));
     if (!failure.isEmpty()) m_dialogs.ShowWarning(QStringLiteral("Udskriften mislykkedes.\n") + failure);
-}
-
-void TBasisForm::Slnavnpudskrifttil1Click() {
-    m_engine.Slnavnpudskrifttil1Click();
-    render();
-}
-
-void TBasisForm::Baggrund1Click() {
-    m_engine.Baggrund1Click();
-    render();
-}
-
-void TBasisForm::Fagenesbaggrund1Click() {
-    m_engine.Fagenesbaggrund1Click();
-    render();
-}
-
-void TBasisForm::Studieretningsfag1Click() {
-    m_engine.Studieretningsfag1Click();
-    render();
-}
-
-void TBasisForm::Valgfag1Click() {
-    m_engine.Valgfag1Click();
-    render();
-}
-
-void TBasisForm::Valgboksene1Click() {
-    m_engine.Valgboksene1Click();
-    render();
-}
-
-void TBasisForm::Nat1Click() {
-    m_engine.Nat1Click();
-    render();
-}
-
-void TBasisForm::Valfagsblok1Click() {
-    m_engine.Valfagsblok1Click();
-    render();
-}
-
-void TBasisForm::OverskriftValgbokse1Click() {
-    m_engine.OverskriftValgbokse1Click();
-    render();
-}
-
-void TBasisForm::Valgbokse1Click() {
-    m_engine.Valgbokse1Click();
-    render();
-}
-
-void TBasisForm::Instruksfeltet1Click() {
-    m_engine.Instruksfeltet1Click();
-    render();
-}
-
-void TBasisForm::OverskriftGruppebokse1Click() {
-    m_engine.OverskriftGruppebokse1Click();
-    render();
-}
-
-void TBasisForm::Fag1Click() {
-    m_engine.Fag1Click();
-    render();
 }
 
 }  // namespace fagmosaik

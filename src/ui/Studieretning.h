@@ -1,23 +1,15 @@
 #pragma once
-// The main window of Fagmosaik.
-//
-// Who does what:
-// - ChoiceEngine (engine library, no Qt) owns every rule. It writes what the
-//   window must show into a MainWindowModel: texts, items, colours, fonts,
-//   flags of each control, the menu, the window's caption and bounds.
-// - TBasisForm builds its widgets once from that model's design table, turns
-//   each user action into a call of the engine (the handlers below, named as
-//   the design names them) and then renders the model into the widgets. It
-//   applies no rule of its own.
-// - QtDialogs asks the engine's modal questions with real dialogs.
-// - Print1Click takes the printout's lines from the engine (PrintoutLines) and
-//   has PlanPrinter put them on the printer chosen in the print dialog.
+// The main window of Fagmosaik: builds its widgets once from the window
+// model's design table, turns each user action into a handler of the engine
+// acting on the pupil's session, and renders the session's window model into
+// the widgets. It applies no rule of its own (see the README's map).
 // Rendering touches a widget only where it differs from the model, so nothing
 // flickers and text the user typed stays until the program writes that field.
 
 #include "QtDialogs.h"
 #include "engine/ChoiceEngine.h"
 #include "engine/MainWindowModel.h"
+#include "engine/Session.h"
 
 #include <QMainWindow>
 
@@ -54,11 +46,14 @@ public:
     void attachWindows(TOmprogrammetForm* omprogrammetForm, TValgfagsform* valgfagsform,
                        TVejledningsform* vejledningsform, TOKBottomDlg* okBottomDlg);
 
-    MainWindowModel& model() { return m_model; }
-    const MainWindowModel& model() const { return m_model; }
-    ChoiceEngine& engine() { return m_engine; }
+    const Session& session() const { return m_session; }
+    const MainWindowModel& model() const { return m_session.window(); }
+    const ChoiceEngine& engine() const { return m_engine; }
+    // Test-only: the session itself, for tests that set up what the window renders
+    // (with SessionTestSeam). The program never writes the session outside a handler.
+    Session& sessionForTests() { return m_session; }
 
-    // Brings every widget up to date with the model.
+    // Brings every widget up to date with the session's window model.
     void render();
 
     // The window's current fill colour, which the other windows take over.
@@ -74,31 +69,10 @@ public slots:
     void Filer1Click();
     void Vejledning1Click();
     void Om1Click();
-    void NaturpanelClick();
-    void SamfundspanelClick();
-    void SprogligPanelClick();
-    void KunstneriskPanelClick();
     void StudieretningComboBoxClick();
     void ComboBoxClick();
-    void FortrydPanelClick();
-    void FortrydPanelMouseDown();
-    void FortrydPanelMouseUp();
     void Fortrydvalg1Click();
-    void Slvalgboksvisningtil1Click();
     void Print1Click();
-    void Slnavnpudskrifttil1Click();
-    void Baggrund1Click();
-    void Fagenesbaggrund1Click();
-    void Studieretningsfag1Click();
-    void Valgfag1Click();
-    void Valgboksene1Click();
-    void Nat1Click();
-    void Valfagsblok1Click();
-    void OverskriftValgbokse1Click();
-    void Valgbokse1Click();
-    void Instruksfeltet1Click();
-    void OverskriftGruppebokse1Click();
-    void Fag1Click();
 
 private:
     void createControls();
@@ -107,10 +81,13 @@ private:
     void renderWindow();
     void renderControl(Ctl id);
     void renderMenu();
-    // Takes the picked item of a combo box into the model before its handler runs.
+    // Takes the picked item of a combo box into the session before its handler runs.
     void takePick(Ctl combo);
+    // Runs a handler of the engine on the session and shows the result.
+    template <class... Args>
+    void dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, Args... args);
 
-    MainWindowModel m_model;
+    Session m_session;
     QtDialogs m_dialogs;
     ChoiceEngine m_engine;
 

@@ -75,7 +75,7 @@ TEST(SubjectSet, ThePlaceholderAloneIsNotEmptyYetCountsAndListsNothing) {
 
 TEST(SubjectSet, MembersAreListedInAscendingOrder) {
     const SubjectSet set{TyskFortsaetter, Arabisk, ChoiceSubject, Historie, Biologi, 47};
-    EXPECT_EQ(set.members(), (std::vector<SubjectIndex>{Arabisk, Biologi, Historie, TyskFortsaetter}));
+    EXPECT_EQ(set.members().toVector(), (std::vector<SubjectIndex>{Arabisk, Biologi, Historie, TyskFortsaetter}));
     EXPECT_EQ(SubjectCount(set), 4);
 }
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                      U"Naturgeografi", U"Psykologi", U"Tysk Fortsætter"}},
         RuleSetCase{"NaturalSciences", rules::NaturalSciences, {U"Biologi", U"Fysik", U"Kemi", U"Naturgeografi"}},
         RuleSetCase{"NaturalScienceOptions", rules::NaturalScienceOptions, {U"Biologi", U"Kemi", U"Naturgeografi"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace
 }  // namespace fagmosaik

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Cp1252Bytes,
                                          ByteCase{"yDiaeresis9F", 0x9F, U'Ÿ'}, ByteCase{"nbsp", 0xA0, 0xA0},
                                          ByteCase{"ae", 0xE6, U'æ'}, ByteCase{"oSlash", 0xF8, U'ø'},
                                          ByteCase{"aRing", 0xE5, U'å'}, ByteCase{"yDiaeresisFF", 0xFF, U'ÿ'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Cp1252, CharactersOutsideTheCodePageHaveNoByte) {
     // U+0080 is not a character of the code page: its byte stands for the euro sign.
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8,
                                          Utf8Case{"threeBytes", "\xE2\x82\xAC\xE2\x80\x93", U"€–"},
                                          Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
                                          Utf8Case{"highestCharacter", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Utf8, DanishLettersCountAsOneCharacterEach) {
     EXPECT_EQ(fromUtf8("Idr\xC3\xA6t").size(), 5u);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Table, InvalidUtf8,
                                          InvalidUtf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
                                          InvalidUtf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
                                          InvalidUtf8Case{"beyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Utf8, UnencodableCodePointsBecomeReplacementCharacter) {
     const Text text{char32_t{0xD800}, U'x', char32_t{0x110000}};
@@ -111,6 +111,23 @@ TEST(CutText, KeepsAtMostTheGivenNumberOfCharacters) {
     EXPECT_EQ(cutText(U"Græsk", 5), U"Græsk");
     EXPECT_EQ(cutText(U"Græsk", 100), U"Græsk");
     EXPECT_EQ(cutText(U"", 0), U"");
+}
+
+
+TEST(Capitalized, RaisesTheFirstLetterOfEveryAlphabetTheProfileCanUse) {
+    const std::pair<Text, Text> cases[] = {
+        {U"naturvidenskabelige", U"Naturvidenskabelige"},
+        {U"æstetiske", U"Æstetiske"},
+        {U"økonomiske", U"Økonomiske"},
+        {U"åbne", U"Åbne"},
+        {U"šumava", U"Šumava"},
+        {U"ÿ", U"\u0178"},
+        {U"Sproglige", U"Sproglige"},  // already upper case: unchanged
+        {U"3. område", U"3. område"},   // no letter first: unchanged
+        {U"÷", U"÷"},                   // the one Latin-1 sign among the letters
+        {U"", U""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(capitalized(in), out) << toUtf8(in);
 }
 
 }  // namespace

@@ -1,24 +1,30 @@
 // Colours and texts of the block view, and the block rules behind them.
 
 #include "EngineFixture.h"
+#include "engine/SessionTestSeam.h"
 
 namespace fagmosaik::test {
 namespace {
 
 using namespace subject;
 
+// Block edits are set up through the test seam where a test needs a colour in a
+// slot or a ledger that no built-in direction produces.
 class BlockView : public EngineTest {
 protected:
-    Colour elective() const { return engine.colours.ElectiveBlockColour; }
-    Colour science() const { return engine.colours.ScienceSubjectColour; }
-    Colour direction() const { return engine.colours.DirectionSubjectColour; }
+    Colour elective() const { return colours().ElectiveBlockColour; }
+    Colour science() const { return colours().ScienceSubjectColour; }
+    Colour direction() const { return colours().DirectionSubjectColour; }
+    ChoiceSteps steps() { return SessionTestSeam::steps(engine, dialogs, session); }
+    PlanningState& plan() { return SessionTestSeam::plan(session); }
+    void paint(Ctl id, Colour colour) { SessionTestSeam::window(session)[id].colour = colour; }
 };
 
 TEST_F(BlockView, BeginnerLanguageMovesTheReservationOn) {
     clickArea(3);
     chooseDirection(U"Engelsk A - Musik A - Retorik C");  // 2/1/3, the second B block reserved
     ASSERT_EQ(blockColour(Ctl::BBlok2Edit), science());
-    engine.ShowBlock(Spansk, RowB, 2, true);
+    steps().ShowBlock(Spansk, BlockRow::B, 2, true);
     EXPECT_EQ(blockText(Ctl::BBlok2Edit), U"Spansk");
     EXPECT_EQ(blockColour(Ctl::BBlok2Edit), elective());
     EXPECT_EQ(blockColour(Ctl::BBlok3Edit), science());
@@ -27,15 +33,15 @@ TEST_F(BlockView, BeginnerLanguageMovesTheReservationOn) {
 TEST_F(BlockView, ScienceTakingAFreeSlotReleasesTheReservationNextToIt) {
     clickArea(3);
     chooseDirection(U"Engelsk A - Musik A - Retorik C");  // Biologi is an attached science
-    engine.ResetBlockView();
-    window[Ctl::BBlok2Edit].colour = science();
-    engine.ShowBlock(Biologi, RowB, 1, true);
+    steps().ResetBlockView();
+    paint(Ctl::BBlok2Edit, science());
+    steps().ShowBlock(Biologi, BlockRow::B, 1, true);
     EXPECT_EQ(blockColour(Ctl::BBlok1Edit), science());
     EXPECT_EQ(blockText(Ctl::BBlok1Edit), U"Biologi");
     EXPECT_EQ(blockColour(Ctl::BBlok2Edit), elective());
 
-    window[Ctl::BBlok2Edit].colour = science();
-    engine.ShowBlock(Biologi, RowB, 3, true);  // the last slot has no neighbour
+    paint(Ctl::BBlok2Edit, science());
+    steps().ShowBlock(Biologi, BlockRow::B, 3, true);  // the last slot has no neighbour
     EXPECT_EQ(blockColour(Ctl::BBlok3Edit), science());
     EXPECT_EQ(blockColour(Ctl::BBlok2Edit), science());
 }
@@ -43,14 +49,14 @@ TEST_F(BlockView, ScienceTakingAFreeSlotReleasesTheReservationNextToIt) {
 TEST_F(BlockView, ElectiveFillsKeepTheSlotsColour) {
     clickArea(3);
     chooseDirection(U"Engelsk A - Musik A - Retorik C");
-    engine.ResetBlockView();
-    engine.ColourDirectionBlocks = false;
-    engine.ColourScienceBlocks = false;
-    window[Ctl::CBlok1Edit].colour = science();
-    engine.ShowBlock(Astronomi, RowC, 1, true);
+    steps().ResetBlockView();
+    SessionTestSeam::settings(session).ColourDirectionBlocks = false;
+    SessionTestSeam::settings(session).ColourScienceBlocks = false;
+    paint(Ctl::CBlok1Edit, science());
+    steps().ShowBlock(Astronomi, BlockRow::C, 1, true);
     EXPECT_EQ(blockColour(Ctl::CBlok1Edit), science());
     EXPECT_EQ(blockText(Ctl::CBlok1Edit), U"Astronomi");
-    engine.ShowBlock(Biologi, RowC, 2, true);  // a natural science, but picked as an elective
+    steps().ShowBlock(Biologi, BlockRow::C, 2, true);  // a natural science, but picked as an elective
     EXPECT_EQ(blockColour(Ctl::CBlok2Edit), elective());
 }
 
@@ -69,16 +75,16 @@ TEST_F(BlockView, EmptyingTheThirdBBlockReservesItWhenNoScienceStandsAboveC) {
     clickArea(0);
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
     ASSERT_EQ(blockText(Ctl::BBlok3Edit), U"Matematik");
-    engine.ShowBlock(0, RowB, 3, false);  // Biologi at A, Kemi at B
+    steps().ShowBlock(0, BlockRow::B, 3, false);  // Biologi at A, Kemi at B
     EXPECT_EQ(blockText(Ctl::BBlok3Edit), U"");
     EXPECT_EQ(blockColour(Ctl::BBlok3Edit), direction());
 
-    engine.state.PlanA.remove(Biologi);
-    engine.state.PlanB.remove(Kemi);
-    engine.ShowBlock(0, RowB, 3, false);
+    plan().PlanA.remove(Biologi);
+    plan().PlanB.remove(Kemi);
+    steps().ShowBlock(0, BlockRow::B, 3, false);
     EXPECT_EQ(blockColour(Ctl::BBlok3Edit), science());
 
-    engine.ShowBlock(0, RowC, 2, false);  // other slots keep their colour
+    steps().ShowBlock(0, BlockRow::C, 2, false);  // other slots keep their colour
     EXPECT_EQ(blockColour(Ctl::CBlok2Edit), direction());
 }
 
@@ -86,32 +92,28 @@ TEST_F(BlockView, SlotsOutsideARowChangeNothing) {
     clickArea(0);
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
     const MainWindowModel before = window;
-    engine.ShowBlock(Fysik, RowB, 4, true);
-    engine.ShowBlock(Fysik, RowC, 0, true);
-    engine.ShowBlock(Fysik, 3, 1, true);
-    for (Ctl id :
-         {Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit})
-        EXPECT_EQ(window[id].text, before[id].text);
-    engine.ShowBlock(Fysik, RowA, 7, true);  // row A maps every slot but the first to its second edit
+    steps().ShowBlock(Fysik, BlockRow::B, 4, true);
+    steps().ShowBlock(Fysik, BlockRow::C, 0, true);
+    EXPECT_EQ(window, before);
+    steps().ShowBlock(Fysik, BlockRow::A, 7, true);  // row A maps every slot but the first to its second edit
     EXPECT_EQ(blockText(Ctl::ABlok2Edit), U"Fysik");
 }
 
-TEST_F(BlockView, ExplanationCodes) {
-    engine.ShowBlockExplanation(1);
-    ASSERT_EQ(window[Ctl::Memo2].lines.size(), 1u);
-    EXPECT_EQ(window[Ctl::Memo2].lines[0].size(), 194u);
-    engine.ShowBlockExplanation(4);
-    engine.ShowBlockExplanation(0);
+TEST_F(BlockView, ExplanationFollowsThePickAndEmptiesOnUndo) {
+    clickArea(0);
+    chooseDirection(U"Biologi A - Kemi B - Matematik B");
+    pick(U"Musik");
+    pick(U"Spansk");
+    EXPECT_EQ(window[Ctl::Memo2].lines,
+              std::vector<Text>{U"Begyndersprog bruger en blok.\r\nNormalt er det en A-blok, men i mangel heraf "
+                                U"bruges en B-blok eller en C-blok"});
+    undo();
     EXPECT_TRUE(window[Ctl::Memo2].lines.empty());
-    engine.ShowBlockExplanation(8);
-    EXPECT_TRUE(window[Ctl::Memo2].lines.empty());
-    engine.ShowBlockExplanation(7);
-    EXPECT_EQ(window[Ctl::Memo2].lines, std::vector<Text>{U"Det kræver to blokke at få et helt nyt fag på B-niveau"});
 }
 
 TEST_F(BlockView, ResetAfterAFinishedPlanEmptiesSlotsButKeepsCounters) {
     finishBiologyDirection();
-    engine.ResetBlockView();
+    steps().ResetBlockView();
     for (Ctl id : {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok2Edit, Ctl::CBlok2Edit,
                    Ctl::BBlok3Edit, Ctl::CBlok3Edit}) {
         EXPECT_EQ(blockText(id), U"");
@@ -122,18 +124,43 @@ TEST_F(BlockView, ResetAfterAFinishedPlanEmptiesSlotsButKeepsCounters) {
 
 struct AvailabilityCase {
     std::uint8_t a, b, c;
-    std::uint8_t code;
+    BlockAvailability free;
 };
 
-TEST_F(BlockView, AvailabilityCodes) {
-    const AvailabilityCase cases[] = {{0, 0, 0, 0}, {0, 0, 3, 1}, {1, 3, 2, 2}, {0, 3, 3, 6}, {2, 0, 0, 5},
-                                      {2, 1, 3, 4}, {2, 2, 0, 3}, {2, 2, 3, 7}, {2, 3, 0, 8}, {2, 3, 3, 9}};
+TEST(BlockRules, AvailabilityFollowsTheFreeBlocks) {
+    using enum BlockAvailability;
+    const AvailabilityCase cases[] = {{0, 0, 0, FreeABC},  {0, 0, 3, FreeAB},   {1, 3, 2, FreeAC}, {0, 3, 3, FreeA},
+                                      {2, 0, 0, FreeTwoBC}, {2, 1, 3, FreeTwoB}, {2, 2, 0, FreeOneBC},
+                                      {2, 2, 3, FreeOneB},  {2, 3, 0, FreeC},    {2, 3, 3, NoneFree}};
     for (const AvailabilityCase& c : cases) {
-        engine.state.ABlocksUsed = c.a;
-        engine.state.BBlocksUsed = c.b;
-        engine.state.CBlocksUsed = c.c;
-        EXPECT_EQ(engine.BlockAvailability(), c.code) << int(c.a) << "/" << int(c.b) << "/" << int(c.c);
-        EXPECT_EQ(engine.AllBlocksUsed(), c.code == 9);
+        PlanningState st;
+        st.ABlocksUsed = c.a;
+        st.BBlocksUsed = c.b;
+        st.CBlocksUsed = c.c;
+        EXPECT_EQ(blockAvailability(st), c.free) << int(c.a) << "/" << int(c.b) << "/" << int(c.c);
+        EXPECT_EQ(allBlocksUsed(st), c.free == NoneFree);
+    }
+}
+
+struct ChargeCase {
+    BlockAvailability free;
+    int blocks;
+    std::vector<BlockRow> rows;  // empty: the pick cannot be paid
+};
+
+TEST(BlockRules, ChargedRowsFollowTheFreeBlocks) {
+    using enum BlockAvailability;
+    using enum BlockRow;
+    const ChargeCase cases[] = {
+        {FreeABC, 1, {A}},     {FreeA, 1, {A}},        {FreeOneBC, 1, {B}},    {FreeOneB, 1, {B}},
+        {FreeC, 1, {C}},       {NoneFree, 1, {}},      {FreeAB, 2, {A, B}},    {FreeAC, 2, {A, C}},
+        {FreeOneBC, 2, {B, C}}, {FreeTwoB, 2, {B, B}}, {FreeA, 2, {}},         {FreeC, 2, {}},
+        {FreeABC, 3, {A, B, C}}, {FreeTwoBC, 3, {B, B, C}},
+    };
+    for (const ChargeCase& c : cases) {
+        const ChargedRows charged = chargedRows(c.free, c.blocks);
+        EXPECT_EQ(std::vector<BlockRow>(charged.rows.begin(), charged.rows.begin() + charged.count), c.rows)
+            << int(c.free) << " for " << c.blocks;
     }
 }
 
@@ -168,46 +195,44 @@ TEST_F(BlockView, PlacingASubjectTakesItsBlocksInOrder) {
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.what);
         clickArea(0);
-        engine.ResetBlockView();
-        engine.state.ResetPlan();
-        engine.state.FixedArtSubject = c.fixedArt;
-        engine.PlaceSubject(c.subject, c.level);
+        steps().ResetBlockView();
+        plan().ResetPlan();
+        plan().FixedArtSubject = c.fixedArt;
+        steps().PlaceSubject(c.subject, c.level);
         EXPECT_EQ(counters(), c.blocks);
         for (Ctl slot : c.slots) EXPECT_EQ(blockText(slot), SubjectNames[c.subject]) << toUtf8(window[slot].name);
-        const SubjectSet& plan = c.level == LevelA   ? engine.state.PlanA
-                                 : c.level == LevelB ? engine.state.PlanB
-                                                     : engine.state.PlanC;
-        EXPECT_TRUE(plan.contains(c.subject));
+        const SubjectSet& placed = c.level == LevelA ? state.PlanA : c.level == LevelB ? state.PlanB : state.PlanC;
+        EXPECT_TRUE(placed.contains(c.subject));
         if (c.level != LevelC) {
-            EXPECT_FALSE(engine.state.PlanC.contains(c.subject));
+            EXPECT_FALSE(state.PlanC.contains(c.subject));
         }
     }
 }
 
 TEST_F(BlockView, GreekAtARemovesOldtidskundskab) {
-    engine.state.ResetPlan();
-    engine.PlaceSubject(Graesk, LevelA);
-    EXPECT_FALSE(engine.state.PlanC.contains(Oldtidskundskab));
+    plan().ResetPlan();
+    steps().PlaceSubject(Graesk, LevelA);
+    EXPECT_FALSE(state.PlanC.contains(Oldtidskundskab));
     EXPECT_EQ(counters(), "1/1/0");
 }
 
 TEST_F(BlockView, SecondLanguageAtATakesThreeBlocks) {
-    engine.state.ResetPlan();
-    engine.PlaceSubject(Spansk, LevelA);
+    plan().ResetPlan();
+    steps().PlaceSubject(Spansk, LevelA);
     EXPECT_EQ(counters(), "1/0/0");
-    engine.PlaceSubject(TyskFortsaetter, LevelA);
+    steps().PlaceSubject(TyskFortsaetter, LevelA);
     EXPECT_EQ(counters(), "2/1/1");
-    engine.PlaceSubject(Italiensk, LevelA);  // both A blocks used: B in its place
+    steps().PlaceSubject(Italiensk, LevelA);  // both A blocks used: B in its place
     EXPECT_EQ(counters(), "2/3/2");
 }
 
 TEST_F(BlockView, FirstLanguageAtATakesThreeInATwoItemDirectionWithEnglish) {
-    engine.state.ResetPlan();
-    engine.state.DirectionItemCount = 2;
-    engine.state.DirectionSubjects = {Engelsk, Spansk};
-    engine.PlaceSubject(Spansk, LevelA);
+    plan().ResetPlan();
+    plan().DirectionItemCount = 2;
+    plan().DirectionSubjects = {Engelsk, Spansk};
+    steps().PlaceSubject(Spansk, LevelA);
     EXPECT_EQ(counters(), "1/1/1");
-    EXPECT_TRUE(engine.state.LanguageAtAPlaced);
+    EXPECT_TRUE(state.LanguageAtAPlaced);
 }
 
 }  // namespace

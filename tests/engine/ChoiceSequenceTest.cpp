@@ -29,10 +29,10 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
     EXPECT_EQ(window[Ctl::Label2].text, U"Obligatorisk kunstnerisk fag");
     pick(U"Musik");
-    EXPECT_EQ(engine.state.UndoLog[0], rec(1, Musik, 2, 0, 0, 0, 0, 0));
+    EXPECT_EQ(state.UndoLog[0], (UndoRecord{.PickStep = Step::ArtSubject, .PickSubject = Musik, .NewLevel = LevelC}));
     EXPECT_EQ(window[Ctl::Memo2].lines,
               std::vector<Text>{U"Det obligatoriske kunstneriske fag bruger ikke nogen blok."});
-    EXPECT_EQ(engine.state.ChoiceStep, StepLanguage);
+    EXPECT_EQ(state.ChoiceStep, Step::Language);
     EXPECT_EQ(window[Ctl::Label2].text, U"Sprogvalg");
     EXPECT_EQ(choiceItems(),
               (std::vector<Text>{U"Fransk Begynder", U"Fransk Fortsætter", U"Spansk", U"Tysk Fortsætter"}));
@@ -40,12 +40,12 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
 
     pick(U"Spansk");
     EXPECT_EQ(counters(), "2/3/2");
-    EXPECT_EQ(engine.state.UndoLog[1], rec(2, Spansk, 0, 0, 1, 0, 0, 0));
+    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::Language, .PickSubject = Spansk, .NewLevel = LevelA, .BlockCount = 1}));
     EXPECT_EQ(window[Ctl::ABlok2Edit].text, U"Spansk");
     EXPECT_EQ(window[Ctl::Memo2].lines,
               std::vector<Text>{U"Begyndersprog bruger en blok.\r\nNormalt er det en A-blok, men i mangel heraf "
                                 U"bruges en B-blok eller en C-blok"});
-    EXPECT_EQ(engine.state.ChoiceStep, StepElective);
+    EXPECT_EQ(state.ChoiceStep, Step::Elective);
     EXPECT_EQ(window[Ctl::Memo].lines.at(0).substr(0, 40), U"Du skal vælge et fag på mindst C-niveau.");
     EXPECT_EQ(window[Ctl::Label2].text, U"Valgfag");
     EXPECT_EQ(choiceItems(), concat({newCAfterBiologyDirection,
@@ -55,8 +55,8 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
 
     pick(U"Astronomi C");
     EXPECT_EQ(counters(), "2/3/3");
-    EXPECT_EQ(engine.state.UndoLog[2], rec(5, Astronomi, 2, 0, 1, 2, 0, 0));
-    EXPECT_EQ(engine.state.UndoCount, 3);
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Astronomi, .NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
+    EXPECT_EQ(state.UndoCount, 3);
     EXPECT_TRUE(window[Menu::Print1].enabled);
     EXPECT_FALSE(window[Ctl::ComboBox].enabled);
     EXPECT_FALSE(choiceItems().empty());  // the last list stays, disabled
@@ -67,10 +67,10 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
     EXPECT_EQ(row(PlanRowC), (std::vector<Text>{U"Astronomi", U"Fysik", U"Idræt", U"Musik", U"Oldtidskundskab",
                                                 U"Religion", U"Samfundsfag", U"", U"", U"", U""}));
     // Own choices in the own-choice text colour, direction subjects on the direction fill.
-    EXPECT_EQ(window.effectiveFont(Ctl::Afag4Edit).colour, engine.colours.ElectiveTextColour);
+    EXPECT_EQ(window.effectiveFont(Ctl::Afag4Edit).colour, colours().ElectiveTextColour);
     EXPECT_EQ(window.effectiveFont(Ctl::Afag2Edit).colour, clBlack);
-    EXPECT_EQ(window[Ctl::Afag1Edit].colour, engine.colours.DirectionSubjectColour);
-    EXPECT_EQ(window.effectiveFont(Ctl::CFag1Edit).colour, engine.colours.ElectiveTextColour);
+    EXPECT_EQ(window[Ctl::Afag1Edit].colour, colours().DirectionSubjectColour);
+    EXPECT_EQ(window.effectiveFont(Ctl::CFag1Edit).colour, colours().ElectiveTextColour);
 }
 
 TEST_F(EngineTest, ContinuationLanguageTakesNoBlockAndOpensTheAPartForRaises) {
@@ -79,7 +79,7 @@ TEST_F(EngineTest, ContinuationLanguageTakesNoBlockAndOpensTheAPartForRaises) {
     pick(U"Musik");
     pick(U"Fransk Fortsætter");
     EXPECT_EQ(counters(), "1/3/2");
-    EXPECT_EQ(engine.state.UndoLog[1], rec(2, FranskFortsaetter, 1, 0, 0, 0, 0, 0));
+    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::Language, .PickSubject = FranskFortsaetter, .NewLevel = LevelB}));
     EXPECT_EQ(window[Ctl::Memo2].lines, std::vector<Text>{U"Fortsættersprog på B-niveau bruger ikke nogen blok."});
     EXPECT_EQ(
         choiceItems(),
@@ -88,12 +88,12 @@ TEST_F(EngineTest, ContinuationLanguageTakesNoBlockAndOpensTheAPartForRaises) {
                           U"A")}));
 
     pick(U"Fransk Fortsætter A");  // a raise from B to A takes the free A block
-    EXPECT_EQ(engine.state.UndoLog[2], rec(5, FranskFortsaetter, 0, 1, 1, 0, 0, 0));
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = FranskFortsaetter, .NewLevel = LevelA, .FromLevel = LevelB, .BlockCount = 1}));
     EXPECT_EQ(counters(), "2/3/2");
     EXPECT_EQ(window[Ctl::ABlok2Edit].text, U"Fransk Fortsætter");
-    EXPECT_TRUE(engine.state.PlanA.contains(FranskFortsaetter));
-    EXPECT_FALSE(engine.state.PlanB.contains(FranskFortsaetter));
-    EXPECT_EQ(engine.state.ChoiceStep, StepElective);
+    EXPECT_TRUE(state.PlanA.contains(FranskFortsaetter));
+    EXPECT_FALSE(state.PlanB.contains(FranskFortsaetter));
+    EXPECT_EQ(state.ChoiceStep, Step::Elective);
 }
 
 TEST_F(EngineTest, SpanishDirectionUpgradesPhysicsAndFinishesWithMathematicsAtA) {
@@ -102,10 +102,10 @@ TEST_F(EngineTest, SpanishDirectionUpgradesPhysicsAndFinishesWithMathematicsAtA)
     EXPECT_EQ(window[Ctl::Label2].text, U"Naturvidenskabeligt fag");
     pick(U"Fysik");
     EXPECT_EQ(counters(), "2/1/3");
-    EXPECT_EQ(engine.state.UndoLog[0], rec(4, Fysik, 1, 2, 1, 1, 0, 0));
-    EXPECT_EQ(engine.state.UpgradedScience, SubjectSet{Fysik});
+    EXPECT_EQ(state.UndoLog[0], (UndoRecord{.PickStep = Step::ScienceUpgrade, .PickSubject = Fysik, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
+    EXPECT_EQ(state.UpgradedScience, SubjectSet{Fysik});
     EXPECT_EQ(window[Ctl::BBlok1Edit].text, U"Fysik");
-    EXPECT_EQ(window[Ctl::BBlok1Edit].colour, engine.colours.ScienceSubjectColour);
+    EXPECT_EQ(window[Ctl::BBlok1Edit].colour, colours().ScienceSubjectColour);
     EXPECT_EQ(window[Ctl::Memo].lines.at(0).substr(0, 40), U"Du skal vælge et fag på mindst B-niveau.");
     EXPECT_EQ(choiceItems(), concat({levelForm({U"Billedkunst", U"Biologi", U"Idræt", U"Matematik", U"Musik",
                                                 U"Naturgeografi", U"Religion", U"Samfundsfag"},
@@ -113,13 +113,13 @@ TEST_F(EngineTest, SpanishDirectionUpgradesPhysicsAndFinishesWithMathematicsAtA)
                                      levelForm({U"Matematik", U"Musik", U"Samfundsfag"}, U"A")}));
 
     pick(U"Matematik A");  // raise from C to A with code 4: two B blocks
-    EXPECT_EQ(engine.state.UndoLog[1], rec(5, Matematik, 0, 2, 2, 1, 1, 0));
+    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Matematik, .NewLevel = LevelA, .FromLevel = LevelC, .BlockCount = 2, .BlockRow1 = BlockRow::B, .BlockRow2 = BlockRow::B}));
     EXPECT_EQ(counters(), "2/3/3");
     EXPECT_EQ(window[Ctl::Memo2].lines, std::vector<Text>{U"Det kræver to blokke at hæve fra C-niveau til A-niveau"});
     EXPECT_EQ(window[Ctl::BBlok2Edit].text, U"Matematik");
     EXPECT_EQ(window[Ctl::BBlok3Edit].text, U"Matematik");
     // Elective blocks keep the colour the slot had.
-    EXPECT_EQ(window[Ctl::BBlok2Edit].colour, engine.colours.ElectiveBlockColour);
+    EXPECT_EQ(window[Ctl::BBlok2Edit].colour, colours().ElectiveBlockColour);
     EXPECT_TRUE(window[Menu::Print1].enabled);
 }
 
@@ -127,23 +127,23 @@ TEST_F(EngineTest, ArtisticDirectionOffersOnlyContinuationLanguagesThenTheUpgrad
     clickArea(3);
     chooseDirection(U"Engelsk A - Musik A - Retorik C");
     pick(U"Tysk Fortsætter");
-    EXPECT_EQ(engine.state.UndoLog[0], rec(2, TyskFortsaetter, 1, 0, 0, 0, 0, 0));
+    EXPECT_EQ(state.UndoLog[0], (UndoRecord{.PickStep = Step::Language, .PickSubject = TyskFortsaetter, .NewLevel = LevelB}));
     EXPECT_EQ(counters(), "2/1/3");
-    EXPECT_EQ(engine.state.ChoiceStep, StepScienceUpgrade);
+    EXPECT_EQ(state.ChoiceStep, Step::ScienceUpgrade);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Fysik", U"Naturgeografi"}));
 
     pick(U"Biologi");
-    EXPECT_EQ(engine.state.UndoLog[1], rec(4, Biologi, 1, 2, 1, 1, 0, 0));
+    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::ScienceUpgrade, .PickSubject = Biologi, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
     EXPECT_EQ(window[Ctl::BBlok2Edit].text, U"Biologi");
-    EXPECT_EQ(window[Ctl::BBlok2Edit].colour, engine.colours.ScienceSubjectColour);
-    EXPECT_EQ(engine.state.ChoiceStep, StepElective);
+    EXPECT_EQ(window[Ctl::BBlok2Edit].colour, colours().ScienceSubjectColour);
+    EXPECT_EQ(state.ChoiceStep, Step::Elective);
     pick(U"Religion B");  // C to B with a B block free
-    EXPECT_EQ(engine.state.UndoLog[2], rec(5, Religion, 1, 2, 1, 1, 0, 0));
-    EXPECT_TRUE(engine.state.UpgradedToB.contains(Religion));
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Religion, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
+    EXPECT_TRUE(state.UpgradedToB.contains(Religion));
     EXPECT_TRUE(window[Menu::Print1].enabled);
     // Only two languages (Engelsk, Tysk Fortsætter): no three-language dialog.
     EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
-    EXPECT_LE(engine.state.UndoCount, 4);
+    EXPECT_LE(state.UndoCount, 4);
 }
 
 TEST_F(EngineTest, NewSubjectAtBAndRaiseFromCToBWhenBIsFull) {
@@ -152,7 +152,7 @@ TEST_F(EngineTest, NewSubjectAtBAndRaiseFromCToBWhenBIsFull) {
     pick(U"Billedkunst");
     pick(U"Spansk");
     pick(U"Billedkunst B");  // the pupil's own artistic subject; B is full, so a C block pays
-    EXPECT_EQ(engine.state.UndoLog[2], rec(5, Billedkunst, 1, 2, 1, 2, 0, 0));
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Billedkunst, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(window[Ctl::CBlok3Edit].text, U"Billedkunst");
     EXPECT_TRUE(window[Menu::Print1].enabled);
 }
@@ -160,12 +160,12 @@ TEST_F(EngineTest, NewSubjectAtBAndRaiseFromCToBWhenBIsFull) {
 TEST_F(EngineTest, PickedTextThatNoRuleDecidesChangesNothing) {
     clickArea(0);
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
-    const PlanningState before = engine.state;
-    window[Ctl::ComboBox].text = U"Historie";  // no subject rule starts with H
-    engine.ComboBoxClick();
-    EXPECT_EQ(engine.state.UndoCount, before.UndoCount);
-    EXPECT_EQ(engine.state.PlanC, before.PlanC);
-    EXPECT_EQ(engine.state.ChoiceStep, StepArtSubject);
+    const PlanningState before = state;
+    session.setUserText(Ctl::ComboBox, U"Historie");  // no subject rule starts with H
+    engine.ComboBoxClick(session);
+    EXPECT_EQ(state.UndoCount, before.UndoCount);
+    EXPECT_EQ(state.PlanC, before.PlanC);
+    EXPECT_EQ(state.ChoiceStep, Step::ArtSubject);
 }
 
 }  // namespace

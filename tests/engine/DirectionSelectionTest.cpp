@@ -1,6 +1,7 @@
 // Choosing each built-in study direction: plan, blocks, reservations and the first step.
 
 #include "EngineFixture.h"
+#include "engine/Printout.h"
 
 namespace fagmosaik::test {
 namespace {
@@ -12,7 +13,7 @@ struct DirectionCase {
     TextView direction;
     SubjectSet planA, planB, planC;
     const char* blocks;
-    std::uint8_t firstStep;
+    Step firstStep;
     std::vector<Text> firstList;
     TextView firstInstruction;
     bool scienceMessage;
@@ -34,7 +35,7 @@ std::vector<DirectionCase> directionCases() {
          {Engelsk, Kemi, Matematik},
          C0 - SubjectSet{Matematik},
          "1/3/2",
-         StepArtSubject,
+         Step::ArtSubject,
          artList,
          artInstruction,
          false,
@@ -45,7 +46,7 @@ std::vector<DirectionCase> directionCases() {
          {Engelsk, Idraet, Matematik},
          (C0 - SubjectSet{Idraet, Matematik}) | SubjectSet{Kemi},
          "1/3/2",
-         StepArtSubject,
+         Step::ArtSubject,
          artList,
          artInstruction,
          true,
@@ -56,7 +57,7 @@ std::vector<DirectionCase> directionCases() {
          {Engelsk, Fysik, Kemi},
          (C0 - SubjectSet{Fysik, Matematik}) | SubjectSet{Biologi},
          "1/3/2",
-         StepLanguage,
+         Step::Language,
          allLanguages,
          languageInstruction,
          true,
@@ -67,7 +68,7 @@ std::vector<DirectionCase> directionCases() {
          {Engelsk, Kemi},
          (C0 - SubjectSet{Fysik, Matematik}) | SubjectSet{Naturgeografi},
          "2/3/2",
-         StepArtSubject,
+         Step::ArtSubject,
          artList,
          artInstruction,
          true,
@@ -78,7 +79,7 @@ std::vector<DirectionCase> directionCases() {
          {Engelsk, Fysik},
          (C0 - SubjectSet{Fysik, Matematik}) | SubjectSet{Biologi},
          "2/3/2",
-         StepArtSubject,
+         Step::ArtSubject,
          artList,
          artInstruction,
          true,
@@ -89,7 +90,7 @@ std::vector<DirectionCase> directionCases() {
          {Mediefag, Samfundsfag},
          (C0 - SubjectSet{Samfundsfag}) | SubjectSet{Biologi, Naturgeografi},
          "1/2/2",
-         StepLanguage,
+         Step::Language,
          allLanguages,
          languageInstruction,
          true,
@@ -100,7 +101,7 @@ std::vector<DirectionCase> directionCases() {
          {Engelsk, Kemi, Matematik},
          (C0 - SubjectSet{Samfundsfag, Matematik}) | SubjectSet{Naturgeografi},
          "1/3/2",
-         StepArtSubject,
+         Step::ArtSubject,
          artList,
          artInstruction,
          true,
@@ -111,7 +112,7 @@ std::vector<DirectionCase> directionCases() {
          {Matematik},
          (C0 - SubjectSet{Samfundsfag, Matematik}) | SubjectSet{Kemi, Naturgeografi},
          "2/2/2",
-         StepArtSubject,
+         Step::ArtSubject,
          artList,
          artInstruction,
          true,
@@ -122,7 +123,7 @@ std::vector<DirectionCase> directionCases() {
          {},
          C0 | SubjectSet{Billedkunst, Musik, Biologi, Naturgeografi},
          "2/0/3",
-         StepScienceUpgrade,
+         Step::ScienceUpgrade,
          {U"Biologi", U"Fysik", U"Naturgeografi"},
          U"Du skal opgradere et naturvidenskabeligt fag til B-niveau.",
          true,
@@ -133,7 +134,7 @@ std::vector<DirectionCase> directionCases() {
          {Psykologi},
          C0 | SubjectSet{Biologi, Naturgeografi},
          "2/1/3",
-         StepArtSubject,
+         Step::ArtSubject,
          artList,
          artInstruction,
          true,
@@ -144,7 +145,7 @@ std::vector<DirectionCase> directionCases() {
          {},
          C0 | SubjectSet{Retorik, Biologi, Naturgeografi},
          "2/1/3",
-         StepLanguage,
+         Step::Language,
          {U"Fransk Fortsætter", U"Tysk Fortsætter"},
          U"Du skal vælge et fortsættersprog.",
          true,
@@ -158,7 +159,7 @@ TEST_P(DirectionSelection, BuildsThePlanAndOpensTheFirstStep) {
     const DirectionCase& c = GetParam();
     clickArea(c.area);
     chooseDirection(Text(c.direction));
-    const PlanningState& st = engine.state;
+    const PlanningState& st = state;
 
     EXPECT_EQ(st.PlanA, c.planA);
     EXPECT_EQ(st.PlanB, c.planB);
@@ -174,7 +175,7 @@ TEST_P(DirectionSelection, BuildsThePlanAndOpensTheFirstStep) {
     EXPECT_EQ(window[Ctl::Memo].lines.at(0).substr(0, c.firstInstruction.size()), c.firstInstruction);
     EXPECT_EQ(dialogs.messages.size(), c.scienceMessage ? 1u : 0u);
     if (c.scienceMessage) {
-        EXPECT_EQ(dialogs.messages[0], ChoiceEngine::NaturalScienceLine(st.DirectionSciences));
+        EXPECT_EQ(dialogs.messages[0], NaturalScienceLine(st.DirectionSciences));
     }
     EXPECT_FALSE(window[Menu::Print1].enabled);
     EXPECT_EQ(window[Ctl::Label2].colour, clLime);
@@ -188,7 +189,7 @@ TEST_P(DirectionSelection, BuildsThePlanAndOpensTheFirstStep) {
         if (!window[block].text.empty()) continue;
         const bool reserved = c.reservedForUpgrade == block;
         EXPECT_EQ(window[block].colour,
-                  reserved ? engine.colours.ScienceSubjectColour : engine.colours.ElectiveBlockColour)
+                  reserved ? colours().ScienceSubjectColour : colours().ElectiveBlockColour)
             << toUtf8(window[block].name);
     }
     // Every used block shows a direction subject in the direction colour or a science in the science colour.
@@ -203,20 +204,20 @@ TEST_P(DirectionSelection, BuildsThePlanAndOpensTheFirstStep) {
         ASSERT_FALSE(name.empty()) << toUtf8(window[id].name);
         const bool directionSubject = Text(c.direction).find(name.substr(0, 4)) != Text::npos;
         EXPECT_EQ(window[id].colour,
-                  directionSubject ? engine.colours.DirectionSubjectColour : engine.colours.ScienceSubjectColour)
+                  directionSubject ? colours().DirectionSubjectColour : colours().ScienceSubjectColour)
             << toUtf8(window[id].name) << " " << toUtf8(name);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInDirections, DirectionSelection, ::testing::ValuesIn(directionCases()),
-                         [](const auto& info) { return "Direction" + std::to_string(info.index); });
+                         [](const auto& tp) { return "Direction" + std::to_string(tp.index); });
 
 TEST_F(EngineTest, PlanSummaryListsTheDirectionsSubjects) {
     clickArea(0);
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
-    EXPECT_EQ(engine.state.PlanSummary, U"        Biologi  A  -  Kemi  B  -  Matematik  B  -  ");
+    EXPECT_EQ(state.PlanSummary, U"        Biologi  A  -  Kemi  B  -  Matematik  B  -  ");
     EXPECT_EQ(row(PlanRowA), (std::vector<Text>{U"Biologi", U"Dansk", U"Historie", U"", U""}));
-    EXPECT_EQ(window[Ctl::Afag1Edit].colour, engine.colours.DirectionSubjectColour);
+    EXPECT_EQ(window[Ctl::Afag1Edit].colour, colours().DirectionSubjectColour);
     EXPECT_EQ(window[Ctl::Afag2Edit].colour, clWindow);
 }
 
@@ -227,26 +228,26 @@ TEST_F(EngineTest, ChoosingTheSameDirectionAgainGivesTheSameState) {
     const MainWindowModel before = window;
     chooseDirection(U"Engelsk A - Mediefag B - Samfundsfag B");
     chooseDirection(U"Engelsk A - Mediefag B - Samfundsfag B");
-    EXPECT_EQ(engine.state.UndoCount, 0);
-    EXPECT_TRUE(engine.state.ChosenSubjects.empty());
+    EXPECT_EQ(state.UndoCount, 0);
+    EXPECT_TRUE(state.ChosenSubjects.empty());
     EXPECT_EQ(counters(), "1/2/2");
-    EXPECT_EQ(engine.state.ChoiceStep, StepLanguage);
+    EXPECT_EQ(state.ChoiceStep, Step::Language);
     EXPECT_EQ(choiceItems(), allLanguages);
     EXPECT_NE(window[Ctl::ABlok2Edit].text, before[Ctl::ABlok2Edit].text);  // Spansk's block is gone
 }
 
 TEST_F(EngineTest, AreaClickAfterAFinishedPlanKeepsPrintAndTheState) {
     finishBiologyDirection();
-    const PlanningState before = engine.state;
+    const PlanningState before = state;
     clickArea(2);
     EXPECT_TRUE(window[Menu::Print1].enabled);
-    EXPECT_EQ(engine.state.PlanA, before.PlanA);
-    EXPECT_EQ(engine.state.UndoCount, before.UndoCount);
+    EXPECT_EQ(state.PlanA, before.PlanA);
+    EXPECT_EQ(state.UndoCount, before.UndoCount);
     EXPECT_EQ(window[Ctl::ObligatoriskeFagGroupBox].text, U"Obligatoriske fag i alle studieretninger");
     EXPECT_EQ(row(PlanRowB), (std::vector<Text>{U"Engelsk", U"2. Sprog", U"Naturvidensk. fag", U"", U""}));
     for (Ctl id : PlanRowC) EXPECT_EQ(window[id].colour, clWindow);
     EXPECT_EQ(window[Ctl::ABlok1Edit].text, U"");
-    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, engine.colours.ElectiveBlockColour);
+    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, colours().ElectiveBlockColour);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Drives the choice engine as the main window does and answers its modal
 // questions from a script, so whole scenarios run without a display.
 
+#include "engine/BlockRules.h"
 #include "engine/ChoiceEngine.h"
 #include "profile/SchoolProfile.h"
 
@@ -56,14 +57,14 @@ private:
     }
 };
 
-// A started main window with its engine, as after program start.
+// A started session with its engine, as after program start.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(const SchoolProfile& profile = BuiltInProfile()) : engine(profile, window, dialogs) {
-        engine.FormCreate();
+    explicit EngineTest(const SchoolProfile& profile = BuiltInProfile()) : engine(profile, dialogs) {
+        engine.FormCreate(session);
     }
 
-    void clickArea(AreaIndex area) { engine.AreaPanelClick(area); }
+    void clickArea(AreaIndex area) { engine.AreaPanelClick(session, area); }
 
     // Picks a direction from the direction box as a user would; fails if it is not offered.
     void chooseDirection(const std::u32string& text) {
@@ -71,8 +72,8 @@ protected:
         ASSERT_TRUE(box.enabled);
         ASSERT_NE(std::find(box.items.begin(), box.items.end(), text), box.items.end())
             << "direction not offered: " << toUtf8(text);
-        window[Ctl::StudieretningComboBox].text = text;
-        engine.StudieretningComboBoxClick();
+        session.setUserText(Ctl::StudieretningComboBox, text);
+        engine.StudieretningComboBoxClick(session);
     }
 
     // Picks a line of the choice box as a user would; fails if it is not offered.
@@ -81,11 +82,11 @@ protected:
         ASSERT_TRUE(box.enabled) << "choice box disabled when picking " << toUtf8(text);
         ASSERT_NE(std::find(box.items.begin(), box.items.end(), text), box.items.end())
             << "not offered: " << toUtf8(text) << "; offered: " << toUtf8(joined(box.items));
-        window[Ctl::ComboBox].text = text;
-        engine.ComboBoxClick();
+        session.setUserText(Ctl::ComboBox, text);
+        engine.ComboBoxClick(session);
     }
 
-    void undo() { engine.FortrydPanelClick(); }
+    void undo() { engine.FortrydPanelClick(session); }
 
     // A natural-science direction taken to a finished plan: Musik, Spansk, Astronomi C.
     void finishBiologyDirection() {
@@ -97,13 +98,15 @@ protected:
         ASSERT_TRUE(window[Menu::Print1].enabled);
     }
 
+    const Appearance& colours() const { return session.colours(); }
+    const SessionSettings& settings() const { return session.settings(); }
     std::vector<Text> choiceItems() const { return window[Ctl::ComboBox].items; }
     Text memoText() const { return joined(window[Ctl::Memo].lines, U"|"); }
     Text blockText(Ctl id) const { return window[id].text; }
     Colour blockColour(Ctl id) const { return window[id].colour; }
     std::string counters() const {
-        return std::to_string(engine.state.ABlocksUsed) + "/" + std::to_string(engine.state.BBlocksUsed) + "/" +
-               std::to_string(engine.state.CBlocksUsed);
+        return std::to_string(state.ABlocksUsed) + "/" + std::to_string(state.BBlocksUsed) + "/" +
+               std::to_string(state.CBlocksUsed);
     }
     // Texts of a plan row's edits, empty ones included.
     std::vector<Text> row(std::span<const Ctl> slots) const {
@@ -121,17 +124,12 @@ protected:
         return all;
     }
 
-    MainWindowModel window;
+    Session session;
+    const MainWindowModel& window = session.window();
+    const PlanningState& state = session.plan();
     ScriptedDialogs dialogs;
     ChoiceEngine engine;
 };
-
-inline UndoRecord rec(int step, SubjectIndex s, int newLevel, int fromLevel, int blocks, int r1, int r2, int r3) {
-    return UndoRecord{static_cast<std::uint8_t>(step),   s,
-                      static_cast<Level>(newLevel),      static_cast<std::uint8_t>(fromLevel),
-                      static_cast<std::uint8_t>(blocks), static_cast<BlockRow>(r1),
-                      static_cast<BlockRow>(r2),         static_cast<BlockRow>(r3)};
-}
 
 }  // namespace fagmosaik::test
 
@@ -148,8 +146,8 @@ inline void PrintTo(const Font& f, std::ostream* os) {
         << f.colour << std::dec;
 }
 inline void PrintTo(const UndoRecord& r, std::ostream* os) {
-    *os << "(" << int(r.PickStep) << ", " << int(r.PickSubject) << ", " << int(r.NewLevel) << ", " << int(r.FromLevel)
-        << ", " << int(r.BlockCount) << ", " << int(r.BlockRow1) << ", " << int(r.BlockRow2) << ", " << int(r.BlockRow3)
-        << ")";
+    *os << "{step " << int(r.PickStep) << ", " << toUtf8(SubjectNames[r.PickSubject % SubjectCatalogueSize])
+        << ", new level " << int(r.NewLevel) << ", from " << int(r.FromLevel) << ", " << int(r.BlockCount)
+        << " blocks: " << int(r.BlockRow1) << " " << int(r.BlockRow2) << " " << int(r.BlockRow3) << "}";
 }
 }  // namespace fagmosaik

@@ -9,7 +9,7 @@ namespace {
 struct Snapshot {
     SubjectSet planA, planB, planC, visibleChoices;
     std::string blocks;
-    int step;
+    Step step;
     std::vector<Text> items;
     bool operator==(const Snapshot&) const = default;
 };
@@ -17,13 +17,13 @@ struct Snapshot {
 class Exploration : public EngineTest {
 protected:
     Snapshot snapshot() const {
-        const PlanningState& st = engine.state;
+        const PlanningState& st = state;
         return {st.PlanA,   st.PlanB,      st.PlanC,     st.ChosenSubjects & (st.PlanA | st.PlanB | st.PlanC),
                 counters(), st.ChoiceStep, choiceItems()};
     }
 
     void checkSound(const std::string& path) {
-        const PlanningState& st = engine.state;
+        const PlanningState& st = state;
         SCOPED_TRACE(path);
         EXPECT_TRUE((st.PlanA & st.PlanB).empty());
         EXPECT_TRUE((st.PlanA & st.PlanC).empty());
@@ -33,7 +33,7 @@ protected:
         EXPECT_LE(st.CBlocksUsed, 3);
         const bool finished = window[Menu::Print1].enabled;
         EXPECT_EQ(finished, !window[Ctl::ComboBox].enabled);
-        EXPECT_EQ(finished, engine.AllBlocksUsed());
+        EXPECT_EQ(finished, allBlocksUsed(state));
         if (!finished) {
             EXPECT_FALSE(choiceItems().empty()) << "an open step offers nothing";
         }

@@ -11,7 +11,7 @@ using namespace subject;
 class Printout : public EngineTest {
 protected:
     std::vector<Text> lines(const std::optional<Text>& name = {}, bool top = false) const {
-        return PrintoutLines(engine.state, U"Testskolen", name, top);
+        return PrintoutLines(state, U"Testskolen", name, top);
     }
 };
 
@@ -83,8 +83,9 @@ TEST_F(Printout, NoSciencesAndNoOwnChoices) {
 }
 
 TEST_F(Printout, SecondCLineIsWrittenEvenWhenEmpty) {
-    engine.state.PlanC = {Fysik};
-    const std::vector<Text> out = lines();
+    PlanningState onlyFysik = state;
+    onlyFysik.PlanC = {Fysik};
+    const std::vector<Text> out = PrintoutLines(onlyFysik, U"Testskolen", {}, false);
     EXPECT_EQ(out.back(), Text(24, U' '));
     EXPECT_EQ(out[out.size() - 2], U"        C-niveau: Fysik ");
 }
@@ -92,22 +93,22 @@ TEST_F(Printout, SecondCLineIsWrittenEvenWhenEmpty) {
 TEST_F(Printout, SwitchingTheNameOnAsksForTheBoxTextsCutTo100) {
     dialogs.inputAnswers = {Text(120, U'x'), std::nullopt};
     dialogs.confirmAnswers = {true};
-    engine.Slnavnpudskrifttil1Click();
-    EXPECT_TRUE(engine.NameOnPrintout);
-    EXPECT_EQ(engine.NameBoxCaption, Text(100, U'x'));
-    EXPECT_EQ(engine.NameBoxPrompt, U"Indtast navn og klasse");  // cancelled: the default stays
-    EXPECT_TRUE(engine.NameAtTop);
+    engine.Slnavnpudskrifttil1Click(session);
+    EXPECT_TRUE(settings().NameOnPrintout);
+    EXPECT_EQ(settings().NameBoxCaption, Text(100, U'x'));
+    EXPECT_EQ(settings().NameBoxPrompt, U"Indtast navn og klasse");  // cancelled: the default stays
+    EXPECT_TRUE(settings().NameAtTop);
     EXPECT_EQ(window[Menu::Slnavnpudskrifttil1].caption, U"Slå navn på udskrift fra");
 
     dialogs.inputAnswers = {Text(U"Ida Holm 1.x")};
-    EXPECT_EQ(engine.AskNameForPrintout(), U"Ida Holm 1.x");
+    EXPECT_EQ(engine.AskNameForPrintout(session), U"Ida Holm 1.x");
 
-    engine.Slnavnpudskrifttil1Click();
-    EXPECT_FALSE(engine.NameOnPrintout);
+    engine.Slnavnpudskrifttil1Click(session);
+    EXPECT_FALSE(settings().NameOnPrintout);
     EXPECT_EQ(window[Menu::Slnavnpudskrifttil1].caption, U"Slå navn på udskrift til");
-    EXPECT_EQ(engine.NameBoxPrompt, U"Indtast navn og klasse");
-    EXPECT_TRUE(engine.NameAtTop);
-    EXPECT_EQ(engine.AskNameForPrintout(), U"");
+    EXPECT_EQ(settings().NameBoxPrompt, U"Indtast navn og klasse");
+    EXPECT_TRUE(settings().NameAtTop);
+    EXPECT_EQ(engine.AskNameForPrintout(session), U"");
 }
 
 }  // namespace

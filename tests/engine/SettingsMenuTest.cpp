@@ -15,9 +15,9 @@ const std::vector<Ctl> blockEdits{Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1E
 class SettingsMenu : public EngineTest {};
 
 TEST_F(SettingsMenu, ElectiveTextColourCancelledAtOnceStillRecoloursTheFreeBlocks) {
-    engine.Valgfag1Click();
+    engine.Valgfag1Click(session);
     ASSERT_EQ(dialogs.colourPresets, std::vector<Colour>{clRed});
-    EXPECT_EQ(engine.colours.ElectiveBlockColour, clRed);
+    EXPECT_EQ(colours().ElectiveBlockColour, clRed);
     EXPECT_EQ(window[Ctl::ValgfagEdit].colour, clRed);
     // The redraw from the empty plan removes the placeholders.
     EXPECT_EQ(window[Ctl::Afag1Edit].text, U"");
@@ -34,11 +34,11 @@ TEST_F(SettingsMenu, ElectiveTextColourPaintsOwnChoicesAndFreeBlocks) {
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
     pick(U"Musik");
     dialogs.colourAnswers = {Teal};
-    engine.Valgfag1Click();
-    EXPECT_EQ(engine.colours.ElectiveTextColour, Teal);
-    EXPECT_EQ(engine.colours.ElectiveBlockColour, Teal);
+    engine.Valgfag1Click(session);
+    EXPECT_EQ(colours().ElectiveTextColour, Teal);
+    EXPECT_EQ(colours().ElectiveBlockColour, Teal);
     EXPECT_EQ(window[Ctl::ABlok2Edit].colour, Teal);  // free
-    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, engine.colours.DirectionSubjectColour);
+    EXPECT_EQ(window[Ctl::ABlok1Edit].colour, colours().DirectionSubjectColour);
     const auto musik =
         std::find_if(PlanRowC.begin(), PlanRowC.end(), [&](Ctl id) { return window[id].text == U"Musik"; });
     ASSERT_NE(musik, PlanRowC.end());
@@ -48,7 +48,7 @@ TEST_F(SettingsMenu, ElectiveTextColourPaintsOwnChoicesAndFreeBlocks) {
 TEST_F(SettingsMenu, ElectiveBlockColourRepaintsOnlyTheLegend) {
     clickArea(0);
     dialogs.colourAnswers = {Teal};
-    engine.Valfagsblok1Click();
+    engine.Valfagsblok1Click(session);
     EXPECT_EQ(window[Ctl::ValgfagEdit].colour, Teal);
     EXPECT_EQ(window[Ctl::ABlok1Edit].colour, 0x00FF8000u);
     clickArea(0);
@@ -58,16 +58,16 @@ TEST_F(SettingsMenu, ElectiveBlockColourRepaintsOnlyTheLegend) {
 TEST_F(SettingsMenu, BlockKindColoursFollowTheBlocksThatHadTheOldColour) {
     clickArea(3);
     chooseDirection(U"Engelsk A - Musik A - Retorik C");
-    ASSERT_EQ(window[Ctl::ABlok1Edit].colour, engine.colours.DirectionSubjectColour);
+    ASSERT_EQ(window[Ctl::ABlok1Edit].colour, colours().DirectionSubjectColour);
     ASSERT_EQ(window[Ctl::CBlok2Edit].colour, clLime);  // Biologi
     // A direction colour equal to the science colour: the science item then takes both kinds.
     dialogs.colourAnswers = {clLime};
-    engine.Studieretningsfag1Click();
+    engine.Studieretningsfag1Click(session);
     EXPECT_EQ(window[Ctl::ABlok1Edit].colour, clLime);
     EXPECT_EQ(window[Ctl::StudEdit].colour, clLime);
     dialogs.colourAnswers = {Teal};
-    engine.Nat1Click();
-    EXPECT_EQ(engine.colours.ScienceSubjectColour, Teal);
+    engine.Nat1Click(session);
+    EXPECT_EQ(colours().ScienceSubjectColour, Teal);
     for (Ctl id : {Ctl::ABlok1Edit, Ctl::CBlok2Edit, Ctl::BBlok2Edit}) EXPECT_EQ(window[id].colour, Teal);
     EXPECT_EQ(window[Ctl::NaturEdit].colour, Teal);
     EXPECT_EQ(window[Ctl::StudEdit].colour, clLime);  // the setting itself did not change
@@ -75,13 +75,13 @@ TEST_F(SettingsMenu, BlockKindColoursFollowTheBlocksThatHadTheOldColour) {
 
     dialogs.colourAnswers = {std::nullopt};
     const MainWindowModel before = window;
-    engine.Nat1Click();  // cancelled: repainted with the unchanged colour
+    engine.Nat1Click(session);  // cancelled: repainted with the unchanged colour
     for (Ctl id : blockEdits) EXPECT_EQ(window[id].colour, before[id].colour);
 }
 
 TEST_F(SettingsMenu, ChoiceLabelColourOverwritesTheGreenField) {
     dialogs.colourAnswers = {Teal};
-    engine.Valgboksene1Click();
+    engine.Valgboksene1Click(session);
     for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5}) EXPECT_EQ(window[label].colour, Teal);
     clickArea(1);
     EXPECT_EQ(window[Ctl::Label4].colour, clLime);
@@ -90,10 +90,10 @@ TEST_F(SettingsMenu, ChoiceLabelColourOverwritesTheGreenField) {
 
 TEST_F(SettingsMenu, BackgroundColours) {
     dialogs.colourAnswers = {Teal, clWhite};
-    engine.Baggrund1Click();
+    engine.Baggrund1Click(session);
     EXPECT_EQ(window.effectiveColour(Ctl::BasisForm), Teal);
     EXPECT_EQ(window.effectiveColour(Ctl::GroupBox1), Teal);
-    engine.Fagenesbaggrund1Click();
+    engine.Fagenesbaggrund1Click(session);
     EXPECT_EQ(dialogs.colourPresets.back(), clSilver);
     for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::AfagGroupBox, Ctl::GrundGroupBox, Ctl::ValgboksGroupBox,
                    Ctl::KodeGroupBox, Ctl::NaturPanel, Ctl::KunstneriskPanel, Ctl::FortrydPanel})
@@ -104,18 +104,18 @@ TEST_F(SettingsMenu, HeadingFontReachesAllFourLabels) {
     const Font chosen{U"Arial", 16, {.italic = true}, clBlue};
     const Font label4Before = window.effectiveFont(Ctl::Label4);
     dialogs.fontAnswers = {chosen};
-    engine.OverskriftValgbokse1Click();
+    engine.OverskriftValgbokse1Click(session);
     EXPECT_EQ(dialogs.fontPresets.at(0), label4Before);
     for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5})
         EXPECT_EQ(window.effectiveFont(label), chosen);
     dialogs.fontAnswers = {std::nullopt};
-    engine.Instruksfeltet1Click();  // cancelled
+    engine.Instruksfeltet1Click(session);  // cancelled
     EXPECT_TRUE(window.effectiveFont(Ctl::Memo).style.bold);
 }
 
 TEST_F(SettingsMenu, PanelFontLosesItsStyleOnTheNextAreaClick) {
     dialogs.fontAnswers = {Font{U"Arial", 10, {.italic = true, .underline = true}, clBlack}};
-    engine.Valgbokse1Click();
+    engine.Valgbokse1Click(session);
     EXPECT_EQ(window.effectiveFont(Ctl::ComboBox).name, U"Arial");
     EXPECT_TRUE(window.effectiveFont(Ctl::SamfundsPanel).style.italic);
     clickArea(1);
@@ -126,14 +126,14 @@ TEST_F(SettingsMenu, PanelFontLosesItsStyleOnTheNextAreaClick) {
 TEST_F(SettingsMenu, SubjectFontSkipsYellowTextedBlocks) {
     const Font yellow{U"Arial", 11, {}, clYellow};
     dialogs.fontAnswers = {yellow};
-    engine.Fag1Click();
+    engine.Fag1Click(session);
     for (Ctl id : {Ctl::Afag1Edit, Ctl::Edit1, Ctl::ABlok1Edit, Ctl::StudEdit, Ctl::GrundEdit2})
         EXPECT_EQ(window.effectiveFont(id), yellow) << toUtf8(window[id].name);
     EXPECT_TRUE(window.effectiveFont(Ctl::Edit10).style.italic);  // row labels skipped
 
     const Font plain{U"Times New Roman", 10, {}, clBlack};
     dialogs.fontAnswers = {plain};
-    engine.Fag1Click();
+    engine.Fag1Click(session);
     EXPECT_EQ(window.effectiveFont(Ctl::Afag1Edit), plain);
     EXPECT_EQ(window.effectiveFont(Ctl::ABlok1Edit), yellow);  // now taken for a row label
     EXPECT_EQ(window.effectiveFont(Ctl::StudEdit), plain);
@@ -142,7 +142,7 @@ TEST_F(SettingsMenu, SubjectFontSkipsYellowTextedBlocks) {
 TEST_F(SettingsMenu, GroupHeadingFontLeavesTheEditsAlone) {
     const Font chosen{U"Arial", 14, {.bold = true}, clBlack};
     dialogs.fontAnswers = {chosen};
-    engine.OverskriftGruppebokse1Click();
+    engine.OverskriftGruppebokse1Click(session);
     EXPECT_EQ(window.effectiveFont(Ctl::CFagGroupBox), chosen);
     EXPECT_EQ(window.effectiveFont(Ctl::KodeGroupBox), chosen);
     EXPECT_EQ(window.effectiveFont(Ctl::CFag1Edit).name, U"Times New Roman");

@@ -1,6 +1,8 @@
 // Start state of the main window, instruction texts and the area click.
 
 #include "EngineFixture.h"
+#include "engine/Printout.h"
+#include "engine/SessionTestSeam.h"
 #include "profile/SchoolName.h"
 
 namespace fagmosaik::test {
@@ -33,8 +35,8 @@ TEST_F(EngineTest, StartStateShowsTitleStartTextsAndFirstInstruction) {
     EXPECT_FALSE(window[Menu::Print1].enabled);
     EXPECT_FALSE(window[Ctl::ComboBox].enabled);
     EXPECT_FALSE(window[Ctl::StudieretningComboBox].enabled);
-    EXPECT_FALSE(engine.BlockViewShown);
-    EXPECT_FALSE(engine.NameOnPrintout);
+    EXPECT_FALSE(settings().BlockViewShown);
+    EXPECT_FALSE(settings().NameOnPrintout);
 }
 
 TEST_F(EngineTest, AppearanceDefaults) {
@@ -56,79 +58,28 @@ TEST_F(EngineTest, AppearanceDefaults) {
         EXPECT_EQ(window.effectiveFont(id), (Font{U"Times New Roman", 12, {.italic = true}, clYellow}));
     EXPECT_TRUE(window.effectiveFont(Ctl::Memo).style.bold);
     EXPECT_EQ(window.effectiveFont(Ctl::BasisForm).name, U"Arial");
-    EXPECT_EQ(engine.colours.ElectiveTextColour, clRed);
-    EXPECT_EQ(engine.colours.ScienceSubjectColour, clLime);
-}
-
-struct InstructionCase {
-    InstructionCode code;
-    std::size_t lines;
-    TextView firstLine;
-};
-
-TEST_F(EngineTest, InstructionTextsHaveTheirLines) {
-    const InstructionCase cases[] = {
-        {0, 1, U"Vælg først område for din ønskede studieretning øverst til venstre."},
-        {3, 1, U"Du skal vælge det 3. studieretningsfag."},
-        {4, 1, U"Du skal vælge et kunstnerisk fag på C-niveau."},
-        {5, 1, U"Du skal vælge et fortsættersprog."},
-        {6, 6, U"Du skal vælge enten et fortsættersprog eller et begyndersprog."},
-        {7, 1, U"Du skal vælge det første af to naturvidenskabelige fag på C-niveau."},
-        {8, 1, U"Du skal vælge et naturvidenskabeligt fag på C-niveau."},
-        {9, 1, U"Du skal opgradere et naturvidenskabeligt fag til B-niveau."},
-        {10, 8, U"Du skal vælge et fag på mindst C-niveau."},
-        {11, 7, U"Du skal vælge et fag på mindst B-niveau."},
-        {12, 1, U"Du skal vælge et fag på A-niveau."},
-        {13, 1, U"Hvilket fag på B-niveau vil du erstatte?"},
-        {14, 3, U"Der er ikke flere valg tilbage i denne studieretnings sammensætning af fag."},
-        {15, 1, U"Du skal vælge yderligere et fag på C-niveau."},
-    };
-    for (const InstructionCase& c : cases) {
-        engine.ShowInstruction(c.code);
-        const std::vector<Text> lines = shownLines(window[Ctl::Memo].lines);
-        ASSERT_EQ(lines.size(), c.lines) << "code " << int(c.code);
-        EXPECT_EQ(lines.front(), c.firstLine) << "code " << int(c.code);
-    }
-    for (InstructionCode unassigned : {2, 16, 255}) {
-        engine.ShowInstruction(unassigned);
-        EXPECT_TRUE(window[Ctl::Memo].lines.empty()) << int(unassigned);
-    }
+    EXPECT_EQ(colours().ElectiveTextColour, clRed);
+    EXPECT_EQ(colours().ScienceSubjectColour, clLime);
 }
 
 TEST_F(EngineTest, LanguageInstructionListsTheSchoolsLanguages) {
-    engine.ShowInstruction(InstrChooseLanguage);
+    clickArea(0);
+    chooseDirection(U"Biologi A - Kemi B - Matematik B");
+    pick(U"Musik");
     const std::vector<Text> lines = shownLines(window[Ctl::Memo].lines);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[1], U"");
-    EXPECT_EQ(lines[2],
-              U"Bemærk, at begyndersprog er på A-niveau, mens fortsættersprog er på B-niveau, men kan "
-              U"eventuelt hæves til A-niveau senere.");
-    EXPECT_EQ(lines[3], U"");
+    EXPECT_EQ(lines[0], U"Du skal vælge enten et fortsættersprog eller et begyndersprog.");
     EXPECT_EQ(lines[4], U"Skolens begyndersprog: Fransk Begynder -Spansk ");
     EXPECT_EQ(lines[5], U"Skolens fortsættersprog: Fransk Fortsætter -Tysk Fortsætter ");
-}
-
-TEST_F(EngineTest, TenAndFourteenReadAsDesigned) {
-    engine.ShowInstruction(InstrElectiveFromC);
-    EXPECT_EQ(shownLines(window[Ctl::Memo].lines),
-              (std::vector<Text>{U"Du skal vælge et fag på mindst C-niveau.", U"",
-                                 U"Din valgmulighed kan altså bruges til:", U"Enten: At få et nyt fag på C-niveau",
-                                 U"Eller: At hæve et fag til B-niveau", U"Eller: At hæve et fag til A-niveau", U"",
-                                 U"Brug scrollbaren i valgboksens højre side for at se alle mulighederne."}));
-    engine.ShowInstruction(InstrNoMoreChoices);
-    EXPECT_EQ(shownLines(window[Ctl::Memo].lines),
-              (std::vector<Text>{U"Der er ikke flere valg tilbage i denne studieretnings sammensætning af fag.", U"",
-                                 U"Prøv en anden studieretning eller vend tilbage til hjemmesiden."}));
 }
 
 TEST(NaturalScienceLine, NamesTheSciencesInCatalogueOrder) {
     using namespace subject;
     const Text head = U"I denne studieretning indgår følgende naturvidenskabelige fag:";
-    EXPECT_EQ(head.size(), 62u);
-    EXPECT_EQ(ChoiceEngine::NaturalScienceLine({Kemi}), head + U" Kemi");
-    EXPECT_EQ(ChoiceEngine::NaturalScienceLine({Biologi, Naturgeografi}), head + U" Biologi og Naturgeografi");
-    EXPECT_EQ(ChoiceEngine::NaturalScienceLine({Naturgeografi, Kemi}), head + U" Kemi og Naturgeografi");
-    const Text longest = ChoiceEngine::NaturalScienceLine({Biologi, Kemi, Naturgeografi});
+    EXPECT_EQ(NaturalScienceLine({Kemi}), head + U" Kemi");
+    EXPECT_EQ(NaturalScienceLine({Biologi, Naturgeografi}), head + U" Biologi og Naturgeografi");
+    EXPECT_EQ(NaturalScienceLine({Naturgeografi, Kemi}), head + U" Kemi og Naturgeografi");
+    const Text longest = NaturalScienceLine({Biologi, Kemi, Naturgeografi});
     EXPECT_EQ(longest, head + U" Biologi og Kemi og Naturgeografi");
     EXPECT_EQ(longest.size(), 95u);
 }
@@ -155,7 +106,7 @@ TEST_F(EngineTest, AreaClickListsTheAreasDirectionsAndMovesTheGreenField) {
         EXPECT_EQ(window[Ctl::Label4].colour, clLime);
         EXPECT_EQ(window[Ctl::Label3].text, U"Der kan altid vælges et andet område ");
         for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label5})
-            EXPECT_EQ(window[label].colour, engine.colours.ChoiceLabelColour);
+            EXPECT_EQ(window[label].colour, colours().ChoiceLabelColour);
         EXPECT_EQ(window[Ctl::Memo].lines,
                   std::vector<Text>{U"Under det grønne felt øverst kan du nu vælge blandt skolens udbud af " +
                                     Text(c.areaName) + U" studieretninger."});
@@ -176,33 +127,35 @@ TEST_F(EngineTest, AreaClickListsTheAreasDirectionsAndMovesTheGreenField) {
 TEST_F(EngineTest, AreaClickClearsEveryPanelStyle) {
     Font styled = window.effectiveFont(Ctl::SprogligPanel);
     styled.style = {.italic = true, .underline = true, .strikeout = true};
-    window.setFont(Ctl::SprogligPanel, styled);
+    dialogs.fontAnswers = {styled};
+    engine.Valgbokse1Click(session);  // the panels take the choice boxes' font
+    ASSERT_EQ(window.effectiveFont(Ctl::SprogligPanel).style, styled.style);
     clickArea(0);
     EXPECT_EQ(window.effectiveFont(Ctl::SprogligPanel).style, FontStyle{});
     EXPECT_EQ(window.effectiveFont(Ctl::NaturPanel).style, FontStyle{.bold = true});
 }
 
 TEST_F(EngineTest, FortrydPanelLooksPressedWhileTheButtonIsDown) {
-    engine.FortrydPanelMouseDown();
+    engine.FortrydPanelMouseDown(session);
     EXPECT_TRUE(window[Ctl::FortrydPanel].lowered);
     EXPECT_TRUE(window.effectiveFont(Ctl::FortrydPanel).style.bold);
-    engine.FortrydPanelMouseUp();
+    engine.FortrydPanelMouseUp(session);
     EXPECT_FALSE(window[Ctl::FortrydPanel].lowered);
     EXPECT_EQ(window.effectiveFont(Ctl::FortrydPanel).style, FontStyle{});
 }
 
 TEST_F(EngineTest, BlockViewSwitchMovesTheWindowAndRenamesTheItem) {
-    window[Ctl::BasisForm].top = 300;  // wherever the user had moved it
-    engine.Slvalgboksvisningtil1Click();
+    SessionTestSeam::window(session)[Ctl::BasisForm].top = 300;  // wherever the user had moved it
+    engine.Slvalgboksvisningtil1Click(session);
     EXPECT_EQ(window[Ctl::BasisForm].top, 0);
     EXPECT_EQ(window[Ctl::BasisForm].height, 738);
     EXPECT_EQ(window[Menu::Slvalgboksvisningtil1].caption, U"Slå valgboksvisning fra");
-    EXPECT_TRUE(engine.BlockViewShown);
-    engine.Slvalgboksvisningtil1Click();
+    EXPECT_TRUE(settings().BlockViewShown);
+    engine.Slvalgboksvisningtil1Click(session);
     EXPECT_EQ(window[Ctl::BasisForm].top, 111);
     EXPECT_EQ(window[Ctl::BasisForm].height, 612);
     EXPECT_EQ(window[Menu::Slvalgboksvisningtil1].caption, U"Slå valgboksvisning til");
-    EXPECT_FALSE(engine.BlockViewShown);
+    EXPECT_FALSE(settings().BlockViewShown);
 }
 
 TEST_F(EngineTest, UndoBeforeAnyDirectionIsRefused) {

@@ -4,6 +4,7 @@
 // for a foreign school, and placements at the edges of the block ledger.
 
 #include "EngineFixture.h"
+#include "engine/Printout.h"
 #include "profile/SchoolName.h"
 
 #include <array>
@@ -90,7 +91,7 @@ protected:
         return lines.front().substr(0, lines.front().find(U"\r\n"));
     }
     UndoRecord lastRecord() const {
-        return engine.state.UndoCount ? engine.state.UndoLog[engine.state.UndoCount - 1] : UndoRecord{};
+        return state.UndoCount ? state.UndoLog[state.UndoCount - 1] : UndoRecord{};
     }
     std::array<Text, 8> blockTexts() const {
         std::array<Text, 8> texts;
@@ -138,9 +139,9 @@ protected:
 
 TEST_F(OpenThirdSubject, DirectionSelectionOffersTheCandidates) {
     open(0, OpenDirection);
-    const PlanningState& st = engine.state;
+    const PlanningState& st = state;
 
-    EXPECT_EQ(st.ChoiceStep, StepThirdSubject);
+    EXPECT_EQ(st.ChoiceStep, Step::ThirdSubject);
     EXPECT_EQ(instruction(), InstrThird);
     EXPECT_EQ(window[Ctl::Label2].text, U"3. Studieretningsfag");
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Kemi B", U"Fysik B", U"Musik B"}));
@@ -169,7 +170,7 @@ struct ThirdSubjectCase {
     SubjectSet fixedArt;  // from ThirdChoiceArtSubject at the candidate's row
     const char* blocks;
     SubjectSet scienceChoices;
-    std::uint8_t step;
+    Step step;
     TextView instruction;
     std::vector<Text> list;
 };
@@ -180,7 +181,7 @@ TEST_P(OpenThirdSubjectPick, PlacesTheSubjectWithTheDataOfItsRow) {
     const ThirdSubjectCase& c = GetParam();
     open(0, OpenDirection);
     pick(Text(c.pick));
-    const PlanningState& st = engine.state;
+    const PlanningState& st = state;
 
     // A study-direction subject: no undo record, not the pupil's own choice.
     EXPECT_EQ(st.UndoCount, 0);
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {},
                          "1/3/3",
                          {},
-                         StepArtSubject,
+                         Step::ArtSubject,
                          InstrArt,
                          {U"Billedkunst", U"Musik"}},
         // Row 2: Kemi and Mediefag (not the decoy Billedkunst of DirectionArtSubject).
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {Mediefag},
                          "1/3/2",
                          {Naturgeografi},
-                         StepLanguage,
+                         Step::Language,
                          InstrLanguage,
                          {U"Fransk Begynder", U"Tysk Fortsætter"}},
         // Row 3: Musik becomes the fixed artistic subject before Musik is placed at B, so it costs no C block.
@@ -252,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {Musik},
                          "1/3/3",
                          {},
-                         StepLanguage,
+                         Step::Language,
                          InstrLanguage,
                          {U"Fransk Begynder", U"Tysk Fortsætter"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 // ---------------------------------------------------------------------------
 // The science step, for directions that hold fewer than two of Biologi, Kemi
@@ -290,11 +291,11 @@ protected:
 
 TEST_F(ScienceStep, PicksUndoAndRepicks) {
     open(0, NoScienceDirection);
-    const PlanningState& st = engine.state;
-    const Colour science = engine.colours.ScienceSubjectColour;
+    const PlanningState& st = state;
+    const Colour science = colours().ScienceSubjectColour;
     ASSERT_EQ(counters(), "1/3/1");
 
-    EXPECT_EQ(st.ChoiceStep, StepScience);
+    EXPECT_EQ(st.ChoiceStep, Step::Science);
     EXPECT_EQ(instruction(), InstrFirstScience);
     EXPECT_EQ(window[Ctl::Label2].text, U"Naturvidenskabeligt fag");
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Kemi", U"Naturgeografi"}));
@@ -303,7 +304,7 @@ TEST_F(ScienceStep, PicksUndoAndRepicks) {
     EXPECT_EQ(blockColour(Ctl::CBlok3Edit), science);
 
     pick(U"Kemi");
-    EXPECT_EQ(lastRecord(), rec(3, Kemi, 2, 0, 1, 2, 0, 0));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Science, .PickSubject = Kemi, .NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(counters(), "1/3/2");
     EXPECT_TRUE(st.PlanC.contains(Kemi));
     EXPECT_EQ(st.ChosenSubjects, SubjectSet{Kemi});
@@ -315,7 +316,7 @@ TEST_F(ScienceStep, PicksUndoAndRepicks) {
     EXPECT_EQ(blockText(Ctl::CBlok3Edit), U"");
     EXPECT_EQ(blockColour(Ctl::CBlok3Edit), science);
     EXPECT_TRUE(window[Ctl::Memo2].lines.empty());
-    EXPECT_EQ(st.ChoiceStep, StepScience);
+    EXPECT_EQ(st.ChoiceStep, Step::Science);
     EXPECT_EQ(instruction(), InstrScience);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Naturgeografi"}));
 
@@ -331,15 +332,15 @@ TEST_F(ScienceStep, PicksUndoAndRepicks) {
     // The emptied block is a reservation again.
     EXPECT_EQ(blockText(Ctl::CBlok2Edit), U"");
     EXPECT_EQ(blockColour(Ctl::CBlok2Edit), science);
-    EXPECT_EQ(st.ChoiceStep, StepScience);
+    EXPECT_EQ(st.ChoiceStep, Step::Science);
     EXPECT_EQ(instruction(), InstrFirstScience);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Kemi", U"Naturgeografi"}));
 
     // Kemi was taken back, so only the new pick is a science of the direction.
     pick(U"Naturgeografi");
     EXPECT_EQ(st.DirectionSciences, SubjectSet{Naturgeografi});
-    EXPECT_EQ(lastRecord(), rec(3, Naturgeografi, 2, 0, 1, 2, 0, 0));
-    EXPECT_EQ(ChoiceEngine::NaturalScienceLine(st.DirectionSciences), Text(ScienceLineHead) + U"Naturgeografi");
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Science, .PickSubject = Naturgeografi, .NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
+    EXPECT_EQ(NaturalScienceLine(st.DirectionSciences), Text(ScienceLineHead) + U"Naturgeografi");
 
     pick(U"Biologi");
     EXPECT_EQ(st.DirectionSciences, (SubjectSet{Biologi, Naturgeografi}));
@@ -347,20 +348,20 @@ TEST_F(ScienceStep, PicksUndoAndRepicks) {
     EXPECT_EQ(blockText(Ctl::CBlok3Edit), U"Biologi");
     EXPECT_EQ(blockColour(Ctl::CBlok3Edit), science);
     // Fysik already stands at B: no upgrade step; only an A block is left.
-    EXPECT_EQ(st.ChoiceStep, StepElective);
+    EXPECT_EQ(st.ChoiceStep, Step::Elective);
     EXPECT_EQ(instruction(), InstrAtA);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Engelsk A", U"Fysik A"}));
 }
 
 TEST_F(ScienceStep, ThreeHeldOptionsGoOnToTheUpgradeCheck) {
     open(0, ThreeScienceDirection);
-    const PlanningState& st = engine.state;
+    const PlanningState& st = state;
     ASSERT_EQ(counters(), "1/2/3");
     ASSERT_EQ(st.HeldScienceOptions, (SubjectSet{Biologi, Kemi, Naturgeografi}));
-    ASSERT_EQ(st.ChoiceStep, StepLanguage);
+    ASSERT_EQ(st.ChoiceStep, Step::Language);
 
     pick(U"Tysk Fortsætter");
-    EXPECT_EQ(st.ChoiceStep, StepScienceUpgrade);
+    EXPECT_EQ(st.ChoiceStep, Step::ScienceUpgrade);
     EXPECT_EQ(instruction(), InstrUpgrade);
     EXPECT_EQ(window[Ctl::Label2].text, U"Naturvidenskabeligt fag");
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Fysik", U"Kemi", U"Naturgeografi"}));
@@ -423,9 +424,9 @@ protected:
     void finishWithTwoSubjectsRaisedToB() {
         open(0, DialogDirection);
         ASSERT_EQ(counters(), "1/1/2");
-        ASSERT_EQ(engine.state.ChoiceStep, StepLanguage);
+        ASSERT_EQ(state.ChoiceStep, Step::Language);
         pick(U"Spansk");
-        ASSERT_EQ(engine.state.ChoiceStep, StepScienceUpgrade);
+        ASSERT_EQ(state.ChoiceStep, Step::ScienceUpgrade);
         pick(U"Fysik");
         ASSERT_EQ(counters(), "2/2/2");
         EXPECT_EQ(choiceItems(),
@@ -433,7 +434,7 @@ protected:
         pick(U"Matematik B");
         pick(U"Biologi B");
         ASSERT_EQ(counters(), "2/3/3");
-        ASSERT_EQ(engine.state.UpgradedToB, (SubjectSet{Biologi, Matematik}));
+        ASSERT_EQ(state.UpgradedToB, (SubjectSet{Biologi, Matematik}));
     }
 };
 
@@ -446,18 +447,18 @@ TEST_F(LanguageRules, DeclinedThreeLanguageOptionLeavesThePlanFinished) {
     EXPECT_FALSE(window[Ctl::ComboBox].enabled);
     EXPECT_EQ(instruction(), InstrFinished);
     EXPECT_EQ(window[Ctl::ObligatoriskeFagGroupBox].text, U"Endelig sammensætning af fag i studieretningsforløbet");
-    EXPECT_EQ(engine.state.PlanB, (SubjectSet{Biologi, Fysik, Graesk, Matematik}));
-    EXPECT_FALSE(engine.state.PlanC.contains(Latin));
+    EXPECT_EQ(state.PlanB, (SubjectSet{Biologi, Fysik, Graesk, Matematik}));
+    EXPECT_FALSE(state.PlanC.contains(Latin));
 }
 
 TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
     dialogs.threeLanguageAnswer = true;
     finishWithTwoSubjectsRaisedToB();
-    const PlanningState& st = engine.state;
+    const PlanningState& st = state;
     const PlanningState finished = st;
 
     EXPECT_EQ(dialogs.threeLanguageQuestions, 1);
-    EXPECT_EQ(st.ChoiceStep, StepReplaceUpgrade);
+    EXPECT_EQ(st.ChoiceStep, Step::ReplaceUpgrade);
     EXPECT_EQ(instruction(), InstrReplace);
     EXPECT_EQ(window[Ctl::Label2].text, U"Opgraderede B-niveau fag");
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Matematik"}));
@@ -466,7 +467,7 @@ TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
     EXPECT_EQ(window[Ctl::ObligatoriskeFagGroupBox].text, U"Foreløbig sammensætning af fag");
 
     pick(U"Matematik");
-    EXPECT_EQ(lastRecord(), rec(6, Matematik, 2, 1, 1, 1, 0, 0));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::ReplaceUpgrade, .PickSubject = Matematik, .NewLevel = LevelC, .FromLevel = LevelB, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
     EXPECT_EQ(st.PlanB, (SubjectSet{Biologi, Fysik, Graesk}));
     EXPECT_TRUE(st.PlanC.contains(Matematik));
     EXPECT_TRUE(st.PlanC.contains(Latin));
@@ -474,7 +475,7 @@ TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
     EXPECT_TRUE(st.ChosenSubjects.contains(Latin));
     EXPECT_FALSE(st.ChosenSubjects.contains(Matematik));
     EXPECT_EQ(counters(), "2/3/3");
-    EXPECT_EQ(st.ChoiceStep, StepExtraC);
+    EXPECT_EQ(st.ChoiceStep, Step::ExtraC);
     EXPECT_EQ(instruction(), InstrAnotherC);
     EXPECT_EQ(window[Ctl::Label2].text, U"C-niveau fag");
     // Biologi and Latin are in the plan already.
@@ -483,7 +484,7 @@ TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
 
     // The plan would still qualify (Biologi remains raised), but the question comes once.
     pick(U"Astronomi");
-    EXPECT_EQ(lastRecord(), rec(7, Astronomi, 2, 2, 1, 1, 0, 0));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::ExtraC, .PickSubject = Astronomi, .NewLevel = LevelC, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
     EXPECT_TRUE(st.PlanC.contains(Astronomi));
     EXPECT_TRUE(st.ChosenSubjects.contains(Astronomi));
     EXPECT_EQ(counters(), "2/3/3");
@@ -497,7 +498,7 @@ TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
     EXPECT_FALSE(st.PlanC.contains(Astronomi));
     EXPECT_FALSE(st.ChosenSubjects.contains(Astronomi));
     EXPECT_FALSE(window[Menu::Print1].enabled);
-    EXPECT_EQ(st.ChoiceStep, StepExtraC);
+    EXPECT_EQ(st.ChoiceStep, Step::ExtraC);
     EXPECT_EQ(instruction(), InstrAnotherC);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Astronomi", U"Psykologi"}));
 
@@ -509,7 +510,7 @@ TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
     EXPECT_TRUE(st.ChosenSubjects.contains(Matematik));
     EXPECT_EQ(counters(), "2/3/3");
     EXPECT_EQ(st.UndoCount, 4);
-    EXPECT_EQ(st.ChoiceStep, StepReplaceUpgrade);
+    EXPECT_EQ(st.ChoiceStep, Step::ReplaceUpgrade);
     EXPECT_EQ(instruction(), InstrReplace);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Matematik"}));
     EXPECT_TRUE(window[Ctl::ComboBox].enabled);
@@ -522,9 +523,9 @@ TEST_F(LanguageRules, FourLanguagesAskNoQuestion) {
     ASSERT_EQ(counters(), "2/3/2");  // after the three-language block rule
     // The B row is full, so the raise to B takes the last C block.
     pick(U"Matematik B");
-    EXPECT_EQ(lastRecord(), rec(5, Matematik, 1, 2, 1, 2, 0, 0));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Elective, .PickSubject = Matematik, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(counters(), "2/3/3");
-    EXPECT_EQ(engine.state.UpgradedToB, SubjectSet{Matematik});
+    EXPECT_EQ(state.UpgradedToB, SubjectSet{Matematik});
     EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
     EXPECT_TRUE(window[Menu::Print1].enabled);
     EXPECT_EQ(instruction(), InstrFinished);
@@ -537,7 +538,7 @@ struct BlockRuleCase {
     TextView languagePick;  // empty when the direction settles the language
     const char* blocks;     // after the rule
     int records;
-    std::uint8_t step;
+    Step step;
     TextView instruction;
     std::array<TextView, 3> cSlots;  // texts of the C block edits
 };
@@ -550,8 +551,8 @@ TEST_P(ThreeLanguageBlockRule, GivesTwoCBlocksForOneBBlock) {
     if (!c.languagePick.empty()) pick(Text(c.languagePick));
 
     EXPECT_EQ(counters(), c.blocks);
-    EXPECT_EQ(engine.state.UndoCount, c.records);
-    EXPECT_EQ(engine.state.ChoiceStep, c.step);
+    EXPECT_EQ(state.UndoCount, c.records);
+    EXPECT_EQ(state.ChoiceStep, c.step);
     EXPECT_EQ(instruction(), c.instruction);
     // The rule changes no block edit.
     EXPECT_EQ(blockText(Ctl::CBlok1Edit), c.cSlots[0]);
@@ -569,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
                       U"",
                       "2/3/2",
                       0,
-                      StepElective,
+                      Step::Elective,
                       InstrFromC,
                       {U"Italiensk", U"Tysk Fortsætter", U"Biologi"}},
         // 2/3/4 before the rule.
@@ -579,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
                       U"",
                       "2/4/2",
                       0,
-                      StepElective,
+                      Step::Elective,
                       InstrFromC,
                       {U"Italiensk", U"Russisk", U"Biologi"}},
         // 2/1/3 before the rule; the continuation language comes from the language step.
@@ -589,7 +590,7 @@ INSTANTIATE_TEST_SUITE_P(
                       U"Tysk Fortsætter",
                       "2/2/1",
                       1,
-                      StepElective,
+                      Step::Elective,
                       InstrFromC,
                       {U"Latin", U"Biologi", U"Naturgeografi"}},
         // Engelsk is not one of the rule's languages: no rule (2/2/3 stays), and the upgrade step opens.
@@ -599,10 +600,10 @@ INSTANTIATE_TEST_SUITE_P(
                       U"",
                       "2/2/3",
                       0,
-                      StepScienceUpgrade,
+                      Step::ScienceUpgrade,
                       InstrUpgrade,
                       {U"Italiensk", U"Biologi", U"Naturgeografi"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(LanguageRules, BlockRuleAppliedAgainNeverTakesCBelowZero) {
     open(0, LatinDirection);
@@ -612,13 +613,13 @@ TEST_F(LanguageRules, BlockRuleAppliedAgainNeverTakesCBelowZero) {
     // Undo takes back the pick but not the rule.
     undo();
     EXPECT_EQ(counters(), "2/2/1");
-    EXPECT_FALSE(engine.state.PlanB.contains(TyskFortsaetter));
-    EXPECT_EQ(engine.state.ChoiceStep, StepLanguage);
+    EXPECT_FALSE(state.PlanB.contains(TyskFortsaetter));
+    EXPECT_EQ(state.ChoiceStep, Step::Language);
     EXPECT_EQ(instruction(), InstrLanguage);
 
     pick(U"Tysk Fortsætter");
     EXPECT_EQ(counters(), "2/3/0");
-    EXPECT_EQ(engine.state.ChoiceStep, StepElective);
+    EXPECT_EQ(state.ChoiceStep, Step::Elective);
     EXPECT_EQ(instruction(), InstrFromC);
 }
 
@@ -636,7 +637,7 @@ TEST_P(ClassicalRule, BeginnerLanguageWithGraeskAndLatinSkipsTheUpgrade) {
     const ClassicalCase& c = GetParam();
     open(0, ClassicalDirection);
     ASSERT_EQ(counters(), "2/2/3");
-    ASSERT_EQ(engine.state.ChoiceStep, StepLanguage);
+    ASSERT_EQ(state.ChoiceStep, Step::Language);
     // Græsk and Latin keep beginner languages on offer.
     EXPECT_EQ(instruction(), InstrLanguage);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Fransk Begynder", U"Spansk", U"Tysk Fortsætter"}));
@@ -647,7 +648,7 @@ TEST_P(ClassicalRule, BeginnerLanguageWithGraeskAndLatinSkipsTheUpgrade) {
     EXPECT_EQ(window[Ctl::ComboBox].enabled, !c.finished);
     EXPECT_EQ(instruction(), c.instruction);
     if (!c.finished) {
-        EXPECT_EQ(engine.state.ChoiceStep, StepScienceUpgrade);
+        EXPECT_EQ(state.ChoiceStep, Step::ScienceUpgrade);
     }
     // Four languages: no three-language question.
     EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
@@ -657,18 +658,18 @@ INSTANTIATE_TEST_SUITE_P(LanguagePicks, ClassicalRule,
                          ::testing::Values(ClassicalCase{"BeginnerLanguage", U"Spansk", "2/3/3", true, InstrFinished},
                                            ClassicalCase{"ContinuationLanguage", U"Tysk Fortsætter", "2/2/3", false,
                                                          InstrUpgrade}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(LanguageRules, BeginnerLanguageWithNoBlockFreeIsRecordedAndUndone) {
     open(1, FullClassicalDirection);
-    const PlanningState& st = engine.state;
+    const PlanningState& st = state;
     ASSERT_EQ(counters(), "2/3/3");
-    ASSERT_EQ(st.ChoiceStep, StepLanguage);
+    ASSERT_EQ(st.ChoiceStep, Step::Language);
     const auto blocksBefore = blockTexts();
     const auto messagesBefore = dialogs.messages.size();
 
     pick(U"Spansk");
-    EXPECT_EQ(lastRecord(), rec(2, Spansk, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Language, .PickSubject = Spansk, .NewLevel = LevelA}));
     EXPECT_EQ(st.UndoCount, 1);
     EXPECT_TRUE(st.PlanA.contains(Spansk));
     EXPECT_EQ(counters(), "2/3/3");
@@ -683,7 +684,7 @@ TEST_F(LanguageRules, BeginnerLanguageWithNoBlockFreeIsRecordedAndUndone) {
     EXPECT_FALSE(st.BeginnerLanguageChosen);
     EXPECT_EQ(counters(), "2/3/3");
     EXPECT_EQ(blockTexts(), blocksBefore);
-    EXPECT_EQ(st.ChoiceStep, StepLanguage);
+    EXPECT_EQ(st.ChoiceStep, Step::Language);
     EXPECT_EQ(instruction(), InstrLanguage);
     EXPECT_TRUE(window[Ctl::ComboBox].enabled);
     EXPECT_FALSE(window[Menu::Print1].enabled);
@@ -739,10 +740,9 @@ TEST_P(SchoolRules, ApplyOnlyAtTheOwnSchool) {
     const SchoolRuleCase& c = GetParam();
     open(c.area, c.direction);
 
-    EXPECT_EQ(engine.OwnSchool(), c.ownSchool);
-    EXPECT_EQ(engine.state.PlanC.contains(Musik), c.musikInPlanC);
+    EXPECT_EQ(state.PlanC.contains(Musik), c.musikInPlanC);
     EXPECT_EQ(counters(), c.blocks);
-    EXPECT_EQ(engine.state.ChoiceStep, StepLanguage);
+    EXPECT_EQ(state.ChoiceStep, Step::Language);
     EXPECT_EQ(window[Ctl::Memo].lines, std::vector<Text>{c.memo});
     EXPECT_EQ(choiceItems(), c.languages);
 }
@@ -767,7 +767,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {U"Tysk Fortsætter"}},
         SchoolRuleCase{"ForeignSchoolArtisticArea", false, 3, U"Engelsk A - Dramatik B - Retorik C", false, "1/1/1",
                        ComposedLanguageText, AllLanguages}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 // ---------------------------------------------------------------------------
 // Placements at the edges: Musik at A without a fixed artistic subject, and a
@@ -811,8 +811,8 @@ protected:
 TEST_P(MusikAtA, TakesTheBlocksOfEachRuleInTurn) {
     const MusikCase& c = GetParam();
     open(c.area, c.direction);
-    EXPECT_TRUE(engine.state.PlanA.contains(Musik));
-    EXPECT_FALSE(engine.state.PlanC.contains(Musik));
+    EXPECT_TRUE(state.PlanA.contains(Musik));
+    EXPECT_FALSE(state.PlanC.contains(Musik));
     EXPECT_EQ(counters(), c.blocks);
     EXPECT_EQ(blockTexts(), c.blockTexts);
 }
@@ -844,7 +844,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MusikDirection,
                   "2/2/1",
                   {U"Musik", U"Engelsk", U"Musik", U"Psykologi", U"", U"Psykologi", U"", U""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 class PlacementEdges : public ProfileTest {
 protected:
@@ -853,7 +853,7 @@ protected:
 
 TEST_F(PlacementEdges, TwelfthCSubjectIsNotShown) {
     open(3, TwelveCDirection);
-    ASSERT_EQ(SubjectCount(engine.state.PlanC), 12);
+    ASSERT_EQ(SubjectCount(state.PlanC), 12);
     EXPECT_EQ(counters(), "0/0/6");
     EXPECT_EQ(row(PlanRowC),
               (std::vector<Text>{U"Astronomi", U"Datalogi", U"Design", U"Filosofi", U"Fysik", U"Idræt", U"Matematik",

@@ -62,7 +62,7 @@ const SlotCase slotCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BuiltInSlots, testing::ValuesIn(slotCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(BuiltInProfile, DirectionsRunWithoutGapsFromSlot0) {
     // The direction list offers the slots up to the first empty one: 5, 3, 2 and 1.
@@ -108,7 +108,7 @@ const DirectionCase directionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BuiltInDirections, testing::ValuesIn(directionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 struct OfferCase {
     const char* name;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"LanguageOffer",
                   profile.LanguageOffer,
                   {U"Fransk Begynder", U"Fransk Fortsætter", U"Spansk", U"Tysk Fortsætter"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(BuiltInProfile, ElectivesCount11And12And14) {
     EXPECT_EQ(SubjectCount(profile.ElectivesA), 11);

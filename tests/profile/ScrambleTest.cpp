@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A character outside the code page counts as "?" (63): 63 - 65 + 223.
                     UnscrambleCase{"unmappableInput", U"Ω", KeyOfA, U"Ý"},
                     UnscrambleCase{"unmappableKey", U"~", Text(18, U'Ω'), U"?"}),  // 126 - 63
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(UnscrambleText, PositionIUsesKeyCharacterIAndTheKeyRepeats) {
     const Text key = U"ABCDEFGHIJKLMNOPQR";
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"asciiKey", U"Gymnasium", KeyOfA},
                     RoundTripCase{"controlWithHighKey", Text(1, U'\x01'), repeated(U'æ', 18)},
                     RoundTripCase{"highKey", U"Ærø Gymnasium ÿ", repeated(U'ÿ', 18)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ScrambleText, PrefersPrintableStoredCharacters) {
     const auto scrambled = ScrambleText(U"Nordskov Gymnasium og HF", DefaultKey);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScrambleImpossible,
                                          // Byte 255 needs a key byte of 0 or at least 224.
                                          UnscramblableCase{"yDiaeresis", U"ÿ", KeyOfA},
                                          UnscramblableCase{"longerThanStored", repeated(U'a', 256), DefaultKey}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // For each key byte: a character can be scrambled exactly when some stored
 // character unscrambles to it, and then the round trip holds.

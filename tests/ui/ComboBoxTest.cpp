@@ -159,7 +159,7 @@ TEST_P(ComboBoxPick, RunsHandlerOnlyForListPicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComboBoxPick, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& tp) { return std::string(tp.param.name); });
 
 TEST(ComboBox, TypingIsReportedAsTypingNotAsPick) {
     Fixture f;

@@ -61,7 +61,7 @@ TEST_P(ThreeLanguageDialog, Answers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeLanguageDialog, ::testing::ValuesIn(KeyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KeyCase>& tp) { return std::string(tp.param.name); });
 
 TEST(ThreeLanguageDialog, DesignAndColourOnShowing) {
     TOKBottomDlg dialog(mainColour, nullptr);
@@ -131,7 +131,7 @@ TEST_P(SecondaryWindow, DesignBoundsCaptionAndColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondaryWindow, ::testing::ValuesIn(FormCases),
-                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FormCase>& tp) { return std::string(tp.param.name); });
 
 // Qt's font dialog names a style it is given without a style name in the
 // user's language ("Fed", "Kursiv"), which the families' own style names never

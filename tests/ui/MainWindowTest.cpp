@@ -1,6 +1,7 @@
 // The main window shows what its model holds: geometry of the window and the
 // band of block controls, and any change the engine writes into the model.
 
+#include "engine/SessionTestSeam.h"
 #include "profile/SchoolProfile.h"
 #include "ui/Controls.h"
 #include "ui/QtText.h"
@@ -21,6 +22,11 @@
 using namespace fagmosaik;
 
 namespace {
+
+// What the window renders, set up directly: these tests are about rendering, not rules.
+MainWindowModel& modelOf(TBasisForm& form) {
+    return SessionTestSeam::window(form.sessionForTests());
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -44,8 +50,8 @@ protected:
         return !form.clientArea()->rect().intersects(area);
     }
     void setBounds(int top, int height) {
-        form.model()[Ctl::BasisForm].top = top;
-        form.model()[Ctl::BasisForm].height = height;
+        modelOf(form)[Ctl::BasisForm].top = top;
+        modelOf(form)[Ctl::BasisForm].height = height;
         form.render();
         QCoreApplication::processEvents();
     }
@@ -84,7 +90,7 @@ TEST_F(MainWindow, WindowKeepsItsSize) {
 TEST_F(MainWindow, ControlsStandAtDesignPlacesWithNamesAndKinds) {
     for (std::size_t i = 1; i < ControlCount; ++i) {
         const Ctl id = static_cast<Ctl>(i);
-        const Control& c = form.model()[id];
+        const Control& c = modelOf(form)[id];
         QWidget* w = form.control(id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(toText(w->objectName()), Text(c.name));
@@ -219,17 +225,17 @@ class Render : public MainWindow, public ::testing::WithParamInterface<RenderCas
 TEST_P(Render, ModelChangeReachesWidget) {
     const RenderCase& c = GetParam();
     EXPECT_FALSE(c.shown(form));
-    c.change(form.model());
+    c.change(modelOf(form));
     form.render();
     EXPECT_TRUE(c.shown(form));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Render, ::testing::ValuesIn(RenderCases),
-                         [](const ::testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RenderCase>& tp) { return std::string(tp.param.name); });
 
 TEST_F(MainWindow, TypedTextStaysUntilTheProgramWritesTheField) {
     auto* edit = widget<QLineEdit>(Ctl::Bfag4Edit);
-    form.model()[Ctl::Bfag4Edit].text = U"Kemi";
+    modelOf(form)[Ctl::Bfag4Edit].text = U"Kemi";
     form.render();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -237,13 +243,13 @@ TEST_F(MainWindow, TypedTextStaysUntilTheProgramWritesTheField) {
     form.render();
     EXPECT_EQ(edit->text(), QStringLiteral("mit eget"));
     // The program writes the same text as before the typing: the field shows it again.
-    form.model()[Ctl::Bfag4Edit].text = U"Kemi";
+    modelOf(form)[Ctl::Bfag4Edit].text = U"Kemi";
     form.render();
     EXPECT_EQ(edit->text(), QStringLiteral("Kemi"));
 }
 
 TEST_F(MainWindow, TypedComboTextStaysUntilTheProgramWritesIt) {
-    Control& c = form.model()[Ctl::ComboBox];
+    Control& c = modelOf(form)[Ctl::ComboBox];
     c.enabled = true;
     c.items = {U"Billedkunst C", U"Musik C"};
     c.text = U"Vælg her";
@@ -260,7 +266,7 @@ TEST_F(MainWindow, TypedComboTextStaysUntilTheProgramWritesIt) {
 }
 
 TEST_F(MainWindow, LongEditTextShowsFromItsStart) {
-    form.model()[Ctl::GrundEdit1].text = Text(200, U'x');
+    modelOf(form)[Ctl::GrundEdit1].text = Text(200, U'x');
     form.render();
     EXPECT_EQ(widget<QLineEdit>(Ctl::GrundEdit1)->cursorPosition(), 0);
 }
@@ -270,7 +276,7 @@ TEST_F(MainWindow, MenuTreeHasTheDesignedSubmenus) {
         const Menu id = static_cast<Menu>(i);
         QAction* action = form.menuAction(id);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(toText(action->objectName()), Text(form.model()[id].name));
+        EXPECT_EQ(toText(action->objectName()), Text(modelOf(form)[id].name));
         const bool submenu =
             id == Menu::Hjlp1 || id == Menu::Farvevalg1 || id == Menu::Farver1 || id == Menu::Skrifttype1;
         EXPECT_EQ(action->menu() != nullptr, submenu) << action->objectName().toStdString();

@@ -3,6 +3,7 @@
 // main window printing in the instruction memo's font. The PDFs are read back
 // with poppler's tools.
 
+#include "engine/SessionTestSeam.h"
 #include "profile/SchoolName.h"
 #include "profile/SchoolProfile.h"
 #include "ui/PlanPrinter.h"
@@ -147,7 +148,7 @@ const FontCase FontCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedFont, ::testing::ValuesIn(FontCases),
-                         [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FontCase>& tp) { return std::string(tp.param.name); });
 
 TEST_F(PlanPrinter, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten) {
     const QString pdf = file("missing/plan.pdf");
@@ -190,13 +191,14 @@ TEST(PrintHandler, PrintsInTheInstructionMemosCurrentFont) {
         combo->setCurrentIndex(combo->findText(QString::fromUtf8(text)));
         (form.*handler)();
     };
-    form.NaturpanelClick();
+    form.show();
+    QTest::mouseClick(form.control(Ctl::NaturPanel), Qt::LeftButton);
     pick(Ctl::StudieretningComboBox, "Biologi A - Kemi B - Matematik B", &TBasisForm::StudieretningComboBoxClick);
     for (const char* choice : {"Musik", "Spansk", "Astronomi C"})
         pick(Ctl::ComboBox, choice, &TBasisForm::ComboBoxClick);
     ASSERT_TRUE(form.model()[Menu::Print1].enabled);
     const Font memoFont{U"Arial", 11, {.italic = true}, clBlack};
-    form.model().setFont(Ctl::Memo, memoFont);
+    SessionTestSeam::window(form.sessionForTests()).setFont(Ctl::Memo, memoFont);
     form.render();
 
     QString dialogName;
@@ -218,7 +220,7 @@ TEST(PrintHandler, PrintsInTheInstructionMemosCurrentFont) {
     EXPECT_TRUE(fonts.contains(faceOf(toQFontInPoints(memoFont)) + QStringLiteral("-Italic"))) << fonts.toStdString();
     const QList<QStringList> pages = pagesOf(pdf);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages[0].front(), toQString(UnscrambleText(form.engine().ScrambledSchoolName)));
+    EXPECT_EQ(pages[0].front(), toQString(form.session().schoolName()));
 }
 
 }  // namespace

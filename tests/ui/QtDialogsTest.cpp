@@ -87,8 +87,8 @@ TEST_P(Confirm, Answers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Confirm, ::testing::ValuesIn(ConfirmCases),
-                         [](const ::testing::TestParamInfo<ConfirmCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ConfirmCase>& tp) {
+                             return std::string(tp.param.name);
                          });
 
 struct InputCase {
@@ -133,7 +133,7 @@ TEST_P(InputBox, Answers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputBox, ::testing::ValuesIn(InputCases),
-                         [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<InputCase>& tp) { return std::string(tp.param.name); });
 
 TEST(QtDialogs, ColourDialogIsPresetAndGivesTheChoice) {
     QWidget parent;

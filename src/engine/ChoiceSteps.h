@@ -1,0 +1,181 @@
+#pragma once
+// Inside the engine: the routines that the handlers are made of, run on one
+// session. Only the engine's own sources include this header (and the engine's
+// unit tests, through SessionTestSeam); everyone else goes through ChoiceEngine.
+//
+// The block and plan rules are functions of the planning state (BlockRules.h);
+// the routines here apply them and then write what the window must show.
+
+#include "BlockRules.h"
+#include "Dialogs.h"
+#include "Printout.h"
+#include "Session.h"
+#include "profile/SchoolProfile.h"
+
+namespace fagmosaik {
+
+// The texts of the instruction memo.
+enum class InstructionCode : std::uint8_t {
+    InstrChooseArea,
+    InstrChooseDirection,
+    InstrChooseThirdSubject,
+    InstrChooseArtSubject,
+    InstrChooseContinuationLanguage,
+    InstrChooseLanguage,
+    InstrChooseFirstNatSci,
+    InstrChooseNatSci,
+    InstrUpgradeNatSci,
+    InstrElectiveFromC,
+    InstrElectiveFromB,
+    InstrElectiveAtA,
+    InstrReplaceB,
+    InstrNoMoreChoices,
+    InstrAnotherC,
+};
+
+// The explanations of what the last pick cost in blocks.
+enum class BlockExplanationCode : std::uint8_t {
+    None,                  // the memo stays empty
+    DirectionSubjectsOnly,
+    ArtSubjectTakesNoBlock,
+    ContinuationTakesNoBlock,
+    BeginnerLanguage,
+    CToATakesTwo,
+    NewAtATakesThree,
+    NewAtBTakesTwo,
+};
+
+// Separator between the sentences of one memo entry.
+inline constexpr TextView LineBreak = U"\r\n";
+
+// The edit of a block slot (1-based); row A maps every slot but 1 to its second edit.
+// Precondition: a B or C slot is 1 to 3.
+Ctl blockEdit(BlockRow row, int slot);
+
+class ChoiceSteps {
+public:
+    ChoiceSteps(const SchoolProfile& schoolProfile, Dialogs& modalDialogs, Session& session)
+        : profile(schoolProfile), dialogs(modalDialogs), state(session.m_state), window(session.m_window),
+          colours(session.m_colours), settings(session.m_settings) {}
+
+    // --- Start-up ---
+    void FormCreate();
+    void ApplyAppearanceDefaults();
+    void InitMainWindow();
+
+    // --- Area selection ---
+    void AreaPanelClick(AreaIndex area);
+    void ResetAreaPanels();
+    void ShowAreaDirections();
+    void FortrydPanelMouseDown();
+    void FortrydPanelMouseUp();
+
+    // --- Direction selection ---
+    void StudieretningComboBoxClick();
+    void ApplyDirectionSciences();
+    void PlaceDirectionSciences();
+    void OfferThirdSubjectChoice();
+
+    // --- Instruction texts ---
+    void ShowInstruction(InstructionCode code);
+
+    // --- Choice list ---
+    void FillChoiceList(SubjectSet set, TextView heading);
+    void AddChoiceItems(SubjectSet set, Level level, TextView heading, bool clearFirst);
+    SubjectSet RemoveLanguageTwins(SubjectSet set) const;
+    SubjectSet ApplyMathematicsRule(SubjectSet set) const;
+    void OfferElectives();
+
+    // --- Choice offers ---
+    void OfferArtSubjectChoice();
+    void OfferLanguageChoice();
+    void OfferScienceChoice();
+    void CheckScienceUpgrade();
+    void ContinueElectives();
+    void FinishChoices(bool offerThreeLanguage);
+    void OfferUpgradeReplacement();
+    void OfferExtraCChoice();
+
+    // --- Picks and undo ---
+    void ComboBoxClick();
+    void UndoLastChoice();
+
+    // --- Block rules applied ---
+    // Takes one block wherever one is free; nothing when none is.
+    std::optional<BlockRow> PlaceOneBlock(SubjectIndex subject);
+    void PlaceSubject(SubjectIndex subject, Level level);
+
+    // --- Plan view and block view ---
+    void ClearPlanEdits();
+    void ShowMandatoryPlaceholders();
+    void RefreshPlanView();
+    void ResetBlockView();
+    // slot: 1-based; a B or C slot outside 1..3 (a block charged past a full row) has no edit.
+    void ShowBlock(SubjectIndex subject, BlockRow row, int slot, bool fill);
+    void ShowBlockExplanation(BlockExplanationCode code);
+    void Slvalgboksvisningtil1Click();
+
+    // --- Settings menu ---
+    void Baggrund1Click();
+    void Fagenesbaggrund1Click();
+    void Studieretningsfag1Click();
+    void Valgfag1Click();
+    void Valgboksene1Click();
+    void Nat1Click();
+    void Valfagsblok1Click();
+    void OverskriftValgbokse1Click();
+    void Valgbokse1Click();
+    void Instruksfeltet1Click();
+    void OverskriftGruppebokse1Click();
+    void Fag1Click();
+    void Slnavnpudskrifttil1Click();
+
+    // True when the name is the build's own school (compared scrambled).
+    bool OwnSchool() const;
+
+    const SchoolProfile& profile;
+    Dialogs& dialogs;
+    PlanningState& state;
+    MainWindowModel& window;
+    Appearance& colours;
+    SessionSettings& settings;
+
+private:
+    // The pick being handled: what it is, and whether it was the pupil's own choice already.
+    struct Pick {
+        SubjectIndex subject;
+        bool chosenBefore;
+    };
+    void pickThirdSubject(const Pick& pick, const Text& line);
+    void pickArtSubject(const Pick& pick);
+    void pickLanguage(const Pick& pick);
+    void pickScience(const Pick& pick);
+    void pickScienceUpgrade(const Pick& pick);
+    void pickElective(const Pick& pick);
+    void pickElectiveAtA(const Pick& pick);
+    void pickReplaceUpgrade(const Pick& pick);
+    void pickExtraC(const Pick& pick);
+    void record(const Pick& pick, UndoRecord record);
+
+    void undoElective(const UndoRecord& r, bool chosenBefore);
+    // Gives the own-choice marking of a raised subject back as it was before the pick.
+    void restoreChosen(SubjectIndex s, bool chosenBefore);
+    // Offers again the step whose pick was taken back.
+    void reopenStep(Step step);
+
+    // Takes one block of a row for a subject: counter up, then shown in the slot of the new count.
+    void takeBlock(BlockRow row, SubjectIndex subject);
+    // Takes the rows in order and returns them as the record's block fields.
+    UndoRecord takeBlocks(const ChargedRows& rows, SubjectIndex subject, UndoRecord record);
+    // Empties the slot of a row's last block and lowers the row's counter.
+    void emptyLastBlock(BlockRow row);
+    // Empties the blocks a record took, in the order they were taken.
+    void giveBackBlocks(const UndoRecord& r);
+    // Colour dialog for a block colour; afterwards, also on cancel, the plan is redrawn and
+    // every block and the legend edit that carried the old colour take the setting.
+    void recolourBlockKind(Colour& setting, Ctl legend);
+    void chooseFontFor(Ctl preset, const std::vector<Ctl>& targets);
+    Text directionText() const;
+};
+
+}  // namespace fagmosaik

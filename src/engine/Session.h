@@ -1,0 +1,73 @@
+#pragma once
+// One pupil's session as a plain value: the planning state, what the main
+// window shows, the colour settings and the switches of the menu. The engine's
+// handlers act on it (ChoiceEngine.h); everything else only reads it. Copying a
+// session copies its texts and nothing else, so a session can be copied, changed
+// and compared freely: the exploration of a profile and "Vis i planen" rely on it.
+
+#include "Colours.h"
+#include "MainWindowModel.h"
+#include "PlanningState.h"
+
+namespace fagmosaik {
+
+// Colour settings that the plan and block views paint with.
+struct Appearance {
+    Colour DirectionSubjectColour = 0;
+    Colour ElectiveTextColour = 0;
+    Colour ChoiceLabelColour = 0;
+    Colour ScienceSubjectColour = 0;
+    Colour ElectiveBlockColour = 0;
+    friend bool operator==(const Appearance&, const Appearance&) = default;
+};
+
+// The switches and texts that last until the program ends.
+struct SessionSettings {
+    Text ScrambledSchoolName;
+    bool BlockViewShown = false;
+    bool NameOnPrintout = false;
+    bool NameAtTop = false;
+    Text NameBoxCaption;
+    Text NameBoxPrompt;
+    // Blocks of direction subjects and of natural sciences get their own colours
+    // until the first elective is picked.
+    bool ColourDirectionBlocks = true;
+    bool ColourScienceBlocks = true;
+    // False between an area click and the next direction choice: the plan in the
+    // state is then no longer the one on screen, so undo refuses.
+    bool PlanOnScreen = false;
+    friend bool operator==(const SessionSettings&, const SessionSettings&) = default;
+};
+
+class ChoiceSteps;
+struct SessionTestSeam;
+
+class Session {
+public:
+    // The window's design state, before the program's start-up ran.
+    Session() = default;
+
+    const MainWindowModel& window() const { return m_window; }
+    const PlanningState& plan() const { return m_state; }
+    const Appearance& colours() const { return m_colours; }
+    const SessionSettings& settings() const { return m_settings; }
+
+    // The school's name as the title and the printout show it.
+    Text schoolName() const;
+    // What the user typed into an editable control or picked in a combo box,
+    // which the control's handler then reads.
+    void setUserText(Ctl id, Text text) { m_window[id].text = std::move(text); }
+
+    friend bool operator==(const Session&, const Session&) = default;
+
+private:
+    friend class ChoiceSteps;
+    friend struct SessionTestSeam;
+
+    PlanningState m_state;
+    MainWindowModel m_window;
+    Appearance m_colours;
+    SessionSettings m_settings;
+};
+
+}  // namespace fagmosaik
