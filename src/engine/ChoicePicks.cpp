@@ -176,7 +176,8 @@ void ChoiceSteps::pickElectiveAtA(const Pick& pick) {
         state.PlanC.remove(s);
         ShowBlockExplanation(BlockExplanationCode::CToATakesTwo);
         // Never offered without two free blocks: then the record names none.
-        record(pick, takeBlocks(chargedRows(blockAvailability(state), 2), s, {.NewLevel = LevelA, .FromLevel = LevelC}));
+        record(pick,
+               takeBlocks(chargedRows(blockAvailability(state), 2), s, {.NewLevel = LevelA, .FromLevel = LevelC}));
     } else {
         ShowBlockExplanation(BlockExplanationCode::NewAtATakesThree);
         record(pick, takeBlocks(chargedRows(blockAvailability(state), 3), s, {.NewLevel = LevelA}));

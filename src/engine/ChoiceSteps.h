@@ -35,7 +35,7 @@ enum class InstructionCode : std::uint8_t {
 
 // The explanations of what the last pick cost in blocks.
 enum class BlockExplanationCode : std::uint8_t {
-    None,                  // the memo stays empty
+    None,  // the memo stays empty
     DirectionSubjectsOnly,
     ArtSubjectTakesNoBlock,
     ContinuationTakesNoBlock,
@@ -55,8 +55,12 @@ Ctl blockEdit(BlockRow row, int slot);
 class ChoiceSteps {
 public:
     ChoiceSteps(const SchoolProfile& schoolProfile, Dialogs& modalDialogs, Session& session)
-        : profile(schoolProfile), dialogs(modalDialogs), state(session.m_state), window(session.m_window),
-          colours(session.m_colours), settings(session.m_settings) {}
+        : profile(schoolProfile),
+          dialogs(modalDialogs),
+          state(session.m_state),
+          window(session.m_window),
+          colours(session.m_colours),
+          settings(session.m_settings) {}
 
     // --- Start-up ---
     void FormCreate();

@@ -70,7 +70,8 @@ void ChoiceSteps::PlaceDirectionSciences() {
     const int held = SubjectCount(state.HeldScienceOptions);
     for (int k = 1; k <= 2 - held; ++k) {
         const int slot = state.CBlocksUsed + k;
-        if (slot >= 1 && slot <= CBlockCount) window[blockEdit(BlockRow::C, slot)].colour = colours.ScienceSubjectColour;
+        if (slot >= 1 && slot <= CBlockCount)
+            window[blockEdit(BlockRow::C, slot)].colour = colours.ScienceSubjectColour;
     }
     if (state.SciencesAboveC.empty()) {
         // The B block that raising a natural science to B will need.

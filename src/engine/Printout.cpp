@@ -20,7 +20,8 @@ void dropBeforeLast(Text& text, std::size_t count) {
 Text ownChoices(const PlanningState& st) {
     Text list;
     for (const auto& [plan, level] : {std::pair{st.PlanA, LevelA}, {st.PlanB, LevelB}, {st.PlanC, LevelC}})
-        for (SubjectIndex s : (plan & st.ChosenSubjects).members()) list += nameAndLevel(s, level) + Text(EntrySeparator);
+        for (SubjectIndex s : (plan & st.ChosenSubjects).members())
+            list += nameAndLevel(s, level) + Text(EntrySeparator);
     if (!list.empty()) dropBeforeLast(list, 4);
     return list;
 }

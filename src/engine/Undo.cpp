@@ -66,7 +66,10 @@ void ChoiceSteps::UndoLastChoice() {
         state.PlanC.remove(s);
         break;
     }
+    // The popped record leaves no trace, so a session after undo compares equal to the one before the pick.
     --state.UndoCount;
+    state.UndoLog[state.UndoCount] = {};
+    state.UndoChosenBefore[state.UndoCount] = false;
     reopenStep(r.PickStep);
     RefreshPlanView();
 }

@@ -113,7 +113,6 @@ TEST(CutText, KeepsAtMostTheGivenNumberOfCharacters) {
     EXPECT_EQ(cutText(U"", 0), U"");
 }
 
-
 TEST(Capitalized, RaisesTheFirstLetterOfEveryAlphabetTheProfileCanUse) {
     const std::pair<Text, Text> cases[] = {
         {U"naturvidenskabelige", U"Naturvidenskabelige"},
@@ -123,8 +122,8 @@ TEST(Capitalized, RaisesTheFirstLetterOfEveryAlphabetTheProfileCanUse) {
         {U"šumava", U"Šumava"},
         {U"ÿ", U"\u0178"},
         {U"Sproglige", U"Sproglige"},  // already upper case: unchanged
-        {U"3. område", U"3. område"},   // no letter first: unchanged
-        {U"÷", U"÷"},                   // the one Latin-1 sign among the letters
+        {U"3. område", U"3. område"},  // no letter first: unchanged
+        {U"÷", U"÷"},                  // the one Latin-1 sign among the letters
         {U"", U""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(capitalized(in), out) << toUtf8(in);

@@ -129,9 +129,9 @@ struct AvailabilityCase {
 
 TEST(BlockRules, AvailabilityFollowsTheFreeBlocks) {
     using enum BlockAvailability;
-    const AvailabilityCase cases[] = {{0, 0, 0, FreeABC},  {0, 0, 3, FreeAB},   {1, 3, 2, FreeAC}, {0, 3, 3, FreeA},
-                                      {2, 0, 0, FreeTwoBC}, {2, 1, 3, FreeTwoB}, {2, 2, 0, FreeOneBC},
-                                      {2, 2, 3, FreeOneB},  {2, 3, 0, FreeC},    {2, 3, 3, NoneFree}};
+    const AvailabilityCase cases[] = {
+        {0, 0, 0, FreeABC},  {0, 0, 3, FreeAB},    {1, 3, 2, FreeAC},   {0, 3, 3, FreeA}, {2, 0, 0, FreeTwoBC},
+        {2, 1, 3, FreeTwoB}, {2, 2, 0, FreeOneBC}, {2, 2, 3, FreeOneB}, {2, 3, 0, FreeC}, {2, 3, 3, NoneFree}};
     for (const AvailabilityCase& c : cases) {
         PlanningState st;
         st.ABlocksUsed = c.a;
@@ -152,9 +152,9 @@ TEST(BlockRules, ChargedRowsFollowTheFreeBlocks) {
     using enum BlockAvailability;
     using enum BlockRow;
     const ChargeCase cases[] = {
-        {FreeABC, 1, {A}},     {FreeA, 1, {A}},        {FreeOneBC, 1, {B}},    {FreeOneB, 1, {B}},
-        {FreeC, 1, {C}},       {NoneFree, 1, {}},      {FreeAB, 2, {A, B}},    {FreeAC, 2, {A, C}},
-        {FreeOneBC, 2, {B, C}}, {FreeTwoB, 2, {B, B}}, {FreeA, 2, {}},         {FreeC, 2, {}},
+        {FreeABC, 1, {A}},       {FreeA, 1, {A}},           {FreeOneBC, 1, {B}}, {FreeOneB, 1, {B}},
+        {FreeC, 1, {C}},         {NoneFree, 1, {}},         {FreeAB, 2, {A, B}}, {FreeAC, 2, {A, C}},
+        {FreeOneBC, 2, {B, C}},  {FreeTwoB, 2, {B, B}},     {FreeA, 2, {}},      {FreeC, 2, {}},
         {FreeABC, 3, {A, B, C}}, {FreeTwoBC, 3, {B, B, C}},
     };
     for (const ChargeCase& c : cases) {

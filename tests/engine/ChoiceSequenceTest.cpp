@@ -40,7 +40,8 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
 
     pick(U"Spansk");
     EXPECT_EQ(counters(), "2/3/2");
-    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::Language, .PickSubject = Spansk, .NewLevel = LevelA, .BlockCount = 1}));
+    EXPECT_EQ(state.UndoLog[1],
+              (UndoRecord{.PickStep = Step::Language, .PickSubject = Spansk, .NewLevel = LevelA, .BlockCount = 1}));
     EXPECT_EQ(window[Ctl::ABlok2Edit].text, U"Spansk");
     EXPECT_EQ(window[Ctl::Memo2].lines,
               std::vector<Text>{U"Begyndersprog bruger en blok.\r\nNormalt er det en A-blok, men i mangel heraf "
@@ -55,7 +56,11 @@ TEST_F(EngineTest, BiologyDirectionWithSpanishAndAstronomyEndsTheChoices) {
 
     pick(U"Astronomi C");
     EXPECT_EQ(counters(), "2/3/3");
-    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Astronomi, .NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective,
+                                            .PickSubject = Astronomi,
+                                            .NewLevel = LevelC,
+                                            .BlockCount = 1,
+                                            .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(state.UndoCount, 3);
     EXPECT_TRUE(window[Menu::Print1].enabled);
     EXPECT_FALSE(window[Ctl::ComboBox].enabled);
@@ -79,7 +84,8 @@ TEST_F(EngineTest, ContinuationLanguageTakesNoBlockAndOpensTheAPartForRaises) {
     pick(U"Musik");
     pick(U"Fransk Fortsætter");
     EXPECT_EQ(counters(), "1/3/2");
-    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::Language, .PickSubject = FranskFortsaetter, .NewLevel = LevelB}));
+    EXPECT_EQ(state.UndoLog[1],
+              (UndoRecord{.PickStep = Step::Language, .PickSubject = FranskFortsaetter, .NewLevel = LevelB}));
     EXPECT_EQ(window[Ctl::Memo2].lines, std::vector<Text>{U"Fortsættersprog på B-niveau bruger ikke nogen blok."});
     EXPECT_EQ(
         choiceItems(),
@@ -88,7 +94,11 @@ TEST_F(EngineTest, ContinuationLanguageTakesNoBlockAndOpensTheAPartForRaises) {
                           U"A")}));
 
     pick(U"Fransk Fortsætter A");  // a raise from B to A takes the free A block
-    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = FranskFortsaetter, .NewLevel = LevelA, .FromLevel = LevelB, .BlockCount = 1}));
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective,
+                                            .PickSubject = FranskFortsaetter,
+                                            .NewLevel = LevelA,
+                                            .FromLevel = LevelB,
+                                            .BlockCount = 1}));
     EXPECT_EQ(counters(), "2/3/2");
     EXPECT_EQ(window[Ctl::ABlok2Edit].text, U"Fransk Fortsætter");
     EXPECT_TRUE(state.PlanA.contains(FranskFortsaetter));
@@ -102,7 +112,12 @@ TEST_F(EngineTest, SpanishDirectionUpgradesPhysicsAndFinishesWithMathematicsAtA)
     EXPECT_EQ(window[Ctl::Label2].text, U"Naturvidenskabeligt fag");
     pick(U"Fysik");
     EXPECT_EQ(counters(), "2/1/3");
-    EXPECT_EQ(state.UndoLog[0], (UndoRecord{.PickStep = Step::ScienceUpgrade, .PickSubject = Fysik, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
+    EXPECT_EQ(state.UndoLog[0], (UndoRecord{.PickStep = Step::ScienceUpgrade,
+                                            .PickSubject = Fysik,
+                                            .NewLevel = LevelB,
+                                            .FromLevel = LevelC,
+                                            .BlockCount = 1,
+                                            .BlockRow1 = BlockRow::B}));
     EXPECT_EQ(state.UpgradedScience, SubjectSet{Fysik});
     EXPECT_EQ(window[Ctl::BBlok1Edit].text, U"Fysik");
     EXPECT_EQ(window[Ctl::BBlok1Edit].colour, colours().ScienceSubjectColour);
@@ -113,7 +128,13 @@ TEST_F(EngineTest, SpanishDirectionUpgradesPhysicsAndFinishesWithMathematicsAtA)
                                      levelForm({U"Matematik", U"Musik", U"Samfundsfag"}, U"A")}));
 
     pick(U"Matematik A");  // raise from C to A with code 4: two B blocks
-    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Matematik, .NewLevel = LevelA, .FromLevel = LevelC, .BlockCount = 2, .BlockRow1 = BlockRow::B, .BlockRow2 = BlockRow::B}));
+    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::Elective,
+                                            .PickSubject = Matematik,
+                                            .NewLevel = LevelA,
+                                            .FromLevel = LevelC,
+                                            .BlockCount = 2,
+                                            .BlockRow1 = BlockRow::B,
+                                            .BlockRow2 = BlockRow::B}));
     EXPECT_EQ(counters(), "2/3/3");
     EXPECT_EQ(window[Ctl::Memo2].lines, std::vector<Text>{U"Det kræver to blokke at hæve fra C-niveau til A-niveau"});
     EXPECT_EQ(window[Ctl::BBlok2Edit].text, U"Matematik");
@@ -127,18 +148,29 @@ TEST_F(EngineTest, ArtisticDirectionOffersOnlyContinuationLanguagesThenTheUpgrad
     clickArea(3);
     chooseDirection(U"Engelsk A - Musik A - Retorik C");
     pick(U"Tysk Fortsætter");
-    EXPECT_EQ(state.UndoLog[0], (UndoRecord{.PickStep = Step::Language, .PickSubject = TyskFortsaetter, .NewLevel = LevelB}));
+    EXPECT_EQ(state.UndoLog[0],
+              (UndoRecord{.PickStep = Step::Language, .PickSubject = TyskFortsaetter, .NewLevel = LevelB}));
     EXPECT_EQ(counters(), "2/1/3");
     EXPECT_EQ(state.ChoiceStep, Step::ScienceUpgrade);
     EXPECT_EQ(choiceItems(), (std::vector<Text>{U"Biologi", U"Fysik", U"Naturgeografi"}));
 
     pick(U"Biologi");
-    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::ScienceUpgrade, .PickSubject = Biologi, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
+    EXPECT_EQ(state.UndoLog[1], (UndoRecord{.PickStep = Step::ScienceUpgrade,
+                                            .PickSubject = Biologi,
+                                            .NewLevel = LevelB,
+                                            .FromLevel = LevelC,
+                                            .BlockCount = 1,
+                                            .BlockRow1 = BlockRow::B}));
     EXPECT_EQ(window[Ctl::BBlok2Edit].text, U"Biologi");
     EXPECT_EQ(window[Ctl::BBlok2Edit].colour, colours().ScienceSubjectColour);
     EXPECT_EQ(state.ChoiceStep, Step::Elective);
     pick(U"Religion B");  // C to B with a B block free
-    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Religion, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective,
+                                            .PickSubject = Religion,
+                                            .NewLevel = LevelB,
+                                            .FromLevel = LevelC,
+                                            .BlockCount = 1,
+                                            .BlockRow1 = BlockRow::B}));
     EXPECT_TRUE(state.UpgradedToB.contains(Religion));
     EXPECT_TRUE(window[Menu::Print1].enabled);
     // Only two languages (Engelsk, Tysk Fortsætter): no three-language dialog.
@@ -152,7 +184,12 @@ TEST_F(EngineTest, NewSubjectAtBAndRaiseFromCToBWhenBIsFull) {
     pick(U"Billedkunst");
     pick(U"Spansk");
     pick(U"Billedkunst B");  // the pupil's own artistic subject; B is full, so a C block pays
-    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective, .PickSubject = Billedkunst, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
+    EXPECT_EQ(state.UndoLog[2], (UndoRecord{.PickStep = Step::Elective,
+                                            .PickSubject = Billedkunst,
+                                            .NewLevel = LevelB,
+                                            .FromLevel = LevelC,
+                                            .BlockCount = 1,
+                                            .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(window[Ctl::CBlok3Edit].text, U"Billedkunst");
     EXPECT_TRUE(window[Menu::Print1].enabled);
 }

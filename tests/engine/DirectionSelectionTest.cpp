@@ -188,8 +188,7 @@ TEST_P(DirectionSelection, BuildsThePlanAndOpensTheFirstStep) {
                       Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit}) {
         if (!window[block].text.empty()) continue;
         const bool reserved = c.reservedForUpgrade == block;
-        EXPECT_EQ(window[block].colour,
-                  reserved ? colours().ScienceSubjectColour : colours().ElectiveBlockColour)
+        EXPECT_EQ(window[block].colour, reserved ? colours().ScienceSubjectColour : colours().ElectiveBlockColour)
             << toUtf8(window[block].name);
     }
     // Every used block shows a direction subject in the direction colour or a science in the science colour.

@@ -1,25 +1,38 @@
 // Every offered pick of every built-in direction, depth first: each pick leads
-// to a sound state and its undo gives back exactly the state before it.
+// to a sound state, and its undo gives back the session as it was before the
+// pick, but for what undo is known to leave as it is.
 
 #include "EngineFixture.h"
+#include "engine/SessionTestSeam.h"
 
 namespace fagmosaik::test {
 namespace {
 
-struct Snapshot {
-    SubjectSet planA, planB, planC, visibleChoices;
-    std::string blocks;
-    Step step;
-    std::vector<Text> items;
-    bool operator==(const Snapshot&) const = default;
-};
-
 class Exploration : public EngineTest {
 protected:
-    Snapshot snapshot() const {
-        const PlanningState& st = state;
-        return {st.PlanA,   st.PlanB,      st.PlanC,     st.ChosenSubjects & (st.PlanA | st.PlanB | st.PlanC),
-                counters(), st.ChoiceStep, choiceItems()};
+    // The session after a pick and its undo, with what undo leaves as it is taken from
+    // the session before the pick; the rest must then be equal.
+    static Session withUndoLeftovers(Session afterUndo, Session before) {
+        PlanningState& plan = SessionTestSeam::plan(afterUndo);
+        MainWindowModel& window = SessionTestSeam::window(afterUndo);
+        SessionSettings& settings = SessionTestSeam::settings(afterUndo);
+        const PlanningState& planBefore = SessionTestSeam::plan(before);
+        MainWindowModel& windowBefore = SessionTestSeam::window(before);
+        // The level read from the last picked line, and the languages the language step
+        // last offered, are set again by their steps before they are read.
+        plan.PickedLevel = planBefore.PickedLevel;
+        plan.LanguageChoiceList = planBefore.LanguageChoiceList;
+        // A new subject that is undone stays the pupil's own choice, shown nowhere.
+        const SubjectSet shown = plan.PlanA | plan.PlanB | plan.PlanC;
+        plan.ChosenSubjects = (plan.ChosenSubjects & shown) | (planBefore.ChosenSubjects - shown);
+        // Undo empties the block explanation and colours the blocks of direction
+        // subjects and sciences again.
+        window[Ctl::Memo2].lines = windowBefore[Ctl::Memo2].lines;
+        settings.ColourDirectionBlocks = SessionTestSeam::settings(before).ColourDirectionBlocks;
+        settings.ColourScienceBlocks = SessionTestSeam::settings(before).ColourScienceBlocks;
+        // Emptied block slots keep the fill colour the pick gave them.
+        for (Ctl block : window.children(Ctl::ValgboksGroupBox)) window[block].colour = windowBefore[block].colour;
+        return afterUndo;
     }
 
     void checkSound(const std::string& path) {
@@ -33,7 +46,7 @@ protected:
         EXPECT_LE(st.CBlocksUsed, 3);
         const bool finished = window[Menu::Print1].enabled;
         EXPECT_EQ(finished, !window[Ctl::ComboBox].enabled);
-        EXPECT_EQ(finished, allBlocksUsed(state));
+        EXPECT_EQ(finished, allBlocksUsed(st));
         if (!finished) {
             EXPECT_FALSE(choiceItems().empty()) << "an open step offers nothing";
         }
@@ -46,12 +59,13 @@ protected:
             ++leaves;
             return;
         }
-        const Snapshot before = snapshot();
-        for (const Text& item : before.items) {
+        const Session before = session;
+        for (const Text& item : before.window()[Ctl::ComboBox].items) {
             pick(item);
             explore(path + " > " + toUtf8(item), leaves);
             undo();
-            ASSERT_EQ(snapshot(), before) << path << " > " << toUtf8(item) << " and back";
+            const Session back = withUndoLeftovers(session, before);
+            ASSERT_TRUE(back == before) << path << " > " << toUtf8(item) << " and back";
         }
     }
 };

@@ -90,9 +90,7 @@ protected:
         if (lines.empty()) return {};
         return lines.front().substr(0, lines.front().find(U"\r\n"));
     }
-    UndoRecord lastRecord() const {
-        return state.UndoCount ? state.UndoLog[state.UndoCount - 1] : UndoRecord{};
-    }
+    UndoRecord lastRecord() const { return state.UndoCount ? state.UndoLog[state.UndoCount - 1] : UndoRecord{}; }
     std::array<Text, 8> blockTexts() const {
         std::array<Text, 8> texts;
         for (std::size_t i = 0; i < BlockEdits.size(); ++i) texts[i] = window[BlockEdits[i]].text;
@@ -304,7 +302,11 @@ TEST_F(ScienceStep, PicksUndoAndRepicks) {
     EXPECT_EQ(blockColour(Ctl::CBlok3Edit), science);
 
     pick(U"Kemi");
-    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Science, .PickSubject = Kemi, .NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Science,
+                                        .PickSubject = Kemi,
+                                        .NewLevel = LevelC,
+                                        .BlockCount = 1,
+                                        .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(counters(), "1/3/2");
     EXPECT_TRUE(st.PlanC.contains(Kemi));
     EXPECT_EQ(st.ChosenSubjects, SubjectSet{Kemi});
@@ -339,7 +341,11 @@ TEST_F(ScienceStep, PicksUndoAndRepicks) {
     // Kemi was taken back, so only the new pick is a science of the direction.
     pick(U"Naturgeografi");
     EXPECT_EQ(st.DirectionSciences, SubjectSet{Naturgeografi});
-    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Science, .PickSubject = Naturgeografi, .NewLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Science,
+                                        .PickSubject = Naturgeografi,
+                                        .NewLevel = LevelC,
+                                        .BlockCount = 1,
+                                        .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(NaturalScienceLine(st.DirectionSciences), Text(ScienceLineHead) + U"Naturgeografi");
 
     pick(U"Biologi");
@@ -467,7 +473,12 @@ TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
     EXPECT_EQ(window[Ctl::ObligatoriskeFagGroupBox].text, U"Foreløbig sammensætning af fag");
 
     pick(U"Matematik");
-    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::ReplaceUpgrade, .PickSubject = Matematik, .NewLevel = LevelC, .FromLevel = LevelB, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::ReplaceUpgrade,
+                                        .PickSubject = Matematik,
+                                        .NewLevel = LevelC,
+                                        .FromLevel = LevelB,
+                                        .BlockCount = 1,
+                                        .BlockRow1 = BlockRow::B}));
     EXPECT_EQ(st.PlanB, (SubjectSet{Biologi, Fysik, Graesk}));
     EXPECT_TRUE(st.PlanC.contains(Matematik));
     EXPECT_TRUE(st.PlanC.contains(Latin));
@@ -484,7 +495,12 @@ TEST_F(LanguageRules, AcceptedThreeLanguageOptionAndItsUndo) {
 
     // The plan would still qualify (Biologi remains raised), but the question comes once.
     pick(U"Astronomi");
-    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::ExtraC, .PickSubject = Astronomi, .NewLevel = LevelC, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B}));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::ExtraC,
+                                        .PickSubject = Astronomi,
+                                        .NewLevel = LevelC,
+                                        .FromLevel = LevelC,
+                                        .BlockCount = 1,
+                                        .BlockRow1 = BlockRow::B}));
     EXPECT_TRUE(st.PlanC.contains(Astronomi));
     EXPECT_TRUE(st.ChosenSubjects.contains(Astronomi));
     EXPECT_EQ(counters(), "2/3/3");
@@ -523,7 +539,12 @@ TEST_F(LanguageRules, FourLanguagesAskNoQuestion) {
     ASSERT_EQ(counters(), "2/3/2");  // after the three-language block rule
     // The B row is full, so the raise to B takes the last C block.
     pick(U"Matematik B");
-    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Elective, .PickSubject = Matematik, .NewLevel = LevelB, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::C}));
+    EXPECT_EQ(lastRecord(), (UndoRecord{.PickStep = Step::Elective,
+                                        .PickSubject = Matematik,
+                                        .NewLevel = LevelB,
+                                        .FromLevel = LevelC,
+                                        .BlockCount = 1,
+                                        .BlockRow1 = BlockRow::C}));
     EXPECT_EQ(counters(), "2/3/3");
     EXPECT_EQ(state.UpgradedToB, SubjectSet{Matematik});
     EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
