@@ -6,6 +6,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts the allocations of the benchmarked code, reported per iteration as "allocs".
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+// GCC takes free() here for a mismatch; the replaced operator new above uses malloc().
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
 namespace {
 
 using namespace fagmosaik;
@@ -74,13 +99,20 @@ void BM_ElectivePickAndUndo(benchmark::State& state) {
 }
 BENCHMARK(BM_ElectivePickAndUndo);
 
+void countAllocations(benchmark::State& state, long before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
 void BM_SessionCopy(benchmark::State& state) {
     Started s;
     s.toElectives();
+    const long before = allocations.load();
     for (auto _ : state) {
         Session copy = s.session;
         benchmark::DoNotOptimize(copy);
     }
+    countAllocations(state, before);
 }
 BENCHMARK(BM_SessionCopy);
 
@@ -88,11 +120,13 @@ BENCHMARK(BM_SessionCopy);
 void BM_SessionCopyAndPick(benchmark::State& state) {
     Started s;
     s.toElectives();
+    const long before = allocations.load();
     for (auto _ : state) {
         Session copy = s.session;
         s.pick(copy, U"Astronomi C");
         benchmark::DoNotOptimize(copy);
     }
+    countAllocations(state, before);
 }
 BENCHMARK(BM_SessionCopyAndPick);
 
