@@ -58,6 +58,8 @@ public:
         if (s < 48) m_bits &= ~(std::uint64_t{1} << s);
     }
     constexpr bool empty() const { return m_bits == 0; }
+    // The set as bit n for subject n, for keys and hashes.
+    constexpr std::uint64_t bits() const { return m_bits; }
 
     friend constexpr SubjectSet operator|(SubjectSet a, SubjectSet b) { return fromBits(a.m_bits | b.m_bits); }
     friend constexpr SubjectSet operator&(SubjectSet a, SubjectSet b) { return fromBits(a.m_bits & b.m_bits); }

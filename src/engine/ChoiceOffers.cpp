@@ -1,5 +1,7 @@
 #include "ChoiceSteps.h"
 
+#include <algorithm>
+
 namespace fagmosaik {
 
 using namespace subject;
@@ -54,11 +56,19 @@ void ChoiceSteps::OfferScienceChoice() {
     case 1:
         ShowInstruction(InstructionCode::InstrChooseNatSci);
         break;
+    case 2:
+        CheckScienceUpgrade();
+        return;
     default:
+        decided.ManyHeldSciences = true;
         CheckScienceUpgrade();
         return;
     }
-    FillChoiceList(state.ScienceChoiceList, U"Naturvidenskabeligt fag");
+    // Never a science the plan holds already (an attached one), and none once no C block is free to pay for it.
+    const SubjectSet offered = state.CBlocksUsed < CBlockCount
+                                   ? state.ScienceChoiceList - (state.PlanA | state.PlanB | state.PlanC)
+                                   : SubjectSet{};
+    FillChoiceList(offered, U"Naturvidenskabeligt fag");
     state.ChoiceStep = Step::Science;
 }
 
@@ -69,10 +79,19 @@ void ChoiceSteps::CheckScienceUpgrade() {
     const bool threeLanguages =
         (continuationAtB && (beginnersAtA >= 2 || (beginnersAtA >= 1 && state.PlanA.contains(Latin)))) ||
         SubjectCount(state.PlanA & languages) >= 3;
-    if (threeLanguages) {
-        // Two C blocks go back for one B block; the slots keep their texts and undo does not reverse it.
-        state.CBlocksUsed = state.CBlocksUsed >= 2 ? state.CBlocksUsed - 2 : 0;
+    if (threeLanguages && !state.LanguageRuleApplied) {
+        // Two C blocks go back for one B block, once in a plan; the slots keep their texts.
+        if (state.CBlocksUsed < 2) decided.LanguageRuleFewCBlocks = true;
+        const auto cBlocks = std::min<std::uint8_t>(state.CBlocksUsed, 2);
+        state.CBlocksUsed = static_cast<std::uint8_t>(state.CBlocksUsed - cBlocks);
         ++state.BBlocksUsed;
+        state.LanguageRuleApplied = true;
+        // The pick being handled brought in the third language: undoing it takes the rule back.
+        if (!state.UndoLogEmpty()) {
+            UndoExtras& extras = state.UndoLogExtras[state.UndoCount - 1u];
+            extras.LanguageRule = true;
+            extras.LanguageRuleCBlocks = cBlocks;
+        }
     }
     const bool classical = state.PlanA.contains(Graesk) && state.PlanA.contains(Latin) && state.BeginnerLanguageChosen;
     if (!state.SciencesAboveC.empty() || classical || threeLanguages) {
@@ -80,7 +99,9 @@ void ChoiceSteps::CheckScienceUpgrade() {
         return;
     }
     ShowInstruction(InstructionCode::InstrUpgradeNatSci);
-    FillChoiceList(state.HeldScienceOptions | SubjectSet{Fysik}, U"Naturvidenskabeligt fag");
+    // The raise takes a B block, or a C block once B is full; with neither free there is nothing to offer.
+    const bool payable = state.BBlocksUsed < BBlockCount || state.CBlocksUsed < CBlockCount;
+    FillChoiceList(payable ? state.HeldScienceOptions | SubjectSet{Fysik} : SubjectSet{}, U"Naturvidenskabeligt fag");
     state.ChoiceStep = Step::ScienceUpgrade;
 }
 

@@ -51,7 +51,7 @@ void ChoiceSteps::ComboBoxClick() {
 void ChoiceSteps::record(const Pick& pick, UndoRecord r) {
     r.PickStep = state.ChoiceStep;
     r.PickSubject = pick.subject;
-    state.PushUndoRecord(r, pick.chosenBefore);
+    state.PushUndoRecord(r, {.ChosenBefore = pick.chosenBefore});
 }
 
 // The open subject counts as a direction subject: it is neither the pupil's own choice nor undone.
@@ -96,6 +96,7 @@ void ChoiceSteps::pickLanguage(const Pick& pick) {
                                      !state.DirectionSubjects.contains(Graesk);
         const ChargedRows rows = keepBForScience ? ChargedRows{1, {BlockRow::C}} : chargedRows(free, 1);
         // With no block free the record names none, so undo empties none.
+        if (rows.count == 0) decided.PickWithoutBlock = true;
         record(pick, takeBlocks(rows, s, {.NewLevel = LevelA}));
     }
     OfferScienceChoice();
@@ -168,6 +169,7 @@ void ChoiceSteps::pickElectiveAtA(const Pick& pick) {
         ShowBlockExplanation(BlockExplanationCode::None);
         state.PlanB.remove(s);
         const std::optional<BlockRow> row = PlaceOneBlock(s);
+        if (!row) decided.PickWithoutBlock = true;
         record(pick, {.NewLevel = LevelA,
                       .FromLevel = LevelB,
                       .BlockCount = static_cast<std::uint8_t>(row ? 1 : 0),
@@ -176,8 +178,9 @@ void ChoiceSteps::pickElectiveAtA(const Pick& pick) {
         state.PlanC.remove(s);
         ShowBlockExplanation(BlockExplanationCode::CToATakesTwo);
         // Never offered without two free blocks: then the record names none.
-        record(pick,
-               takeBlocks(chargedRows(blockAvailability(state), 2), s, {.NewLevel = LevelA, .FromLevel = LevelC}));
+        const ChargedRows rows = chargedRows(blockAvailability(state), 2);
+        if (rows.count == 0) decided.PickWithoutBlock = true;
+        record(pick, takeBlocks(rows, s, {.NewLevel = LevelA, .FromLevel = LevelC}));
     } else {
         ShowBlockExplanation(BlockExplanationCode::NewAtATakesThree);
         record(pick, takeBlocks(chargedRows(blockAvailability(state), 3), s, {.NewLevel = LevelA}));

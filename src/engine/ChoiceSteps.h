@@ -60,7 +60,8 @@ public:
           state(session.m_state),
           window(session.m_window),
           colours(session.m_colours),
-          settings(session.m_settings) {}
+          settings(session.m_settings),
+          decided(session.m_decided) {}
 
     // --- Start-up ---
     void FormCreate();
@@ -143,6 +144,7 @@ public:
     MainWindowModel& window;
     Appearance& colours;
     SessionSettings& settings;
+    DecidedCases& decided;
 
 private:
     // The pick being handled: what it is, and whether it was the pupil's own choice already.

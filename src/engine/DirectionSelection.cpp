@@ -19,6 +19,7 @@ void ChoiceSteps::StudieretningComboBoxClick() {
     ResetBlockView();
     state.UpgradedScience = {};
     state.LanguageAtAPlaced = false;
+    state.LanguageRuleApplied = false;
     window[Menu::Print1].enabled = false;
     state.UndoCount = 0;
     state.ResetPlan();

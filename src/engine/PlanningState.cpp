@@ -16,10 +16,10 @@ void PlanningState::ResetPlan() {
     CBlocksUsed = 0;
 }
 
-void PlanningState::PushUndoRecord(const UndoRecord& record, bool chosenBefore) {
+void PlanningState::PushUndoRecord(const UndoRecord& record, const UndoExtras& extras) {
     if (UndoCount >= UndoLogCapacity) return;
     UndoLog[UndoCount] = record;
-    UndoChosenBefore[UndoCount] = chosenBefore;
+    UndoLogExtras[UndoCount] = extras;
     ++UndoCount;
 }
 

@@ -45,6 +45,16 @@ struct UndoRecord {
     friend bool operator==(const UndoRecord&, const UndoRecord&) = default;
 };
 
+// Kept beside each undo record: what the pick changed beyond what the record says.
+struct UndoExtras {
+    // The picked subject was the pupil's own choice already, so undoing a raise keeps that marking.
+    bool ChosenBefore = false;
+    // The three-language block rule applied while the pick was handled: the C blocks it gave back.
+    bool LanguageRule = false;
+    std::uint8_t LanguageRuleCBlocks = 0;
+    friend bool operator==(const UndoExtras&, const UndoExtras&) = default;
+};
+
 // Room for every record a choice sequence can write: each pick beyond the four
 // free ones takes at least one of the eight blocks.
 inline constexpr int UndoLogCapacity = 32;
@@ -76,21 +86,21 @@ struct PlanningState {
     SubjectSet UpgradedScience;
     bool BeginnerLanguageChosen = false;
     bool LanguageAtAPlaced = false;
+    // The three-language block rule has turned two C blocks into a B block in this plan.
+    bool LanguageRuleApplied = false;
     Level PickedLevel = LevelA;
 
     // The undo log; the latest record is UndoLog[UndoCount - 1].
     std::uint8_t UndoCount = 0;
     std::array<UndoRecord, UndoLogCapacity> UndoLog{};
-    // Beside each record: whether the picked subject was already the pupil's own
-    // choice before the pick, so that undoing a raise restores exactly that marking.
-    std::array<bool, UndoLogCapacity> UndoChosenBefore{};
+    std::array<UndoExtras, UndoLogCapacity> UndoLogExtras{};
 
     AreaIndex SelectedArea = 0;
 
     // Mandatory subjects only, science bookkeeping and block counters cleared.
     void ResetPlan();
     // Appends a record; a full log keeps its records and drops the new one.
-    void PushUndoRecord(const UndoRecord& record, bool chosenBefore);
+    void PushUndoRecord(const UndoRecord& record, const UndoExtras& extras);
     bool UndoLogEmpty() const { return UndoCount == 0; }
     const UndoRecord& LastUndoRecord() const;  // precondition: !UndoLogEmpty()
 

@@ -39,6 +39,16 @@ struct SessionSettings {
     friend bool operator==(const SessionSettings&, const SessionSettings&) = default;
 };
 
+// Situations the rules leave open and this program decided, noted when they
+// occur so that the profile checker can warn a school whose offer reaches them.
+// They change nothing of what the pupil sees.
+struct DecidedCases {
+    bool ManyHeldSciences = false;        // three sciences held at the science step: on to the upgrade check
+    bool LanguageRuleFewCBlocks = false;  // the three-language block rule with fewer than two C blocks used
+    bool PickWithoutBlock = false;        // a pick that costs blocks, made when none was free
+    friend bool operator==(const DecidedCases&, const DecidedCases&) = default;
+};
+
 class ChoiceSteps;
 struct SessionTestSeam;
 
@@ -51,6 +61,7 @@ public:
     const PlanningState& plan() const { return m_state; }
     const Appearance& colours() const { return m_colours; }
     const SessionSettings& settings() const { return m_settings; }
+    const DecidedCases& decidedCases() const { return m_decided; }
 
     // The school's name as the title and the printout show it.
     Text schoolName() const;
@@ -68,6 +79,7 @@ private:
     MainWindowModel m_window;
     Appearance m_colours;
     SessionSettings m_settings;
+    DecidedCases m_decided;
 };
 
 }  // namespace fagmosaik

@@ -13,7 +13,8 @@ void ChoiceSteps::UndoLastChoice() {
         return;
     }
     const UndoRecord r = state.LastUndoRecord();
-    const bool chosenBefore = state.UndoChosenBefore[state.UndoCount - 1u];
+    const UndoExtras extras = state.UndoLogExtras[state.UndoCount - 1u];
+    const bool chosenBefore = extras.ChosenBefore;
     const SubjectIndex s = r.PickSubject;
     ShowBlockExplanation(BlockExplanationCode::None);
 
@@ -69,7 +70,13 @@ void ChoiceSteps::UndoLastChoice() {
     // The popped record leaves no trace, so a session after undo compares equal to the one before the pick.
     --state.UndoCount;
     state.UndoLog[state.UndoCount] = {};
-    state.UndoChosenBefore[state.UndoCount] = false;
+    state.UndoLogExtras[state.UndoCount] = {};
+    if (extras.LanguageRule) {
+        // The pick brought in the third language: its block rule goes with it.
+        state.CBlocksUsed = static_cast<std::uint8_t>(state.CBlocksUsed + extras.LanguageRuleCBlocks);
+        --state.BBlocksUsed;
+        state.LanguageRuleApplied = false;
+    }
     reopenStep(r.PickStep);
     RefreshPlanView();
 }

@@ -626,20 +626,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {U"Italiensk", U"Biologi", U"Naturgeografi"}}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
-TEST_F(LanguageRules, BlockRuleAppliedAgainNeverTakesCBelowZero) {
+TEST_F(LanguageRules, UndoOfThePickThatBroughtTheThirdLanguageTakesTheBlockRuleBack) {
     open(0, LatinDirection);
+    ASSERT_EQ(counters(), "2/1/3");
     pick(U"Tysk Fortsætter");
     ASSERT_EQ(counters(), "2/2/1");
 
-    // Undo takes back the pick but not the rule.
+    // The pick and its block rule go back together, so the same pick gives the same plan again.
     undo();
-    EXPECT_EQ(counters(), "2/2/1");
+    EXPECT_EQ(counters(), "2/1/3");
     EXPECT_FALSE(state.PlanB.contains(TyskFortsaetter));
     EXPECT_EQ(state.ChoiceStep, Step::Language);
     EXPECT_EQ(instruction(), InstrLanguage);
 
     pick(U"Tysk Fortsætter");
-    EXPECT_EQ(counters(), "2/3/0");
+    EXPECT_EQ(counters(), "2/2/1");
     EXPECT_EQ(state.ChoiceStep, Step::Elective);
     EXPECT_EQ(instruction(), InstrFromC);
 }

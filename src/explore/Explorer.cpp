@@ -1,0 +1,288 @@
+#include "Explorer.h"
+
+#include "engine/ChoiceEngine.h"
+
+#include <algorithm>
+#include <span>
+#include <deque>
+#include <string>
+#include <unordered_set>
+
+namespace fagmosaik::explore {
+
+bool isError(FaultKind kind) {
+    switch (kind) {
+    case FaultKind::EmptyStep:
+    case FaultKind::Stuck:
+    case FaultKind::BlocksNotEight:
+    case FaultKind::CounterPastRow:
+    case FaultKind::UndoLogFull:
+    case FaultKind::SubjectTwice:
+    case FaultKind::TooManyC:
+    case FaultKind::UndoNotBack:
+        return true;
+    case FaultKind::ManyHeldSciences:
+    case FaultKind::LanguageRuleFewCBlocks:
+    case FaultKind::PickWithoutBlock:
+        return false;
+    }
+    return true;
+}
+
+bool Report::hasErrors() const {
+    return std::any_of(directions.begin(), directions.end(), [](const DirectionReport& d) {
+        return std::any_of(d.faults.begin(), d.faults.end(), [](const Fault& f) { return isError(f.kind); });
+    });
+}
+
+namespace {
+
+// Answers the questions of the handlers as the walk decides: messages are only
+// read, the three-language question gets the answer set before the action.
+class WalkDialogs : public Dialogs {
+public:
+    bool answer = false;
+    bool asked = false;
+
+    void ShowMessage(const Text&) override {}
+    bool AskThreeLanguageOption() override {
+        asked = true;
+        return answer;
+    }
+    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
+    std::optional<Font> ChooseFont(const Font&) override { return std::nullopt; }
+    Text InputBox(const Text&, const Text&, const Text& defaultText) override { return defaultText; }
+    bool Confirm(const Text&) override { return false; }
+};
+
+constexpr Ctl BlockEdits[] = {Ctl::ABlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok1Edit, Ctl::BBlok2Edit,
+                              Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit};
+constexpr std::uint8_t RowSize[] = {2, 3, 3};
+
+void append(std::string& key, std::uint64_t value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void append(std::string& key, TextView text) {
+    append(key, text.size());
+    key.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char32_t));
+}
+
+// Everything of a session that decides what the pupil can do next and what the
+// plan and the block texts become. Texts the rules only write (memos, labels),
+// fill colours and values that are set again before they are read are left out,
+// so that paths to the same plan meet.
+std::string stateKey(const Session& s) {
+    const PlanningState& p = s.plan();
+    const MainWindowModel& w = s.window();
+    std::string key;
+    for (SubjectSet set : {p.PlanA, p.PlanB, p.PlanC, p.DirectionSubjects, p.FixedArtSubject, p.DirectionSciences,
+                           p.ChosenSubjects & (p.PlanA | p.PlanB | p.PlanC), p.ScienceChoiceList, p.HeldScienceOptions,
+                           p.SciencesAboveC, p.UpgradedToB, p.UpgradedScience})
+        append(key, set.bits());
+    append(key, static_cast<std::uint64_t>(p.ABlocksUsed) | static_cast<std::uint64_t>(p.BBlocksUsed) << 8 |
+                    static_cast<std::uint64_t>(p.CBlocksUsed) << 16 |
+                    static_cast<std::uint64_t>(p.ChoiceStep) << 24 |
+                    static_cast<std::uint64_t>(p.BeginnerLanguageChosen) << 32 |
+                    static_cast<std::uint64_t>(p.LanguageAtAPlaced) << 33 |
+                    static_cast<std::uint64_t>(p.LanguageRuleApplied) << 34 |
+                    static_cast<std::uint64_t>(w[Menu::Print1].enabled) << 35 |
+                    static_cast<std::uint64_t>(w[Ctl::ComboBox].enabled) << 36 |
+                    static_cast<std::uint64_t>(p.DirectionItemCount) << 40);
+    for (std::size_t k = 0; k < p.UndoCount; ++k) {
+        const UndoRecord& r = p.UndoLog[k];
+        const UndoExtras& x = p.UndoLogExtras[k];
+        append(key, static_cast<std::uint64_t>(r.PickStep) | static_cast<std::uint64_t>(r.PickSubject) << 8 |
+                        static_cast<std::uint64_t>(r.NewLevel) << 16 | static_cast<std::uint64_t>(r.FromLevel) << 24 |
+                        static_cast<std::uint64_t>(r.BlockCount) << 32 |
+                        static_cast<std::uint64_t>(r.BlockRow1) << 40 | static_cast<std::uint64_t>(r.BlockRow2) << 44 |
+                        static_cast<std::uint64_t>(r.BlockRow3) << 48 |
+                        static_cast<std::uint64_t>(x.ChosenBefore) << 52 |
+                        static_cast<std::uint64_t>(x.LanguageRuleCBlocks) << 56);
+    }
+    for (Ctl block : BlockEdits) append(key, w[block].text);
+    for (const Text& item : w[Ctl::ComboBox].items) append(key, item);
+    return key;
+}
+
+// What undo must give back: the plan, the counters and the block texts.
+struct PlanShown {
+    SubjectSet a, b, c;
+    std::uint8_t blocks[3];
+    std::array<Text, std::size(BlockEdits)> blockTexts;
+    friend bool operator==(const PlanShown&, const PlanShown&) = default;
+};
+
+PlanShown planShown(const Session& s) {
+    const PlanningState& p = s.plan();
+    PlanShown shown{p.PlanA, p.PlanB, p.PlanC, {p.ABlocksUsed, p.BBlocksUsed, p.CBlocksUsed}, {}};
+    for (std::size_t k = 0; k < std::size(BlockEdits); ++k) shown.blockTexts[k] = s.window()[BlockEdits[k]].text;
+    return shown;
+}
+
+class Walker {
+public:
+    explicit Walker(const SchoolProfile& profile) : m_engine(profile, m_dialogs) {}
+
+    Report run() {
+        Report report;
+        Session start;
+        m_engine.FormCreate(start);
+        for (AreaIndex area = 0; area < AreaCount; ++area) {
+            Session inArea = start;
+            m_engine.AreaPanelClick(inArea, area);
+            const Text caption = inArea.window()[AreaPanels[area]].text;
+            for (const Text& direction : inArea.window()[Ctl::StudieretningComboBox].items) {
+                if (direction.empty()) continue;  // an empty slot offered as a direction: the profile check says so
+                report.directions.push_back(walkDirection(area, caption, inArea, direction));
+            }
+        }
+        return report;
+    }
+
+private:
+    struct Node {
+        int parent;  // -1 for the direction's first state
+        Action action;
+    };
+
+    DirectionReport walkDirection(AreaIndex area, const Text& caption, const Session& inArea, const Text& direction) {
+        DirectionReport report;
+        report.area = area;
+        report.areaCaption = caption;
+        report.direction = direction;
+        m_nodes.clear();
+        m_prefix = {Action{Action::Kind::Area, caption, {}}, Action{Action::Kind::Direction, direction, {}}};
+        m_report = &report;
+
+        Session first = inArea;
+        first.setUserText(Ctl::StudieretningComboBox, direction);
+        m_engine.StudieretningComboBoxClick(first);
+
+        std::unordered_set<std::string> seen{stateKey(first)};
+        std::deque<std::pair<int, Session>> queue;
+        m_nodes.push_back({-1, {}});
+        queue.emplace_back(0, std::move(first));
+        std::vector<bool> opened(static_cast<std::size_t>(Step::ExtraC) + 1);
+
+        while (!queue.empty()) {
+            auto [index, s] = std::move(queue.front());
+            queue.pop_front();
+            ++report.states;
+            check(index, s, opened);
+
+            std::vector<std::pair<Action, Session>> next;
+            if (s.window()[Ctl::ComboBox].enabled) {
+                for (const Text& item : s.window()[Ctl::ComboBox].items) {
+                    for (bool answer : {false, true}) {
+                        Session t = s;
+                        m_dialogs.answer = answer;
+                        m_dialogs.asked = false;
+                        t.setUserText(Ctl::ComboBox, item);
+                        m_engine.ComboBoxClick(t);
+                        const bool asked = m_dialogs.asked;
+                        Action pick{Action::Kind::Pick, item, asked ? std::optional(answer) : std::nullopt};
+                        checkPick(index, s, pick, t);
+                        next.emplace_back(std::move(pick), std::move(t));
+                        if (!asked) break;  // the other answer leads nowhere else
+                    }
+                }
+            }
+            if (s.plan().UndoCount > 0 && s.settings().PlanOnScreen) {
+                Session t = s;
+                m_engine.FortrydPanelClick(t);
+                next.emplace_back(Action{Action::Kind::Undo, {}, {}}, std::move(t));
+            }
+            for (auto& [action, t] : next) {
+                if (!seen.insert(stateKey(t)).second) continue;
+                m_nodes.push_back({index, std::move(action)});
+                queue.emplace_back(static_cast<int>(m_nodes.size() - 1), std::move(t));
+            }
+        }
+        for (std::size_t k = 0; k < opened.size(); ++k)
+            if (opened[k]) report.stepsOpened.push_back(static_cast<Step>(k));
+        return report;
+    }
+
+    Path pathTo(int index) const {
+        Path path;
+        for (int k = index; k > 0; k = m_nodes[static_cast<std::size_t>(k)].parent)
+            path.push_back(m_nodes[static_cast<std::size_t>(k)].action);
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+    // Notes a fault of a kind once per direction: the first found is on a shortest path.
+    void fault(FaultKind kind, int index, std::initializer_list<Action> more = {}) {
+        auto& faults = m_report->faults;
+        if (std::any_of(faults.begin(), faults.end(), [kind](const Fault& f) { return f.kind == kind; })) return;
+        Path path = m_prefix;
+        for (Action& a : pathTo(index)) path.push_back(std::move(a));
+        path.insert(path.end(), more.begin(), more.end());
+        faults.push_back({kind, std::move(path)});
+    }
+
+    void check(int index, const Session& s, std::vector<bool>& opened) {
+        const PlanningState& p = s.plan();
+        const MainWindowModel& w = s.window();
+        const bool open = w[Ctl::ComboBox].enabled;
+        const bool finished = w[Menu::Print1].enabled;
+        m_report->longestUndoLog = std::max<int>(m_report->longestUndoLog, p.UndoCount);
+        if (open) opened[static_cast<std::size_t>(p.ChoiceStep)] = true;
+        if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index);
+        if (!open && !finished) fault(FaultKind::Stuck, index);
+        if (finished && (p.ABlocksUsed != RowSize[0] || p.BBlocksUsed != RowSize[1] || p.CBlocksUsed != RowSize[2]))
+            fault(FaultKind::BlocksNotEight, index);
+        if (p.ABlocksUsed > RowSize[0] || p.BBlocksUsed > RowSize[1] || p.CBlocksUsed > RowSize[2])
+            fault(FaultKind::CounterPastRow, index);
+        if (p.UndoCount >= UndoLogCapacity) fault(FaultKind::UndoLogFull, index);
+        if (!(p.PlanA & p.PlanB).empty() || !(p.PlanA & p.PlanC).empty() || !(p.PlanB & p.PlanC).empty() ||
+            shownTwice(w))
+            fault(FaultKind::SubjectTwice, index);
+        if (SubjectCount(p.PlanC) > static_cast<int>(PlanRowC.size())) fault(FaultKind::TooManyC, index);
+        if (finished) {
+            const bool known = std::any_of(m_report->plans.begin(), m_report->plans.end(), [&](const FinalPlan& f) {
+                return f.a == p.PlanA && f.b == p.PlanB && f.c == p.PlanC;
+            });
+            if (!known) m_report->plans.push_back({p.PlanA, p.PlanB, p.PlanC, pathTo(index)});
+        }
+    }
+
+    static bool shownTwice(const MainWindowModel& w) {
+        std::vector<TextView> shown;
+        for (auto row : {std::span<const Ctl>(PlanRowA), std::span<const Ctl>(PlanRowB), std::span<const Ctl>(PlanRowC)})
+            for (Ctl id : row)
+                if (w[id].visible && !w[id].text.empty()) shown.push_back(w[id].text);
+        std::sort(shown.begin(), shown.end());
+        return std::adjacent_find(shown.begin(), shown.end()) != shown.end();
+    }
+
+    // What a pick did: a decided situation it ran into, and whether undo gives its plan back.
+    void checkPick(int index, const Session& before, const Action& pick, const Session& after) {
+        const DecidedCases& was = before.decidedCases();
+        const DecidedCases& now = after.decidedCases();
+        if (now.ManyHeldSciences && !was.ManyHeldSciences) fault(FaultKind::ManyHeldSciences, index, {pick});
+        if (now.LanguageRuleFewCBlocks && !was.LanguageRuleFewCBlocks)
+            fault(FaultKind::LanguageRuleFewCBlocks, index, {pick});
+        if (now.PickWithoutBlock && !was.PickWithoutBlock) fault(FaultKind::PickWithoutBlock, index, {pick});
+        if (after.plan().UndoCount <= before.plan().UndoCount) return;  // the pick wrote no record to undo
+        Session undone = after;
+        m_engine.FortrydPanelClick(undone);
+        if (!(planShown(undone) == planShown(before)))
+            fault(FaultKind::UndoNotBack, index, {pick, Action{Action::Kind::Undo, {}, {}}});
+    }
+
+    WalkDialogs m_dialogs;
+    ChoiceEngine m_engine;
+    std::vector<Node> m_nodes;
+    Path m_prefix;
+    DirectionReport* m_report = nullptr;
+};
+
+}  // namespace
+
+Report exploreProfile(const SchoolProfile& profile) {
+    return Walker(profile).run();
+}
+
+}  // namespace fagmosaik::explore

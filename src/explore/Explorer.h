@@ -1,0 +1,74 @@
+#pragma once
+// Walks every session a pupil can reach with a school profile: every area,
+// every direction its list offers, every item every step offers, undo at every
+// point, and both answers of the three-language question. It runs the real
+// engine on copies of the session, so it has no rules of its own. It reports
+// each kind of fault with one shortest path that reaches it, and the distinct
+// final plans of each direction with one shortest pick sequence. No Qt here.
+
+#include "engine/PlanningState.h"
+#include "profile/SchoolProfile.h"
+
+#include <optional>
+#include <vector>
+
+namespace fagmosaik::explore {
+
+// One thing the pupil does.
+struct Action {
+    enum class Kind : std::uint8_t { Area, Direction, Pick, Undo };
+    Kind kind;
+    Text text;  // the area panel's caption, the direction's text or the picked line; empty for undo
+    // The answer to the three-language question, when the pick asked it.
+    std::optional<bool> threeLanguageAnswer;
+    friend bool operator==(const Action&, const Action&) = default;
+};
+using Path = std::vector<Action>;
+
+enum class FaultKind : std::uint8_t {
+    // Errors: a pupil on this path is stuck or gets a wrong plan.
+    EmptyStep,          // a step opens with an empty list
+    Stuck,              // no step is open and the plan is not finished
+    BlocksNotEight,     // a finished plan does not use exactly the eight blocks
+    CounterPastRow,     // a block counter past its row
+    UndoLogFull,        // the undo log past its capacity
+    SubjectTwice,       // a subject at two levels, or shown twice
+    TooManyC,           // more C subjects than the C row can show
+    UndoNotBack,        // undo right after a pick does not give the plan back
+    // Warnings: situations the rules leave open and this program decided.
+    ManyHeldSciences,
+    LanguageRuleFewCBlocks,
+    PickWithoutBlock,
+};
+bool isError(FaultKind kind);
+
+struct Fault {
+    FaultKind kind;
+    Path path;  // from the start of the program: area, direction, picks, undo
+};
+
+struct FinalPlan {
+    SubjectSet a, b, c;
+    Path picks;  // after the direction is chosen: the picks (and undos) that reach it
+};
+
+struct DirectionReport {
+    AreaIndex area = 0;
+    Text areaCaption;  // as the area panel shows it
+    Text direction;
+    std::size_t states = 0;
+    std::vector<FinalPlan> plans;  // distinct by their A, B and C sets, in the order found
+    int longestUndoLog = 0;
+    std::vector<Step> stepsOpened;  // in the order of the steps
+    std::vector<Fault> faults;      // one shortest path for each kind that occurs
+};
+
+struct Report {
+    std::vector<DirectionReport> directions;
+    bool hasErrors() const;
+};
+
+// Walks the whole profile. Every direction is walked from a freshly started program.
+Report exploreProfile(const SchoolProfile& profile);
+
+}  // namespace fagmosaik::explore
