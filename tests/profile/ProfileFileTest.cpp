@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"deepArrays", "a = " + repeated("[", 50000) + repeated("]", 50000) + "\n", Problem::Syntax},
         RefusedCase{"deepInlineTables", "a = " + repeated("{b = ", 1000) + "1" + repeated("}", 1000) + "\n",
                     Problem::Syntax},
+        // A Danish letter right after a bare key reaches a branch the parser thought unreachable.
+        RefusedCase{"danishLetterAfterKey", "[udbud\xc3\xb8]\nnavn\xc3\xa6 = 1\n", Problem::Syntax},
         RefusedCase{"notUtf8", "skole = \"\xff\xfe\"\n", Problem::Syntax},
         RefusedCase{"duplicateKey", "skole = \"A\"\nskole = \"B\"\n", Problem::Syntax},
         RefusedCase{"nulByte", std::string("skole = \"A\0\"\n", 13), Problem::Syntax}),

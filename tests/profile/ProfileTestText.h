@@ -5,6 +5,7 @@
 #include "profile/ProfileChecks.h"
 #include "profile/ProfileFile.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
