@@ -165,7 +165,7 @@ const BrokenCase brokenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenProfile, testing::ValuesIn(brokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ProfileChecks, UnknownSubjectHintsAtTheNearestCatalogueName) {
     const Diagnostics d = checkText(patched("Biologi A - Kemi B", "Biolgi A - Kemi B"));

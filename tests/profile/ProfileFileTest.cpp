@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"notUtf8", "skole = \"\xff\xfe\"\n", Problem::Syntax},
         RefusedCase{"duplicateKey", "skole = \"A\"\nskole = \"B\"\n", Problem::Syntax},
         RefusedCase{"nulByte", std::string("skole = \"A\0\"\n", 13), Problem::Syntax}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace fagmosaik::test

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WrittenNames,
                                          WrittenCase{"misspelt", U"Biolgi", std::nullopt},
                                          WrittenCase{"placeholderIsNoSubject", U"Valg", std::nullopt},
                                          WrittenCase{"empty", U"", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CatalogueNames, OnlyTheExactNameCounts) {
     EXPECT_EQ(subjectOfCatalogueName(U"Idræt"), Idraet);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NearestSubject,
                                          NearestCase{"upperCaseDanish", U"FRANSK FORTSÆTTER", U"Fransk Fortsætter"},
                                          NearestCase{"asciiForDanishLetter", U"Idraet", U"Idræt"},
                                          NearestCase{"extraLetter", U"Fysikk", U"Fysik"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EditDistance, CountsSingleCharacterEditsIgnoringCase) {
     EXPECT_EQ(editDistance(U"", U"abc"), 3u);
