@@ -154,37 +154,51 @@ void ParseSubjectItem(TextView text, SubjectIndex& code, Level& level) {
         if (const auto letter = levelOfLetter(text.back())) level = *letter;
 }
 
-int ParseDirectionText(TextView text, ItemSubjects& subjects, ItemLevels& levels) {
+std::vector<TextItem> DirectionItems(TextView text) {
     Text t = Text(text) + U'-';
     // A leading number of one or two digits with its dot ("1. ") is dropped.
-    if (const auto dot = t.find(U'.'); dot != Text::npos && dot + 1 <= 3) t.erase(0, dot + 1);
+    std::size_t start = 0;
+    if (const auto dot = t.find(U'.'); dot != Text::npos && dot + 1 <= 3) start = dot + 1;
 
+    std::vector<TextItem> items;
+    for (auto dash = t.find(U'-', start); dash != Text::npos; dash = t.find(U'-', start)) {
+        const TextView raw = TextView(t).substr(start, dash - start);
+        const auto first = raw.find_first_not_of(U' ');
+        items.push_back({TrimBlanks(raw), start + (first == TextView::npos ? raw.size() : first)});
+        start = dash + 1;
+    }
+    return items;
+}
+
+int ParseDirectionText(TextView text, ItemSubjects& subjects, ItemLevels& levels) {
     int count = 0;
-    TextView remaining = t;
-    for (auto dash = remaining.find(U'-'); dash != TextView::npos && count < MaxDirectionItems;
-         dash = remaining.find(U'-')) {
-        const Text item = TrimBlanks(remaining.substr(0, dash));
-        ParseSubjectItem(item, subjects[count], levels[count]);
+    for (const TextItem& item : DirectionItems(text)) {
+        if (count == MaxDirectionItems) break;
+        ParseSubjectItem(item.text, subjects[static_cast<std::size_t>(count)], levels[static_cast<std::size_t>(count)]);
         ++count;
-        remaining.remove_prefix(dash + 1);
     }
     return count;
 }
 
+std::vector<TextItem> SubjectPairParts(TextView text) {
+    if (text.empty()) return {};
+    const auto part = [text](std::size_t start, std::size_t end) {
+        const TextView raw = text.substr(start, end - start);
+        const auto first = raw.find_first_not_of(U' ');
+        return TextItem{TrimBlanks(raw), start + (first == TextView::npos ? raw.size() : first)};
+    };
+    const auto dash = text.find(U'-');
+    if (dash == TextView::npos) return {part(0, text.size())};
+    return {part(0, dash), part(dash + 1, text.size())};
+}
+
 SubjectSet ParseSubjectPair(TextView text) {
     SubjectSet set;
-    if (text.empty()) return set;
-    const auto addPart = [&set](TextView part) {
+    for (const TextItem& part : SubjectPairParts(text)) {
         SubjectIndex code = NoSubject;
         Level unusedLevel = LevelA;
-        SubjectCodeOf(TrimBlanks(part), false, code, unusedLevel);
+        SubjectCodeOf(part.text, false, code, unusedLevel);
         set.add(code);
-    };
-    if (const auto dash = text.find(U'-'); dash == TextView::npos) {
-        addPart(text);
-    } else {
-        addPart(text.substr(0, dash));
-        addPart(text.substr(dash + 1));
     }
     return set;
 }

@@ -6,6 +6,7 @@
 #include "Text.h"
 
 #include <array>
+#include <vector>
 
 namespace fagmosaik {
 
@@ -16,6 +17,21 @@ using ItemSubjects = std::array<SubjectIndex, MaxDirectionItems>;
 using ItemLevels = std::array<Level, MaxDirectionItems>;
 
 Text TrimBlanks(TextView text);
+
+// One "-"-separated item of a subject text, without its surrounding blanks, and
+// the 0-based position in the whole text at which that trimmed item starts.
+struct TextItem {
+    Text text;
+    std::size_t position = 0;
+};
+
+// Every item of a direction text in the order ParseDirectionText reads them (a
+// leading "1. " numbering dropped); unlike it, items past MaxDirectionItems are kept.
+std::vector<TextItem> DirectionItems(TextView text);
+
+// The one or two parts of a text as ParseSubjectPair reads them: only the first
+// "-" splits. An empty text has no parts.
+std::vector<TextItem> SubjectPairParts(TextView text);
 
 // code and level are in-out: each is assigned only when a rule decides it.
 void SubjectCodeOf(TextView text, bool withLevel, SubjectIndex& code, Level& level);

@@ -3,8 +3,6 @@
 #include "SchoolName.h"
 #include "catalogue/Parser.h"
 
-#include <algorithm>
-
 namespace fagmosaik {
 
 namespace {
@@ -34,17 +32,6 @@ std::optional<int> FindDirectionSlot(const SchoolProfile& profile, AreaIndex are
     for (int slot = 0; slot < DirectionSlots; ++slot)
         if (profile.DirectionNames[area][static_cast<std::size_t>(slot)] == cut) return slot;
     return std::nullopt;
-}
-
-int ListItemNumber(TextView text, TextView list) {
-    const Text cutList = cutText(list, SubjectNameLength);
-    const Text cutItem = cutText(text, SubjectNameLength);
-    // An empty text occurs nowhere.
-    const std::size_t found = cutItem.empty() ? Text::npos : cutList.find(cutItem);
-    if (found == Text::npos) return 1;
-    // The dashes among the first p characters, p being the 1-based position of the match.
-    const auto dashes = std::count(cutList.begin(), cutList.begin() + static_cast<std::ptrdiff_t>(found) + 1, U'-');
-    return 1 + static_cast<int>(dashes);
 }
 
 Text DirectionNaturalScienceText(const SchoolProfile& profile, AreaIndex area, TextView name, TextView chosen) {

@@ -1,6 +1,7 @@
 #pragma once
 // Lookups of a study direction in the selected area of a school profile.
 
+#include "ListItemNumber.h"
 #include "SchoolProfile.h"
 
 #include <optional>
@@ -10,9 +11,6 @@ namespace fagmosaik {
 // Slot of the area whose direction text equals name (first 100 characters),
 // case-sensitive; nothing when no slot matches.
 std::optional<int> FindDirectionSlot(const SchoolProfile& profile, AreaIndex area, TextView name);
-
-// 1-based number of the "-"-separated item of list in which text first occurs; 1 when absent.
-int ListItemNumber(TextView text, TextView list);
 
 // chosen: the picked open subject ("Name L"), empty when there is none.
 // A name not in the area, or a row offset beyond the area's slots, gives empty results.

@@ -1,7 +1,7 @@
 #pragma once
 // The school profile: what one school offers. The built-in profile is one
-// constant value (BuiltInProfile.cpp); another school's profile replaces that
-// file at build time without touching the rules.
+// constant value generated at build time from a profile file (profiles/*.toml,
+// chosen with FAGMOSAIK_PROFILE); another school needs only another file.
 
 #include "catalogue/Subjects.h"
 #include "catalogue/Text.h"
@@ -31,6 +31,10 @@ struct SchoolProfile {
     SubjectSet ElectivesC;
     SubjectSet ArtisticOffer;
     SubjectSet LanguageOffer;
+    // Two rules some schools have: Musik at C level comes with the first direction of
+    // the language area, and the artistic area offers only continuation languages.
+    bool MusikWithFirstLanguageDirection = false;
+    bool ContinuationLanguagesOnlyInArtisticArea = false;
 };
 
 const SchoolProfile& BuiltInProfile();

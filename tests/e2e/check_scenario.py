@@ -3,7 +3,8 @@
 
 A scenario is two files in scenarios/: NAME.script (driver commands) and
 NAME.expected (one JSON object a line; blank lines and lines starting with #
-are skipped). In both, @VAR@ is replaced by the value given with --var VAR=...;
+are skipped). In both, @VAR@ is replaced by the value given with --var VAR=...
+(@SCHOOL_NAME@ also by the "skole" of the profile file given with --profile);
 @OUT@ is a fresh directory for files the script writes; @HOME@ is a fresh,
 empty directory that the driver runs with as its HOME, so that nothing it
 writes by default lands in the real home.
@@ -39,6 +40,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import tomllib
 import zlib
 
 
@@ -194,11 +196,15 @@ def main():
     parser.add_argument("--driver", required=True)
     parser.add_argument("--scenario", required=True, help="path of the scenario without extension")
     parser.add_argument("--var", action="append", default=[], help="VAR=VALUE for @VAR@")
+    parser.add_argument("--profile", help="the build's school profile file; gives @SCHOOL_NAME@")
     args = parser.parse_args()
 
     out_dir = tempfile.mkdtemp(prefix="fagmosaik-e2e-")
     home_dir = tempfile.mkdtemp(prefix="fagmosaik-e2e-home-")
     variables = {"OUT": out_dir, "HOME": home_dir}
+    if args.profile:
+        with open(args.profile, "rb") as f:
+            variables["SCHOOL_NAME"] = tomllib.load(f)["skole"]
     for item in args.var:
         key, _, value = item.partition("=")
         variables[key] = value

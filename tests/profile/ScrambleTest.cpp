@@ -1,3 +1,4 @@
+#include "profile/ProfileFile.h"
 #include "profile/SchoolName.h"
 #include "profile/SchoolProfile.h"
 
@@ -15,8 +16,10 @@ Text repeated(char32_t c, std::size_t n) {
     return Text(n, c);
 }
 
-TEST(BuildSchoolName, UnscramblesToTheConfiguredName) {
-    const Text configured = fromUtf8(FAGMOSAIK_TEST_SCHOOL_NAME);
+TEST(BuildSchoolName, UnscramblesToTheNameInTheProfileFile) {
+    const ProfileReadResult read = readProfileFile(FAGMOSAIK_TEST_PROFILE);
+    ASSERT_TRUE(read.document && read.document->schoolName);
+    const Text configured = read.document->schoolName->text;
     EXPECT_EQ(UnscrambleText(BuildScrambledSchoolName()), configured);
     EXPECT_EQ(BuildScrambledSchoolName().size(), configured.size());
     EXPECT_LE(BuildScrambledSchoolName().size(), MaxSchoolNameLength);

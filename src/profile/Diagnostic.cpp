@@ -1,0 +1,70 @@
+#include "Diagnostic.h"
+
+#include <algorithm>
+
+namespace fagmosaik {
+
+const char* problemCode(Problem problem) {
+    switch (problem) {
+    case Problem::Unreadable:
+        return "unreadable";
+    case Problem::Syntax:
+        return "syntax";
+    case Problem::TooLarge:
+        return "too-large";
+    case Problem::UnknownKey:
+        return "unknown-key";
+    case Problem::WrongType:
+        return "wrong-type";
+    case Problem::MissingEntry:
+        return "missing-entry";
+    case Problem::DuplicateEntry:
+        return "duplicate-entry";
+    case Problem::TooManyEntries:
+        return "too-many-entries";
+    case Problem::UnknownSubject:
+        return "unknown-subject";
+    case Problem::MisreadSubject:
+        return "misread-subject";
+    case Problem::WrongKindOfSubject:
+        return "wrong-kind-of-subject";
+    case Problem::MissingLevel:
+        return "missing-level";
+    case Problem::EmptyItem:
+        return "empty-item";
+    case Problem::TooManyItems:
+        return "too-many-items";
+    case Problem::TextTooLong:
+        return "text-too-long";
+    case Problem::BadCharacter:
+        return "bad-character";
+    case Problem::RowOffsetPastEnd:
+        return "row-offset-past-end";
+    case Problem::CandidateNotFound:
+        return "candidate-not-found";
+    case Problem::SharedRow:
+        return "shared-row";
+    case Problem::UnusedEntry:
+        return "unused-entry";
+    case Problem::DirectionAfterEmptySlot:
+        return "direction-after-empty-slot";
+    case Problem::AreaWithoutDirection:
+        return "area-without-direction";
+    case Problem::SchoolNameNotStorable:
+        return "school-name-not-storable";
+    }
+    return "unknown";
+}
+
+bool isUnusable(Problem problem) {
+    return problem == Problem::Unreadable || problem == Problem::Syntax || problem == Problem::TooLarge;
+}
+
+int exitStatus(const Diagnostics& diagnostics) {
+    const auto has = [&](auto predicate) { return std::any_of(diagnostics.begin(), diagnostics.end(), predicate); };
+    if (has([](const Diagnostic& d) { return isUnusable(d.problem); })) return 2;
+    if (has([](const Diagnostic& d) { return d.severity == Severity::Error; })) return 1;
+    return 0;
+}
+
+}  // namespace fagmosaik

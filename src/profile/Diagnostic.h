@@ -1,0 +1,67 @@
+#pragma once
+// What the profile reader and checker say about a profile file, in the form
+// compilers use so that editors can jump to it: a place, a kind that tools can
+// sort on, and a Danish message with a hint how to mend the problem.
+
+#include <string>
+#include <vector>
+
+namespace fagmosaik {
+
+// 1-based line and column (columns count characters); 0/0 means the file as a whole.
+struct SourcePosition {
+    int line = 0;
+    int column = 0;
+    friend bool operator==(SourcePosition, SourcePosition) = default;
+};
+
+enum class Severity { Error, Warning };
+
+enum class Problem {
+    // The file cannot be used at all.
+    Unreadable,
+    Syntax,
+    TooLarge,
+    // Problems of the content.
+    UnknownKey,
+    WrongType,
+    MissingEntry,
+    DuplicateEntry,
+    TooManyEntries,
+    UnknownSubject,
+    MisreadSubject,
+    WrongKindOfSubject,
+    MissingLevel,
+    EmptyItem,
+    TooManyItems,
+    TextTooLong,
+    BadCharacter,
+    RowOffsetPastEnd,
+    CandidateNotFound,
+    SharedRow,
+    UnusedEntry,
+    DirectionAfterEmptySlot,
+    AreaWithoutDirection,
+    SchoolNameNotStorable,
+};
+
+struct Diagnostic {
+    SourcePosition at;
+    Severity severity = Severity::Error;
+    Problem problem = Problem::Syntax;
+    std::string message;  // UTF-8
+    std::string hint;     // UTF-8; empty when there is nothing to add
+};
+
+using Diagnostics = std::vector<Diagnostic>;
+
+// Stable name of a problem kind for tools ("unknown-subject").
+const char* problemCode(Problem problem);
+
+// True for the problems that make the file unusable as a whole.
+bool isUnusable(Problem problem);
+
+// 0 without errors, 1 with errors, 2 when the file could not be read, parsed or was refused.
+int exitStatus(const Diagnostics& diagnostics);
+
+}  // namespace fagmosaik

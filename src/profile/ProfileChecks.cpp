@@ -1,0 +1,363 @@
+#include "ProfileChecks.h"
+
+#include "ListItemNumber.h"
+#include "WrittenSubjects.h"
+#include "catalogue/Parser.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace fagmosaik {
+
+namespace {
+
+// Every table entry is a subject name of at most this many characters; longer ones are cut.
+constexpr std::size_t MaxTextLength = 100;
+
+std::string quoted(TextView text) {
+    return "\"" + toUtf8(text) + "\"";
+}
+
+std::string number(std::size_t n) {
+    return std::to_string(n);
+}
+
+std::string codePoint(char32_t c) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return code;
+}
+
+bool isOpenSubject(TextView name) {
+    return !name.empty() && (name.front() == U'3' || name.front() == U'V' || name.front() == U'v');
+}
+
+// The subject and level of one "Name L" item; open marks an open subject.
+struct CheckedItem {
+    std::optional<SubjectIndex> subject;
+    Level level = LevelA;
+    bool open = false;
+};
+
+class Checker {
+public:
+    Checker(const ProfileDocument& document, Diagnostics& out) : m_document(document), m_out(out) {}
+
+    void run();
+
+private:
+    void error(SourcePosition at, Problem problem, std::string message, std::string hint) {
+        m_out.push_back({at, Severity::Error, problem, std::move(message), std::move(hint)});
+    }
+    void warning(SourcePosition at, Problem problem, std::string message, std::string hint) {
+        m_out.push_back({at, Severity::Warning, problem, std::move(message), std::move(hint)});
+    }
+
+    void checkCharacters(const ProfileText& text);
+    CheckedItem checkItem(const ProfileText& text, const TextItem& item, bool openAllowed);
+    std::optional<SubjectIndex> checkName(const ProfileText& text, const TextItem& item);
+    std::vector<CheckedItem> checkItems(const ProfileText& text, bool openAllowed);
+    void checkArtSubject(const ProfileText& text);
+    void checkSciences(const ProfileText& text);
+    void checkArea(std::size_t area);
+    void checkDirection(const ProfileArea& area, std::size_t slot, std::size_t firstEmpty);
+    void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options);
+    void checkOffer(std::size_t kind);
+
+    const ProfileDocument& m_document;
+    Diagnostics& m_out;
+};
+
+void Checker::run() {
+    if (m_document.schoolName) checkCharacters(*m_document.schoolName);
+    for (std::size_t area = 0; area < AreaCount; ++area) checkArea(area);
+    for (std::size_t kind = 0; kind < OfferCount; ++kind) checkOffer(kind);
+}
+
+void Checker::checkCharacters(const ProfileText& text) {
+    for (std::size_t i = 0; i < text.text.size(); ++i) {
+        const char32_t c = text.text[i];
+        // Control characters map to bytes too, but no text of the program can show them.
+        if (toCp1252(c) && c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) continue;
+        const bool printable = c >= 0xA0;
+        error(text.positionOf(i), Problem::BadCharacter,
+              "tegnet " + (printable ? quoted(Text(1, c)) + " (" + codePoint(c) + ")" : codePoint(c)) +
+                  " kan programmet ikke vise",
+              "brug kun tegn fra tegnsættet Windows-1252: bogstaver som æ, ø, å og é, tal og almindelige tegn");
+        break;
+    }
+    if (text.text.size() > MaxTextLength)
+        error(text.positionOf(MaxTextLength), Problem::TextTooLong,
+              "teksten har " + number(text.text.size()) + " tegn; der er højst plads til " + number(MaxTextLength),
+              "forkort teksten; programmet ville skære den af efter tegn " + number(MaxTextLength));
+}
+
+std::optional<SubjectIndex> Checker::checkName(const ProfileText& text, const TextItem& item) {
+    const SourcePosition at = text.positionOf(item.position);
+    if (item.text.empty()) {
+        error(at, Problem::EmptyItem, "tomt fag i " + quoted(text.text),
+              "fjern den overskydende bindestreg; fagene skilles ad med \" - \"");
+        return std::nullopt;
+    }
+    const auto subject = subjectOfWrittenName(item.text);
+    if (!subject) {
+        error(at, Problem::UnknownSubject, "ukendt fag " + quoted(item.text),
+              "mente du " + quoted(nearestSubjectName(item.text)) + "?");
+        return std::nullopt;
+    }
+    SubjectIndex read = NoSubject;
+    Level unusedLevel = LevelA;
+    SubjectCodeOf(item.text, false, read, unusedLevel);
+    if (read != *subject) {
+        error(at, Problem::MisreadSubject,
+              "programmet læser " + quoted(item.text) + " som " +
+                  (read < ChoiceSubject ? quoted(SubjectNames[read]) : std::string("intet fag")),
+              "programmet kender fagene på de første bogstaver, og " + quoted(SubjectNames[*subject]) +
+                  " kan ikke stå her");
+        return std::nullopt;
+    }
+    return subject;
+}
+
+CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, bool openAllowed) {
+    const SourcePosition at = text.positionOf(item.position);
+    const Text& written = item.text;
+    if (written.empty()) return {.subject = checkName(text, item)};
+    const bool hasLevel =
+        written.size() >= 3 && written[written.size() - 2] == U' ' && written.back() >= U'A' && written.back() <= U'C';
+    if (!hasLevel) {
+        error(at, Problem::MissingLevel, "faget " + quoted(written) + " har intet niveau",
+              "skriv niveauet A, B eller C efter faget med et mellemrum imellem, fx \"Biologi A\"");
+        return {};
+    }
+    const Text name = TrimBlanks(TextView(written).substr(0, written.size() - 1));
+    const auto level = static_cast<Level>(written.back() - U'A');
+    if (isOpenSubject(name)) {
+        if (!openAllowed) {
+            error(at, Problem::WrongKindOfSubject, "en valgmulighed kan ikke selv være et åbent fag",
+                  "skriv de fag, eleven kan vælge imellem, fx \"Kemi B - Fysik B\"");
+            return {};
+        }
+        return {.subject = std::nullopt, .level = level, .open = true};
+    }
+    auto subject = checkName(text, {name, item.position});
+    // The level letter takes part in how the parser reads an item ("Tyrkisk B").
+    if (subject) {
+        SubjectIndex read = NoSubject;
+        Level readLevel = LevelA;
+        ParseSubjectItem(written, read, readLevel);
+        if (read != *subject) {
+            error(at, Problem::MisreadSubject,
+                  "programmet læser " + quoted(written) + " som " +
+                      (read < ChoiceSubject ? quoted(SubjectNames[read]) : std::string("intet fag")),
+                  "programmet kender fagene på de første bogstaver; " + quoted(SubjectNames[*subject]) +
+                      " kan ikke stå her på dette niveau");
+            subject.reset();
+        }
+    }
+    return {.subject = subject, .level = level};
+}
+
+// Checks every item of a direction or candidate text; only the ones the program reads are returned.
+std::vector<CheckedItem> Checker::checkItems(const ProfileText& text, bool openAllowed) {
+    const std::vector<TextItem> items = DirectionItems(text.text);
+    if (items.size() > static_cast<std::size_t>(MaxDirectionItems))
+        error(
+            text.positionOf(items[static_cast<std::size_t>(MaxDirectionItems)].position), Problem::TooManyItems,
+            "teksten har " + number(items.size()) + " fag; programmet læser kun de første " + number(MaxDirectionItems),
+            "fjern fag, så der højst er " + number(MaxDirectionItems));
+    std::vector<CheckedItem> checked;
+    for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(MaxDirectionItems); ++i) {
+        checked.push_back(checkItem(text, items[i], openAllowed));
+        const CheckedItem& item = checked.back();
+        for (std::size_t j = 0; j + 1 < checked.size(); ++j) {
+            const bool sameSubject = item.subject && checked[j].subject == item.subject;
+            if (!sameSubject && !(item.open && checked[j].open)) continue;
+            error(text.positionOf(items[i].position), Problem::DuplicateEntry,
+                  item.open ? std::string("teksten har mere end ét åbent fag")
+                            : quoted(SubjectNames[*item.subject]) + " står to gange i teksten",
+                  "hvert fag må kun stå én gang");
+            break;
+        }
+    }
+    return checked;
+}
+
+void Checker::checkArtSubject(const ProfileText& text) {
+    checkCharacters(text);
+    if (const auto dash = text.text.find(U'-'); dash != Text::npos) {
+        error(text.positionOf(dash), Problem::TooManyItems, "der kan kun stå ét kunstnerisk fag",
+              "skriv ét af fagene Billedkunst, Dramatik, Mediefag eller Musik");
+        return;
+    }
+    const auto subject = checkName(text, {text.text, 0});
+    if (subject && !rules::ArtisticSubjects.contains(*subject))
+        error(text.at, Problem::WrongKindOfSubject, quoted(SubjectNames[*subject]) + " er ikke et kunstnerisk fag",
+              "skriv ét af fagene Billedkunst, Dramatik, Mediefag eller Musik");
+}
+
+void Checker::checkSciences(const ProfileText& text) {
+    checkCharacters(text);
+    const std::vector<TextItem> parts = SubjectPairParts(text.text);
+    std::optional<SubjectIndex> first;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (const auto dash = parts[p].text.find(U'-'); dash != Text::npos) {
+            error(text.positionOf(parts[p].position + dash), Problem::TooManyItems,
+                  "der kan højst stå to naturvidenskabelige fag",
+                  "programmet læser kun to fag adskilt af \" - \", fx \"Bio - Geo\"");
+            return;
+        }
+        const auto subject = checkName(text, parts[p]);
+        if (!subject) continue;
+        const SourcePosition at = text.positionOf(parts[p].position);
+        if (!rules::NaturalSciences.contains(*subject)) {
+            error(at, Problem::WrongKindOfSubject,
+                  quoted(SubjectNames[*subject]) + " er ikke et naturvidenskabeligt fag",
+                  "skriv Biologi, Fysik, Kemi eller Naturgeografi (kort: \"Bio\", \"Fys\", \"Kemi\", \"Geo\")");
+        } else if (p == 1 && first == subject) {
+            error(at, Problem::DuplicateEntry, quoted(SubjectNames[*subject]) + " står to gange",
+                  "hvert fag må kun stå én gang");
+        }
+        if (p == 0) first = subject;
+    }
+}
+
+void Checker::checkArea(std::size_t areaIndex) {
+    const ProfileArea& area = m_document.areas[areaIndex];
+    if (!area.present) return;
+    if (area.name) checkCharacters(*area.name);
+
+    std::size_t firstEmpty = 0;
+    while (firstEmpty < area.slots.size() && area.slots[firstEmpty].field(FieldDirection)) ++firstEmpty;
+    if (firstEmpty == 0)
+        error(area.at, Problem::AreaWithoutDirection,
+              "området " + quoted(fromUtf8(profilekey::Areas[areaIndex])) + " har ingen retning på plads 1",
+              "hvert område skal have mindst én retning, og den første skal stå i områdets første plads");
+
+    for (std::size_t s = 0; s < area.slots.size(); ++s) {
+        const ProfileSlot& slot = area.slots[s];
+        if (slot.field(FieldDirection)) checkDirection(area, s, firstEmpty);
+        const ProfileText* options = slot.field(FieldThirdOptions);
+        if (options && !slot.field(FieldDirection)) {
+            checkCharacters(*options);
+            warning(options->at, Problem::UnusedEntry, "\"valgmuligheder\" på en plads uden retning bruges aldrig",
+                    "valgmuligheder hører til pladsen med den retning, der har det åbne fag");
+        }
+        if (const ProfileText* art = slot.field(FieldArtSubject)) checkArtSubject(*art);
+        if (const ProfileText* art = slot.field(FieldThirdArtSubject)) checkArtSubject(*art);
+        if (const ProfileText* sciences = slot.field(FieldSciences)) checkSciences(*sciences);
+    }
+}
+
+void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t firstEmpty) {
+    const ProfileText& direction = *area.slots[s].field(FieldDirection);
+    checkCharacters(direction);
+    const std::vector<CheckedItem> items = checkItems(direction, true);
+
+    if (s > firstEmpty)
+        error(direction.at, Problem::DirectionAfterEmptySlot,
+              "retningen på plads " + number(s + 1) + " vises aldrig, fordi plads " + number(firstEmpty + 1) +
+                  " ikke har nogen retning",
+              "programmet viser retningerne fra plads 1 og frem til den første plads uden retning; ryk retningen op");
+    const Text name = cutText(direction.text, MaxTextLength);
+    for (std::size_t earlier = 0; earlier < s; ++earlier) {
+        const ProfileText* other = area.slots[earlier].field(FieldDirection);
+        if (!other || cutText(other->text, MaxTextLength) != name) continue;
+        error(direction.at, Problem::DuplicateEntry, "retningen står også på plads " + number(earlier + 1),
+              "programmet finder altid den første af to ens retninger; fjern den ene eller skriv dem forskelligt");
+        break;
+    }
+
+    const bool open = std::any_of(items.begin(), items.end(), [](const CheckedItem& i) { return i.open; });
+    const ProfileText* options = area.slots[s].field(FieldThirdOptions);
+    if (open && !options) {
+        error(direction.at, Problem::MissingEntry,
+              "retningen har et åbent fag, men pladsen har ingen \"valgmuligheder\"",
+              "skriv de fag, eleven kan vælge imellem, fx valgmuligheder = \"Kemi B - Fysik B\"");
+    } else if (open) {
+        checkCharacters(*options);
+        checkCandidates(area, s, *options);
+    } else if (options) {
+        checkCharacters(*options);
+        warning(options->at, Problem::UnusedEntry, "\"valgmuligheder\" bruges kun, når retningen har et åbent fag",
+                "et åbent fag skrives som et fag, der begynder med \"3\" eller \"V\", fx \"3. fag B\"");
+    }
+}
+
+// The candidate k of the open subject of the direction in slot s reads its natural
+// sciences and artistic subject from slot s + k - 1, where k is found by where the
+// candidate's text ("Kemi B") first stands in the list.
+void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const ProfileText& options) {
+    const std::vector<TextItem> written = DirectionItems(options.text);
+    const std::vector<CheckedItem> items = checkItems(options, false);
+    const Text cutList = cutText(options.text, MaxTextLength);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].subject) continue;
+        const SourcePosition at = options.positionOf(written[i].position);
+        const Text shown = Text(SubjectNames[*items[i].subject]) + U' ' + LevelLetters[items[i].level];
+        const auto k = static_cast<std::size_t>(ListItemNumber(shown, options.text));
+        if (k != i + 1) {
+            const bool absent = cutList.find(shown) == Text::npos;
+            error(at, Problem::CandidateNotFound,
+                  "valgmulighed " + number(i + 1) + " vises for eleven som " + quoted(shown) +
+                      (absent ? ", men den tekst står ikke i listen"
+                              : ", men programmet finder den tekst i valgmulighed " + number(k)),
+                  "skriv hver valgmulighed præcis som " + quoted(shown) + ", og hver kun én gang");
+            continue;
+        }
+        const std::size_t row = s + k - 1;
+        if (row >= DirectionSlots) {
+            error(at, Problem::RowOffsetPastEnd,
+                  "valgmulighed " + number(k) + " (" + quoted(shown) + ") henter sine data fra plads " +
+                      number(row + 1) + ", men et område har kun " + number(DirectionSlots) + " pladser",
+                  "valgmulighed nr. k henter naturfag og kunstnerisk fag fra pladsen k-1 under retningen; ryk "
+                  "retningen op eller brug højst " +
+                      number(DirectionSlots - s) + " valgmuligheder");
+        } else if (k >= 2 && row < area.slots.size() && area.slots[row].field(FieldDirection)) {
+            warning(at, Problem::SharedRow,
+                    "valgmulighed " + number(k) + " (" + quoted(shown) + ") henter sine data fra plads " +
+                        number(row + 1) + ", hvor retningen " + quoted(area.slots[row].field(FieldDirection)->text) +
+                        " står",
+                    "de to deler naturfag og kunstnerisk fag; er det ikke meningen, så ryk retningerne");
+        }
+    }
+}
+
+void Checker::checkOffer(std::size_t kind) {
+    const ProfileOffer& offer = m_document.offers[kind];
+    const std::string key(profilekey::Offers[kind]);
+    SubjectSet seen;
+    for (const ProfileText& name : offer.subjects) {
+        checkCharacters(name);
+        const auto subject = subjectOfCatalogueName(name.text);
+        if (!subject) {
+            const auto shortForm = subjectOfWrittenName(name.text);
+            error(name.at, Problem::UnknownSubject, "ukendt fag " + quoted(name.text),
+                  shortForm ? "skriv fagets fulde navn " + quoted(SubjectNames[*shortForm])
+                            : "mente du " + quoted(nearestSubjectName(name.text)) + "?");
+            continue;
+        }
+        if (seen.contains(*subject)) {
+            error(name.at, Problem::DuplicateEntry, quoted(name.text) + " står to gange i " + key,
+                  "hvert fag må kun stå én gang");
+            continue;
+        }
+        seen.add(*subject);
+        if (kind == OfferArtistic && !rules::ArtisticSubjects.contains(*subject))
+            error(name.at, Problem::WrongKindOfSubject, quoted(name.text) + " er ikke et kunstnerisk fag",
+                  "kunstneriske_fag kan være Billedkunst, Dramatik, Mediefag og Musik");
+        if (kind == OfferLanguages && !(rules::BeginnerLanguages | rules::ContinuationLanguages).contains(*subject))
+            error(name.at, Problem::WrongKindOfSubject, quoted(name.text) + " er ikke et sprog, der kan vælges",
+                  "sprog kan være begyndersprog (fx \"Spansk\", \"Fransk Begynder\") og fortsættersprog "
+                  "(\"Fransk Fortsætter\", \"Tysk Fortsætter\")");
+    }
+}
+
+}  // namespace
+
+void checkProfile(const ProfileDocument& document, Diagnostics& diagnostics) {
+    Checker(document, diagnostics).run();
+}
+
+}  // namespace fagmosaik

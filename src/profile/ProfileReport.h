@@ -1,0 +1,19 @@
+#pragma once
+// The report of a profile's diagnostics: for a person, a summary line and then the
+// problems worst first in the compilers' form ("fil:12:9: fejl: ..." and a hint line);
+// for tools, the same as one JSON object.
+
+#include "Diagnostic.h"
+
+#include <string>
+#include <string_view>
+
+namespace fagmosaik {
+
+// The person's report shows at most this many problems; the JSON report shows all.
+inline constexpr std::size_t MaxReportedProblems = 100;
+
+std::string textReport(std::string_view fileName, const Diagnostics& diagnostics);
+std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics);
+
+}  // namespace fagmosaik

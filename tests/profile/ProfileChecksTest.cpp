@@ -1,0 +1,191 @@
+// One small broken profile per kind of problem: each must be reported once, at the
+// right place, with the right exit status, and no other problem reported with it.
+
+#include "ProfileTestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace fagmosaik::test {
+namespace {
+
+// A small valid profile that the cases break one piece at a time.
+constexpr std::string_view ValidProfile = R"(skole = "Testskolen"
+
+[udbud]
+valgfag_a = ["Biologi", "Engelsk"]
+valgfag_b = ["Fysik"]
+valgfag_c = ["Astronomi"]
+kunstneriske_fag = ["Billedkunst", "Musik"]
+sprog = ["Spansk", "Tysk Fortsætter"]
+
+[naturvidenskabeligt]
+navn = "naturvidenskabelige"
+[[naturvidenskabeligt.plads]]
+retning = "Biologi A - Kemi B - Matematik B"
+[[naturvidenskabeligt.plads]]
+retning = "Matematik A - Fysik B"
+naturfag = "Bio - Geo"
+
+[samfundsvidenskabeligt]
+navn = "samfundsvidenskabelige"
+[[samfundsvidenskabeligt.plads]]
+retning = "Samfundsfag A - Matematik B"
+naturfag = "Geo - Kemi"
+
+[sprogligt]
+navn = "sproglige"
+[[sprogligt.plads]]
+retning = "Engelsk A - Spansk A"
+kunstnerisk_fag = "Musik"
+naturfag = "Bio"
+
+[kunstnerisk]
+navn = "kunstneriske"
+[[kunstnerisk.plads]]
+retning = "Engelsk A - Musik A"
+naturfag = "Biologi - Geo"
+)";
+
+std::string patched(std::string_view find, std::string_view replace) {
+    std::string text(ValidProfile);
+    const auto at = text.find(find);
+    if (at == std::string::npos) return "marker not found: " + std::string(find);
+    return text.replace(at, find.size(), replace);
+}
+
+TEST(ProfileChecks, TheValidProfileIsClean) {
+    EXPECT_TRUE(checkText(ValidProfile).empty());
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string_view find;
+    std::string_view replace;
+    Problem problem;
+    std::string_view marker;  // the reported place is the marker's first character...
+    std::size_t offset;       // ...moved on by this many characters; no marker: the file as a whole
+    int exitStatus;
+};
+
+class BrokenProfile : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenProfile, IsReportedOnceAtItsPlace) {
+    const BrokenCase& c = GetParam();
+    const std::string content = patched(c.find, c.replace);
+    const Diagnostics diagnostics = checkText(content);
+
+    std::set<std::string> kinds;
+    for (const Diagnostic& d : diagnostics) kinds.insert(problemCode(d.problem));
+    EXPECT_EQ(kinds, std::set<std::string>{problemCode(c.problem)});
+    ASSERT_EQ(diagnostics.size(), 1u);
+    const SourcePosition expected = c.marker.empty() ? SourcePosition{} : positionOf(content, c.marker, c.offset);
+    EXPECT_EQ(diagnostics[0].at.line, expected.line);
+    EXPECT_EQ(diagnostics[0].at.column, expected.column);
+    EXPECT_FALSE(diagnostics[0].message.empty());
+    EXPECT_FALSE(diagnostics[0].hint.empty());
+    EXPECT_EQ(exitStatus(diagnostics), c.exitStatus);
+}
+
+constexpr std::string_view LongDirection =
+    "Engelsk A - Spansk A - Billedkunst C - Psykologi C - Astronomi C - Filosofi C - Religion C - Samfundsfag C";
+
+const std::string HugeName(MaxReadTextLength + 1, 'x');
+constexpr std::string_view KunstneriskArea = ValidProfile.substr(ValidProfile.find("[kunstnerisk]"));
+
+const BrokenCase brokenCases[] = {
+    {"unknownSubjectInDirection", "Biologi A - Kemi B", "Biolgi A - Kemi B", Problem::UnknownSubject, "Biolgi", 0, 1},
+    {"unknownSubjectInSciences", "Bio - Geo", "Bio - Ge", Problem::UnknownSubject, "Ge\"", 0, 1},
+    {"unknownArtSubject", "kunstnerisk_fag = \"Musik\"", "kunstnerisk_fag = \"Musikk\"", Problem::UnknownSubject,
+     "Musikk", 0, 1},
+    {"unknownSubjectInOffer", "\"Astronomi\"", "\"Astronomy\"", Problem::UnknownSubject, "\"Astronomy", 0, 1},
+    {"shortFormInOffer", "\"Astronomi\"", "\"Ast\"", Problem::UnknownSubject, "\"Ast\"", 0, 1},
+    {"itemWithoutLevel", "Matematik A - Fysik B", "Matematik A - Fysik", Problem::MissingLevel, "Fysik\"\nnaturfag", 0,
+     1},
+    {"lowerCaseLevel", "Matematik A - Fysik B", "Matematik A - Fysik b", Problem::MissingLevel, "Fysik b", 0, 1},
+    {"emptyItem", "Matematik A - Fysik B", "Matematik A - - Fysik B", Problem::EmptyItem, "- Fysik B", 0, 1},
+    {"subjectTheParserMisreads", "Samfundsfag A - Matematik B", "Samfundsfag A - Dansk B", Problem::MisreadSubject,
+     "Dansk", 0, 1},
+    {"levelTheParserMisreads", "Samfundsfag A - Matematik B", "Samfundsfag A - Tyrkisk B", Problem::MisreadSubject,
+     "Tyrkisk", 0, 1},
+    {"elevenItems", "Engelsk A - Spansk A", "Mat A-Bio B-Kem C-Fys C-Mus C-Lat C-Ret C-Geo C-Ast C-Des C-Psy C",
+     Problem::TooManyItems, "Psy C", 0, 1},
+    {"threeSciences", "naturfag = \"Bio\"", "naturfag = \"Bio - Geo - Kemi\"", Problem::TooManyItems,
+     "Bio - Geo - Kemi", 10, 1},
+    {"twoArtSubjects", "kunstnerisk_fag = \"Musik\"", "kunstnerisk_fag = \"Musik - Billedkunst\"",
+     Problem::TooManyItems, "- Billedkunst", 0, 1},
+    {"textOver100Characters", "Engelsk A - Spansk A", LongDirection, Problem::TextTooLong, LongDirection, 100, 1},
+    {"characterOutsideCodePage", "Testskolen", "Testskolen Ω", Problem::BadCharacter, "Ω", 0, 1},
+    {"controlCharacterByEscape", "Testskolen", "Test\\tskolen", Problem::BadCharacter, "\\t", 0, 1},
+    {"candidatePastTheLastSlot", "retning = \"Matematik A - Fysik B\"",
+     "retning = \"Matematik A - 3. fag B\"\nvalgmuligheder = \"Kemi B - Fysik B - Musik B - Biologi B - Idræt B\"",
+     Problem::RowOffsetPastEnd, "Idræt B", 0, 1},
+    {"candidateNotAsShown", "retning = \"Matematik A - Fysik B\"",
+     "retning = \"Matematik A - 3. fag B\"\nvalgmuligheder = \"Kemi B - Fys B\"", Problem::CandidateNotFound, "Fys B",
+     0, 1},
+    {"openSubjectWithoutCandidates", "retning = \"Matematik A - Fysik B\"", "retning = \"Matematik A - 3. fag B\"",
+     Problem::MissingEntry, "\"Matematik A - 3", 0, 1},
+    {"candidateRowHoldsADirection", "retning = \"Biologi A - Kemi B - Matematik B\"",
+     "retning = \"Biologi A - 3. fag B - Matematik B\"\nvalgmuligheder = \"Kemi B - Fysik B\"", Problem::SharedRow,
+     "Fysik B\"", 0, 0},
+    {"candidatesWithoutOpenSubject", "naturfag = \"Geo - Kemi\"",
+     "naturfag = \"Geo - Kemi\"\nvalgmuligheder = \"Kemi B\"", Problem::UnusedEntry, "\"Kemi B\"", 0, 0},
+    {"directionAfterEmptySlot", "naturfag = \"Geo - Kemi\"",
+     "naturfag = \"Geo - Kemi\"\n[[samfundsvidenskabeligt.plads]]\n[[samfundsvidenskabeligt.plads]]\n"
+     "retning = \"Engelsk A - Samfundsfag A\"",
+     Problem::DirectionAfterEmptySlot, "\"Engelsk A - Samfundsfag A", 0, 1},
+    {"areaWithoutDirection", "retning = \"Engelsk A - Musik A\"\n", "", Problem::AreaWithoutDirection, "[kunstnerisk]",
+     0, 1},
+    {"missingOffer", "valgfag_c = [\"Astronomi\"]\n", "", Problem::MissingEntry, "[udbud]", 0, 1},
+    {"missingAreaName", "navn = \"sproglige\"\n", "", Problem::MissingEntry, "[sprogligt]", 0, 1},
+    {"missingSchoolName", "skole = \"Testskolen\"\n", "", Problem::MissingEntry, "", 0, 1},
+    {"missingArea", KunstneriskArea, "", Problem::MissingEntry, "", 0, 1},
+    {"duplicateInOffer", "[\"Biologi\", \"Engelsk\"]", "[\"Biologi\", \"Engelsk\", \"Biologi\"]",
+     Problem::DuplicateEntry, "\"Biologi\"]", 0, 1},
+    {"duplicateInDirection", "Samfundsfag A - Matematik B", "Samfundsfag A - Matematik B - Matematik C",
+     Problem::DuplicateEntry, "Matematik C", 0, 1},
+    {"duplicateDirection", "naturfag = \"Geo - Kemi\"",
+     "naturfag = \"Geo - Kemi\"\n[[samfundsvidenskabeligt.plads]]\nretning = \"Samfundsfag A - Matematik B\"",
+     Problem::DuplicateEntry, "\"Samfundsfag A - Matematik B\"\n\n", 0, 1},
+    {"artSubjectNotArtistic", "kunstnerisk_fag = \"Musik\"", "kunstnerisk_fag = \"Kemi\"", Problem::WrongKindOfSubject,
+     "\"Kemi\"", 0, 1},
+    {"scienceNotNatural", "naturfag = \"Bio\"", "naturfag = \"Latin\"", Problem::WrongKindOfSubject, "Latin", 0, 1},
+    {"offerNotALanguage", "[\"Spansk\", \"Tysk Fortsætter\"]", "[\"Spansk\", \"Kemi\"]", Problem::WrongKindOfSubject,
+     "\"Kemi\"", 0, 1},
+    {"unknownKey", "naturfag = \"Geo - Kemi\"", "naturfga = \"Geo - Kemi\"", Problem::UnknownKey, "naturfga", 0, 1},
+    {"textOfWrongType", "navn = \"kunstneriske\"", "navn = 4", Problem::WrongType, "4\n", 0, 1},
+    {"sixSlots", "naturfag = \"Biologi - Geo\"",
+     "naturfag = \"Biologi - Geo\"\n[[kunstnerisk.plads]]\n[[kunstnerisk.plads]]\n[[kunstnerisk.plads]]\n"
+     "[[kunstnerisk.plads]]\n[[kunstnerisk.plads]] # 6\n",
+     Problem::TooManyEntries, "[[kunstnerisk.plads]] # 6", 0, 1},
+    {"notToml", "skole = \"Testskolen\"", "skole = \"Testskolen", Problem::Syntax, "\n\n[udbud]", 0, 2},
+    {"textOver1000Characters", "Testskolen", HugeName, Problem::TooLarge, "\"", 0, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenProfile, testing::ValuesIn(brokenCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ProfileChecks, UnknownSubjectHintsAtTheNearestCatalogueName) {
+    const Diagnostics d = checkText(patched("Biologi A - Kemi B", "Biolgi A - Kemi B"));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].message, "ukendt fag \"Biolgi\"");
+    EXPECT_EQ(d[0].hint, "mente du \"Biologi\"?");
+}
+
+TEST(ProfileChecks, ColumnsCountCharactersAndEscapes) {
+    // "\u00e6" is six characters in the file and one in the text.
+    const std::string content = patched("Testskolen", "T\\u00e6stskolen Ω");
+    const Diagnostics d = checkText(content);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].at, positionOf(content, "Ω"));
+}
+
+TEST(ProfileChecks, ShortFormsTheParserReadsRightAreAccepted) {
+    EXPECT_TRUE(checkText(patched("Engelsk A - Spansk A", "1. Eng A - Spansk Begynder A - Mat B")).empty());
+    EXPECT_TRUE(checkText(patched("naturfag = \"Bio\"", "naturfag = \"Fys - Kemi\"")).empty());
+}
+
+}  // namespace
+}  // namespace fagmosaik::test

@@ -1,0 +1,11 @@
+# Runs "fagmosaik-profile check [ARGS] FILE" and checks its exit status and report.
+# -DTOOL=... -DFILE=... -DEXPECT=status -DMESSAGE=regex [-DARGS=--json]
+execute_process(COMMAND ${TOOL} check ${ARGS} ${FILE}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+message("exit code ${result}\n${output}${errors}")
+if(NOT result EQUAL EXPECT)
+  message(FATAL_ERROR "exit status ${result}, expected ${EXPECT}")
+endif()
+if(NOT output MATCHES "${MESSAGE}")
+  message(FATAL_ERROR "the report does not match '${MESSAGE}'")
+endif()
