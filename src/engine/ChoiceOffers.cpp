@@ -37,7 +37,7 @@ void ChoiceSteps::OfferLanguageChoice() {
         (SubjectCount(state.PlanA) == static_cast<int>(PlanRowA.size()) || allBlocksUsed(state) ||
          (state.SciencesAboveC.empty() && state.ABlocksUsed == 2 && state.BBlocksUsed + state.CBlocksUsed == 5));
 
-    if (continuationOnly || (OwnSchool() && state.SelectedArea == 3)) {
+    if (continuationOnly || (profile.ContinuationLanguagesOnlyInArtisticArea && state.SelectedArea == 3)) {
         ShowInstruction(InstructionCode::InstrChooseContinuationLanguage);
         list = list - rules::BeginnerLanguages;
     } else {

@@ -62,7 +62,7 @@ void ChoiceSteps::pickThirdSubject(const Pick& pick, const Text& line) {
         ParseSubjectPair(DirectionNaturalScienceText(profile, state.SelectedArea, direction, line));
     state.FixedArtSubject =
         state.FixedArtSubject |
-        DirectionArtSubjectSet(profile, state.SelectedArea, settings.ScrambledSchoolName, direction, line, state.PlanC);
+        DirectionArtSubjectSet(profile, state.SelectedArea, direction, line, state.PlanC);
     state.DirectionSubjects.add(s);
     PlaceSubject(s, state.PickedLevel);
     state.PlanSummary += nameAndLevel(s, state.PickedLevel, U"  ") + Text(EntrySeparator);

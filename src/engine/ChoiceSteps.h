@@ -135,9 +135,6 @@ public:
     void Fag1Click();
     void Slnavnpudskrifttil1Click();
 
-    // True when the name is the build's own school (compared scrambled).
-    bool OwnSchool() const;
-
     const SchoolProfile& profile;
     Dialogs& dialogs;
     PlanningState& state;

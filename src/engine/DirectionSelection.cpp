@@ -34,7 +34,7 @@ void ChoiceSteps::StudieretningComboBoxClick() {
     settings.PlanOnScreen = true;
 
     state.FixedArtSubject =
-        DirectionArtSubjectSet(profile, state.SelectedArea, settings.ScrambledSchoolName, direction, U"", state.PlanC);
+        DirectionArtSubjectSet(profile, state.SelectedArea, direction, U"", state.PlanC);
     for (std::size_t k = 0; k < static_cast<std::size_t>(state.DirectionItemCount); ++k) {
         const SubjectIndex s = state.DirectionItemSubjects[k];
         const Level level = state.DirectionItemLevels[k];

@@ -61,10 +61,6 @@ void ChoiceSteps::InitMainWindow() {
     window[Ctl::BasisForm].height = 612;
 }
 
-bool ChoiceSteps::OwnSchool() const {
-    return IsOwnSchool(settings.ScrambledSchoolName);
-}
-
 Text ChoiceSteps::directionText() const {
     return cutText(window[Ctl::StudieretningComboBox].text, 255);
 }

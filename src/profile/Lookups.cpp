@@ -40,12 +40,11 @@ Text DirectionNaturalScienceText(const SchoolProfile& profile, AreaIndex area, T
     return Text(entryAt(profile.DirectionNaturalSciences, area, candidateRow(profile, area, *slot, chosen)));
 }
 
-SubjectSet DirectionArtSubjectSet(const SchoolProfile& profile, AreaIndex area, TextView scrambledSchoolName,
-                                  TextView name, TextView chosen, SubjectSet& planC) {
+SubjectSet DirectionArtSubjectSet(const SchoolProfile& profile, AreaIndex area, TextView name, TextView chosen,
+                                  SubjectSet& planC) {
     const auto slot = FindDirectionSlot(profile, area, name);
     if (!slot) return {};
-    // The build's own school has Musik with its first language direction.
-    if (IsOwnSchool(scrambledSchoolName) && area == 2 && *slot == 0) planC.add(subject::Musik);
+    if (profile.MusikWithFirstLanguageDirection && area == 2 && *slot == 0) planC.add(subject::Musik);
 
     const TextView art = chosen.empty()
                              ? entryAt(profile.DirectionArtSubject, area, *slot)

@@ -17,10 +17,9 @@ std::optional<int> FindDirectionSlot(const SchoolProfile& profile, AreaIndex are
 Text DirectionNaturalScienceText(const SchoolProfile& profile, AreaIndex area, TextView name, TextView chosen);
 
 // The direction's fixed artistic subject as a set of zero or one member. Applies
-// the school rule: at the build's own school (scrambledSchoolName), the first
-// direction of the language area puts Musik into planC.
-SubjectSet DirectionArtSubjectSet(const SchoolProfile& profile, AreaIndex area, TextView scrambledSchoolName,
-                                  TextView name, TextView chosen, SubjectSet& planC);
+// the profile's Musik rule: the first direction of the language area puts Musik into planC.
+SubjectSet DirectionArtSubjectSet(const SchoolProfile& profile, AreaIndex area, TextView name, TextView chosen,
+                                  SubjectSet& planC);
 
 Text ThirdSubjectOptionsText(const SchoolProfile& profile, AreaIndex area, TextView name);
 

@@ -15,8 +15,4 @@ Text UnscrambleText(TextView scrambled) {
     return UnscrambleText(scrambled, TextView(generated::Key, generated::KeyLength));
 }
 
-bool IsOwnSchool(TextView scrambledName) {
-    return scrambledName == BuildScrambledSchoolName();
-}
-
 }  // namespace fagmosaik

@@ -11,7 +11,7 @@ namespace fagmosaik {
 inline constexpr std::size_t KeyPhraseLength = 18;
 inline constexpr std::size_t MaxSchoolNameLength = 100;
 
-// The build's scrambled constant: the identity of the build's own school.
+// The build's scrambled school name.
 TextView BuildScrambledSchoolName();
 
 // Plain text of a scrambled name, with the build's key phrase.
@@ -22,8 +22,5 @@ Text UnscrambleText(TextView scrambled, TextView keyPhrase);
 // A scrambled form of name that UnscrambleText turns back into name, or
 // nothing when some character cannot be scrambled with the key.
 std::optional<Text> ScrambleText(TextView name, TextView keyPhrase);
-
-// True when scrambledName is the build's own constant (compared scrambled).
-bool IsOwnSchool(TextView scrambledName);
 
 }  // namespace fagmosaik

@@ -33,6 +33,9 @@ struct Offer {
 SchoolProfile makeProfile(TextView scrambledName, std::initializer_list<DirectionRow> rows, const Offer& offer) {
     SchoolProfile p{};
     p.scrambledName = scrambledName;
+    // The build's own name stands for a school with both school rules, as the built-in one.
+    p.MusikWithFirstLanguageDirection = p.ContinuationLanguagesOnlyInArtisticArea =
+        scrambledName == BuildScrambledSchoolName();
     p.AreaNames = BuiltInProfile().AreaNames;
     for (const DirectionRow& r : rows) {
         const auto slot = static_cast<std::size_t>(r.slot);

@@ -15,6 +15,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import tomllib
 import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -172,7 +173,8 @@ def wait_for_window(program, display, title):
 def check_shows_window(args, root):
     # Under a virtual X server the main window can be seen as the desktop sees
     # it: by its title, mapped and viewable, with the class the menu entry names.
-    title = f"Fagmosaik på {args.school_name} 2008-11"
+    with open(args.profile, "rb") as profile:
+        title = f"Fagmosaik på {tomllib.load(profile)['skole']} 2008-11"
     server, display = start_x_server()
     try:
         with tempfile.TemporaryDirectory() as home:
@@ -213,7 +215,7 @@ def main():
     parser.add_argument("--build", type=Path, help="the package's build directory (build)")
     parser.add_argument("--deb", type=Path, help="the package file (every other check)")
     parser.add_argument("--version", help="the project's version (version)")
-    parser.add_argument("--school-name", help="the school the package is built for (shows-window)")
+    parser.add_argument("--profile", help="the school profile the package is built from (shows-window)")
     parser.add_argument("--cmake-option", action="append", default=[], help="an option of the package's build (build)")
     args = parser.parse_args()
     try:

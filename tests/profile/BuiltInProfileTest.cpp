@@ -86,8 +86,10 @@ class BuiltInDirections : public testing::TestWithParam<DirectionCase> {};
 // The tied data of every offered direction, read through the lookups.
 TEST_P(BuiltInDirections, LookupsGiveTheTiedSubjects) {
     const auto& c = GetParam();
+    SchoolProfile withoutMusikRule = profile;
+    withoutMusikRule.MusikWithFirstLanguageDirection = false;
     SubjectSet planC;
-    EXPECT_EQ(DirectionArtSubjectSet(profile, c.area, U"Anden skole", c.direction, U"", planC), c.artSubject);
+    EXPECT_EQ(DirectionArtSubjectSet(withoutMusikRule, c.area, c.direction, U"", planC), c.artSubject);
     EXPECT_TRUE(planC.empty());
     EXPECT_EQ(ParseSubjectPair(DirectionNaturalScienceText(profile, c.area, c.direction, U"")), c.sciences);
     EXPECT_EQ(ThirdSubjectOptionsText(profile, c.area, c.direction), U"");

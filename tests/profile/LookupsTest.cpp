@@ -95,11 +95,12 @@ struct SchoolRuleCase {
 
 class SchoolRule : public testing::TestWithParam<SchoolRuleCase> {};
 
-TEST_P(SchoolRule, AddsMusikOnlyForTheFirstLanguageDirectionOfTheOwnSchool) {
+TEST_P(SchoolRule, AddsMusikOnlyForTheFirstLanguageDirectionWhenTheProfileHasTheRule) {
     const auto& c = GetParam();
-    const Text schoolName = c.ownSchool ? Text(BuildScrambledSchoolName()) : Text(U"Anden skole");
+    SchoolProfile profile = BuiltInProfile();
+    profile.MusikWithFirstLanguageDirection = c.ownSchool;
     SubjectSet planC = rules::MandatoryC;
-    EXPECT_EQ(DirectionArtSubjectSet(BuiltInProfile(), c.area, schoolName, c.direction, U"", planC), c.result);
+    EXPECT_EQ(DirectionArtSubjectSet(profile, c.area, c.direction, U"", planC), c.result);
     EXPECT_EQ(planC, c.addsMusik ? rules::MandatoryC | SubjectSet{Musik} : rules::MandatoryC);
 }
 
@@ -120,7 +121,7 @@ TEST(SchoolRule, AddingMusikTwiceChangesNothing) {
     SubjectSet planC{Musik, Fysik};
     const TextView direction = U"Engelsk A -  Spansk Begynder A - Billedkunst C";
     for (int call = 0; call < 2; ++call)
-        DirectionArtSubjectSet(BuiltInProfile(), 2, BuildScrambledSchoolName(), direction, U"", planC);
+        DirectionArtSubjectSet(BuiltInProfile(), 2, direction, U"", planC);
     EXPECT_EQ(planC, (SubjectSet{Musik, Fysik}));
 }
 
@@ -164,7 +165,7 @@ TEST_P(ChosenCandidate, ReadsTheRowOfTheCandidate) {
     SubjectSet planC;
     EXPECT_EQ(DirectionNaturalScienceText(openSubjectProfile, 0, c.direction, c.chosen), c.sciences);
     EXPECT_EQ(
-        DirectionArtSubjectSet(openSubjectProfile, 0, openSubjectProfile.scrambledName, c.direction, c.chosen, planC),
+        DirectionArtSubjectSet(openSubjectProfile, 0, c.direction, c.chosen, planC),
         c.artSubject);
     EXPECT_TRUE(planC.empty());
 }
@@ -197,14 +198,14 @@ TEST(OpenSubjectProfile, NamesAreComparedInTheirFirst100Characters) {
     EXPECT_EQ(FindDirectionSlot(openSubjectProfile, 2, hundredCharacterDirection.substr(0, 99)), std::nullopt);
 }
 
-TEST(OpenSubjectProfile, SchoolRuleFollowsTheGivenSchoolName) {
+TEST(OpenSubjectProfile, SchoolRuleFollowsTheProfilesSetting) {
     SubjectSet planC;
-    EXPECT_EQ(DirectionArtSubjectSet(openSubjectProfile, 2, openSubjectProfile.scrambledName, hundredCharacterDirection,
-                                     U"", planC),
-              SubjectSet{Musik});
-    EXPECT_TRUE(planC.empty()) << "another school's name never triggers the rule";
+    EXPECT_EQ(DirectionArtSubjectSet(openSubjectProfile, 2, hundredCharacterDirection, U"", planC), SubjectSet{Musik});
+    EXPECT_TRUE(planC.empty()) << "a profile without the rule never triggers it";
 
-    DirectionArtSubjectSet(openSubjectProfile, 2, BuildScrambledSchoolName(), hundredCharacterDirection, U"", planC);
+    SchoolProfile withRule = openSubjectProfile;
+    withRule.MusikWithFirstLanguageDirection = true;
+    DirectionArtSubjectSet(withRule, 2, hundredCharacterDirection, U"", planC);
     EXPECT_EQ(planC, SubjectSet{Musik});
 }
 

@@ -25,21 +25,8 @@ TEST(BuildSchoolName, UnscramblesToTheNameInTheProfileFile) {
     EXPECT_LE(BuildScrambledSchoolName().size(), MaxSchoolNameLength);
 }
 
-TEST(BuildSchoolName, IsTheBuiltInProfilesNameAndTheOwnSchool) {
+TEST(BuildSchoolName, IsTheBuiltInProfilesName) {
     EXPECT_EQ(BuiltInProfile().scrambledName, BuildScrambledSchoolName());
-    EXPECT_TRUE(IsOwnSchool(BuildScrambledSchoolName()));
-}
-
-TEST(BuildSchoolName, AnyOtherStoredNameIsAnotherSchool) {
-    const Text own(BuildScrambledSchoolName());
-    EXPECT_FALSE(IsOwnSchool(own + U" "));
-    EXPECT_FALSE(IsOwnSchool(U"Anden Skole"));
-    // Compared in stored form: the plain name is not the stored constant.
-    EXPECT_FALSE(IsOwnSchool(UnscrambleText(own)));
-    if (!own.empty()) {
-        EXPECT_FALSE(IsOwnSchool(own.substr(0, own.size() - 1)));
-        EXPECT_FALSE(IsOwnSchool(U""));
-    }
 }
 
 struct UnscrambleCase {
