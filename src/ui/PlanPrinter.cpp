@@ -86,7 +86,10 @@ QString printToFile(const QPrinter& printer, const QStringList& lines, const QFo
     }
 
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Filen %1 kunne ikke oprettes.").arg(shown);
+    // Unbuffered: a write that fails in a buffer flushed by commit() would not
+    // stop QSaveFile from putting the cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return QStringLiteral("Filen %1 kunne ikke oprettes.").arg(shown);
     if (file.write(pdf) != pdf.size() || !file.commit())
         return QStringLiteral("Filen %1 kunne ikke skrives færdig: %2.").arg(shown, writeFailureReason(file));
     return {};
