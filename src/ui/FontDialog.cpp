@@ -56,6 +56,7 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
 
     auto* colourRow = new QHBoxLayout;
     auto* colourLabel = new QLabel(QStringLiteral("&Farve:"), this);
+    colourLabel->setTextFormat(Qt::PlainText);
     colourLabel->setBuddy(m_colour);
     colourRow->addWidget(colourLabel);
     colourRow->addWidget(m_colour);

@@ -87,4 +87,14 @@ QString captionOfMenuText(const QString& text) {
     return caption;
 }
 
+QString titleText(const QString& caption) {
+    QString text = caption;
+    return text.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+QString captionOfTitleText(const QString& text) {
+    QString caption = text;
+    return caption.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+}
+
 }  // namespace fagmosaik

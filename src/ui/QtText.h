@@ -31,8 +31,14 @@ QFont toQFont(const Font& font);
 QFont toQFontInPoints(const Font& font);
 Font toFont(const QFont& font, Colour colour);
 
-// Menu captions: a lone '&' in a caption is shown, not taken as a mnemonic.
+// Captions of menu items and of labels with a buddy: a lone '&' in a caption
+// is shown, not taken as a mnemonic.
 QString menuText(const QString& caption);
 QString captionOfMenuText(const QString& text);
+
+// Window titles: a "[*]" in a caption is shown, not taken as the placeholder
+// of the window's modified mark.
+QString titleText(const QString& caption);
+QString captionOfTitleText(const QString& text);
 
 }  // namespace fagmosaik

@@ -254,7 +254,7 @@ void TBasisForm::render() {
 
 void TBasisForm::renderWindow() {
     const Control& form = m_model[Ctl::BasisForm];
-    const QString caption = toQString(form.text);
+    const QString caption = titleText(toQString(form.text));
     if (windowTitle() != caption) setWindowTitle(caption);
     renderFill(m_client, QPalette::Window, toQColor(form.colour));
     renderFont(m_client, toQFont(form.font));
