@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the program and the tests need.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libqt6printsupport6 libgl-dev
-          qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils python3)
+          qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+          poppler-utils python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
