@@ -26,12 +26,15 @@ int fail(const std::string& message) {
     return 1;
 }
 
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 std::string describe(char32_t c, std::size_t position) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    const bool printable = c >= 0x20 && !(c >= 0x7F && c <= 0x9F);
     std::string text = "character " + std::string(code);
-    if (printable) text += " '" + toUtf8(TextView(&c, 1)) + "'";
+    if (!isControl(c)) text += " '" + toUtf8(TextView(&c, 1)) + "'";
     return text + " at position " + std::to_string(position);
 }
 
@@ -104,10 +107,18 @@ int main(int argc, char** argv) {
         return fail(std::string(NameSetting) + " is " + std::to_string(name.size()) +
                     " characters long; the school's name may have at most " + std::to_string(MaxSchoolNameLength) +
                     " characters");
+    // The name goes into the title bar and onto the printout: a tab or an
+    // escape there is a mistake in the setting, whatever the key.
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (isControl(name[i]))
+            return fail(std::string(NameSetting) + ": " + describe(name[i], i + 1) + " is a control character");
     if (key.size() != KeyPhraseLength)
         return fail(std::string(KeySetting) + " is " + std::to_string(key.size()) +
                     " characters long; the key phrase must have exactly " + std::to_string(KeyPhraseLength) +
-                    " characters");
+                    " characters" +
+                    (key.size() < KeyPhraseLength
+                         ? " (CMake drops trailing blanks from a -D value, so the key phrase cannot end in a blank)"
+                         : ""));
     for (std::size_t i = 0; i < key.size(); ++i)
         if (!toCp1252(key[i]))
             return fail(std::string(KeySetting) + ": " + describe(key[i], i + 1) + " is not a Windows-1252 character");
