@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Cp1252Bytes,
                                          ByteCase{"yDiaeresis9F", 0x9F, U'Ÿ'}, ByteCase{"nbsp", 0xA0, 0xA0},
                                          ByteCase{"ae", 0xE6, U'æ'}, ByteCase{"oSlash", 0xF8, U'ø'},
                                          ByteCase{"aRing", 0xE5, U'å'}, ByteCase{"yDiaeresisFF", 0xFF, U'ÿ'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Cp1252, CharactersOutsideTheCodePageHaveNoByte) {
     // U+0080 is not a character of the code page: its byte stands for the euro sign.
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8,
                                          Utf8Case{"threeBytes", "\xE2\x82\xAC\xE2\x80\x93", U"€–"},
                                          Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
                                          Utf8Case{"highestCharacter", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Utf8, DanishLettersCountAsOneCharacterEach) {
     EXPECT_EQ(fromUtf8("Idr\xC3\xA6t").size(), 5u);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, InvalidUtf8,
                                          InvalidUtf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
                                          InvalidUtf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
                                          InvalidUtf8Case{"beyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Utf8, UnencodableCodePointsBecomeReplacementCharacter) {
     const Text text{char32_t{0xD800}, U'x', char32_t{0x110000}};
@@ -141,7 +141,9 @@ TEST_P(CutText, KeepsAtMostTheCharactersAndNeverSplitsALetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutText, ::testing::ValuesIn(CutCases),
-                         [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CutCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace
 }  // namespace fagmosaik

@@ -65,7 +65,9 @@ TEST_P(ThreeLanguageDialog, Answers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeLanguageDialog, ::testing::ValuesIn(KeyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KeyCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(ThreeLanguageDialog, DesignAndColourOnShowing) {
     TOKBottomDlg dialog(mainColour, nullptr);
@@ -135,7 +137,9 @@ TEST_P(SecondaryWindow, DesignBoundsCaptionAndColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondaryWindow, ::testing::ValuesIn(FormCases),
-                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FormCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 // Qt's font dialog names a style it is given without a style name in the
 // user's language ("Fed", "Kursiv"), which the families' own style names never
@@ -205,7 +209,9 @@ TEST_P(FontFace, IsTheFacesOwnWeightSlantAndWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontFace, ::testing::ValuesIn(FaceCases),
-                         [](const ::testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FaceCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(FontDialog, AFacePickedInTheDialogIsItalicOnlyWhenSlanted) {
     if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))

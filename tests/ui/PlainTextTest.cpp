@@ -102,7 +102,9 @@ TEST_P(UserText, IsShownAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UserText, ::testing::ValuesIn(MarkupCases),
-                         [](const ::testing::TestParamInfo<MarkupCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MarkupCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 // The school's name, a build setting, stands in the main window's title.
 TEST(UserText, SchoolNameInTheTitleIsShownAsWritten) {

@@ -187,7 +187,9 @@ const FontCase FontCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedFont, ::testing::ValuesIn(FontCases),
-                         [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FontCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST_F(PlanPrinter, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten) {
     const QString pdf = file("missing/plan.pdf");
@@ -422,6 +424,8 @@ const FaultCase FaultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintFault, ::testing::ValuesIn(FaultCases),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FaultCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace
