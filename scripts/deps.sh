@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libqt6printsupport6 libgl-dev
-          qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils python3
+          qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils python3 fonts-dejavu-core fonts-dejavu-extra
           dpkg-dev librsvg2-bin desktop-file-utils appstream lintian xvfb x11-utils
           libtomlplusplus-dev clang libfuzzer-14-dev)
 missing=()

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include "Graphemes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -82,7 +84,9 @@ std::string toUtf8(TextView text) {
 }
 
 Text cutText(TextView text, std::size_t maxChars) {
-    return Text(text.substr(0, maxChars));
+    std::size_t end = std::min(maxChars, text.size());
+    while (!isGraphemeBoundary(text, end)) --end;
+    return Text(text.substr(0, end));
 }
 
 Text capitalized(TextView text) {

@@ -18,7 +18,9 @@ using TextView = std::u32string_view;
 Text fromUtf8(std::string_view utf8);
 std::string toUtf8(TextView text);
 
-// The first maxChars characters of text (all of it when shorter).
+// The first maxChars characters of text (all of it when shorter), fewer when
+// the cut would split a letter from its accents, a flag or a joined emoji:
+// the cut never splits a grapheme cluster (Graphemes.h).
 Text cutText(TextView text, std::size_t maxChars);
 
 // The text with its first letter in upper case; a text that begins with anything

@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <cstdlib>
+#include <limits>
 
 namespace fagmosaik {
 
@@ -39,6 +43,35 @@ QIcon swatch(Colour colour) {
     return QIcon(pixmap);
 }
 
+bool isWidthVariant(const QString& style) {
+    static const QRegularExpression widths(QStringLiteral("condensed|narrow|compressed|expanded|extended|wide"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return widths.match(style).hasMatch();
+}
+
+// The family's face of a weight and slant. Qt lists the faces in no useful
+// order ("Oblique" or "Condensed" may come first), so each face is judged by
+// what it is: its slant must match (an oblique face counts as italic), then the
+// nearest weight wins, the normal width before a condensed or wide one, and a
+// true italic before an oblique.
+QString faceStyle(const QString& family, bool bold, bool italic) {
+    QString best;
+    int bestScore = std::numeric_limits<int>::max();
+    const int weight = bold ? QFont::Bold : QFont::Normal;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont face = QFontDatabase::font(family, style, 12);
+        if (face.bold() != bold || face.italic() != italic) continue;
+        int score = std::abs(face.weight() - weight) * 2;
+        if (isWidthVariant(style)) score += 10000;
+        if (italic && face.style() != QFont::StyleItalic) score += 1;
+        if (score < bestScore) {
+            best = style;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
@@ -56,6 +89,7 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
 
     auto* colourRow = new QHBoxLayout;
     auto* colourLabel = new QLabel(QStringLiteral("&Farve:"), this);
+    colourLabel->setTextFormat(Qt::PlainText);
     colourLabel->setBuddy(m_colour);
     colourRow->addWidget(colourLabel);
     colourRow->addWidget(m_colour);
@@ -88,15 +122,8 @@ void TFontDialog::setChosenFont(const Font& font) {
     if (!QFontDatabase::families().contains(shown.family())) shown.setFamily(QFontInfo(shown).family());
     // The dialog finds the style by name, and without a name it makes one up
     // in the user's language ("Fed" in Danish), which the family's own style
-    // names ("Bold") never match: name the family's style of this weight and slant.
-    const QStringList styles = QFontDatabase::styles(shown.family());
-    for (const QString& style : styles) {
-        if (QFontDatabase::bold(shown.family(), style) == font.style.bold &&
-            QFontDatabase::italic(shown.family(), style) == font.style.italic) {
-            shown.setStyleName(style);
-            break;
-        }
-    }
+    // names ("Bold") never match: name the family's face of this weight and slant.
+    shown.setStyleName(faceStyle(shown.family(), font.style.bold, font.style.italic));
     m_fonts->setCurrentFont(shown);
     m_presetFamily = toQString(font.name);
     m_shownFamily = m_fonts->currentFont().family();

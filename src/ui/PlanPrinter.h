@@ -1,7 +1,7 @@
 #pragma once
-// Prints lines of plain text on a QPrinter: one text line a printed line, in
-// one font, a new page when the next line does not fit. Nothing is wrapped or
-// shortened; a line wider than the page is cut off by the page edge.
+// Prints lines of plain text on a QPrinter in one font, laid out by
+// PrintLayout: every character reaches the paper. A printout to a PDF file is
+// either written whole or not at all.
 
 #include <QColor>
 #include <QFont>
@@ -23,7 +23,8 @@ QString defaultPlanFileName();
 void preparePlanPrinter(QPrinter& printer);
 
 // Prints the lines and ends the job. Returns an empty text on success, else a
-// short Danish reason why the printout failed.
+// short Danish reason why the printout failed; a file that was there before a
+// failed printout to PDF is left unchanged. font: sized in points.
 QString printLines(QPrinter& printer, const QStringList& lines, const QFont& font, const QColor& colour);
 
 }  // namespace fagmosaik

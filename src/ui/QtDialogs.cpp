@@ -6,6 +6,7 @@
 
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace fagmosaik {
@@ -73,8 +74,10 @@ Text QtDialogs::InputBox(const Text& caption, const Text& prompt, const Text& de
     QInputDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(toQString(caption));
-    dialog.setLabelText(toQString(prompt));
+    // Caption and prompt are texts the user typed: shown as written, never as markup.
+    dialog.setWindowTitle(titleText(toQString(caption)));
+    dialog.setLabelText(menuText(toQString(prompt)));
+    if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(toQString(defaultText));
     if (dialog.exec() != QDialog::Accepted) return defaultText;
     return toText(dialog.textValue());

@@ -32,13 +32,17 @@ QString colourName(Colour colour) {
     return QStringLiteral("$%1").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
 }
 
+int boundedPoints(int points) {
+    return std::clamp(points, MinFontPoints, MaxFontPoints);
+}
+
 int pixelsOfPoints(int points) {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+    return static_cast<int>(std::lround(boundedPoints(points) * 96.0 / 72.0));
 }
 
 int pointsOf(const QFont& font) {
-    if (font.pixelSize() > 0) return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
-    return static_cast<int>(std::lround(font.pointSizeF()));
+    const double points = font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : font.pointSizeF();
+    return static_cast<int>(std::lround(std::clamp<double>(points, MinFontPoints, MaxFontPoints)));
 }
 
 namespace {
@@ -52,14 +56,14 @@ void applyStyle(QFont& f, const FontStyle& style) {
 
 QFont toQFont(const Font& font) {
     QFont f(toQString(font.name));
-    f.setPixelSize(std::max(1, pixelsOfPoints(font.size)));
+    f.setPixelSize(pixelsOfPoints(font.size));
     applyStyle(f, font.style);
     return f;
 }
 
 QFont toQFontInPoints(const Font& font) {
     QFont f(toQString(font.name));
-    f.setPointSize(std::max(1, font.size));
+    f.setPointSize(boundedPoints(font.size));
     applyStyle(f, font.style);
     return f;
 }
@@ -85,6 +89,16 @@ QString captionOfMenuText(const QString& text) {
         caption += text[i];
     }
     return caption;
+}
+
+QString titleText(const QString& caption) {
+    QString text = caption;
+    return text.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+QString captionOfTitleText(const QString& text) {
+    QString caption = text;
+    return caption.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
 }
 
 }  // namespace fagmosaik

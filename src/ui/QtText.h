@@ -21,6 +21,11 @@ Colour toColour(const QColor& colour);
 // "$00BBGGRR", upper-case hex.
 QString colourName(Colour colour);
 
+// The font sizes Qt can draw; every size given to or taken from Qt is kept in them.
+inline constexpr int MinFontPoints = 1;
+inline constexpr int MaxFontPoints = 512;
+int boundedPoints(int points);
+
 // The pixel height of a point size at 96 dpi, rounded as the design does (12 -> 16, 14 -> 19).
 int pixelsOfPoints(int points);
 // The point size of a font set in pixels (the inverse of pixelsOfPoints) or in points.
@@ -29,10 +34,17 @@ int pointsOf(const QFont& font);
 QFont toQFont(const Font& font);
 // The same with the size in points, for the font dialog.
 QFont toQFontInPoints(const Font& font);
+// An oblique face counts as italic.
 Font toFont(const QFont& font, Colour colour);
 
-// Menu captions: a lone '&' in a caption is shown, not taken as a mnemonic.
+// Captions of menu items and of labels with a buddy: a lone '&' in a caption
+// is shown, not taken as a mnemonic.
 QString menuText(const QString& caption);
 QString captionOfMenuText(const QString& text);
+
+// Window titles: a "[*]" in a caption is shown, not taken as the placeholder
+// of the window's modified mark.
+QString titleText(const QString& caption);
+QString captionOfTitleText(const QString& text);
 
 }  // namespace fagmosaik

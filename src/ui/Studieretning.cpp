@@ -263,7 +263,7 @@ void TBasisForm::render() {
 
 void TBasisForm::renderWindow() {
     const Control& form = model()[Ctl::BasisForm];
-    const QString caption = toQString(form.text);
+    const QString caption = titleText(toQString(form.text));
     if (windowTitle() != caption) setWindowTitle(caption);
     renderFill(m_client, QPalette::Window, toQColor(form.colour));
     renderFont(m_client, toQFont(form.font));

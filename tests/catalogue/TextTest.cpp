@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace fagmosaik {
@@ -106,11 +107,15 @@ TEST(Utf8, UnencodableCodePointsBecomeReplacementCharacter) {
               "\xEF\xBF\xBD");
 }
 
-TEST(CutText, KeepsAtMostTheGivenNumberOfCharacters) {
-    EXPECT_EQ(cutText(U"Græsk", 3), U"Græ");
-    EXPECT_EQ(cutText(U"Græsk", 5), U"Græsk");
-    EXPECT_EQ(cutText(U"Græsk", 100), U"Græsk");
-    EXPECT_EQ(cutText(U"", 0), U"");
+struct CutCase {
+    const char* name;
+    Text text;
+    std::size_t maxChars;
+    Text cut;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 TEST(Capitalized, RaisesTheFirstLetterOfEveryAlphabetTheProfileCanUse) {
@@ -128,6 +133,33 @@ TEST(Capitalized, RaisesTheFirstLetterOfEveryAlphabetTheProfileCanUse) {
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(capitalized(in), out) << toUtf8(in);
 }
+
+const CutCase CutCases[] = {
+    {"Shorter", U"Græsk", 100, U"Græsk"},
+    {"Exact", U"Græsk", 5, U"Græsk"},
+    {"Windows1252CountsCharacters", U"Græsk", 3, U"Græ"},
+    {"Empty", U"", 0, U""},
+    {"HundredOfWindows1252", Text(100, U'ø') + U"x", 100, Text(100, U'ø')},
+    {"AccentStaysWithItsLetter", U"Cafe\u0301 nu", 4, U"Caf"},
+    {"AccentKeptWhole", U"Cafe\u0301 nu", 5, U"Cafe\u0301"},
+    {"HalfAFlag", U"DK \U0001F1E9\U0001F1F0\U0001F1E9\U0001F1F0", 4, U"DK "},
+    {"SecondFlagHalved", U"DK \U0001F1E9\U0001F1F0\U0001F1E9\U0001F1F0", 6, U"DK \U0001F1E9\U0001F1F0"},
+    {"SkinTone", U"\U0001F44D\U0001F3FD!", 1, U""},
+    {"JoinedEmoji", U"a\U0001F468\u200D\U0001F469\u200D\U0001F467", 4, U"a"},
+    {"HangulJamo", U"\u1100\u1161\u11A8", 2, U""},
+    {"CrLf", U"a\r\nb", 2, U"a"},
+};
+
+class CutText : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutText, KeepsAtMostTheCharactersAndNeverSplitsALetter) {
+    EXPECT_EQ(cutText(GetParam().text, GetParam().maxChars), GetParam().cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutText, ::testing::ValuesIn(CutCases),
+                         [](const ::testing::TestParamInfo<CutCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace
 }  // namespace fagmosaik

@@ -10,6 +10,9 @@
 #include "ui/Vejledningsunit.h"
 
 #include <gtest/gtest.h>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,6 +24,7 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
 
 using namespace fagmosaik;
 
@@ -166,6 +170,69 @@ TEST(FontDialog, KeepsTheFamilyAsNamedAndCarriesTheColour) {
     const Font custom{U"Arial", 9, {.italic = true}, 0x00123456};
     dialog.setChosenFont(custom);
     EXPECT_EQ(dialog.chosenFont(), custom);
+}
+
+struct FaceCase {
+    const char* name;
+    Font font;
+    const char* face;  // the family's face the dialog shows
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Families whose faces Qt lists with an oblique or condensed face first.
+const FaceCase FaceCases[] = {
+    {"DejaVuSansRegular", {U"DejaVu Sans", 12, {}, clWindowText}, "Book"},
+    {"DejaVuSansBoldOblique", {U"DejaVu Sans", 12, {.bold = true, .italic = true}, clWindowText}, "Bold Oblique"},
+    {"DejaVuSerifRegular", {U"DejaVu Serif", 11, {}, clWindowText}, "Book"},
+    {"DejaVuSerifBold", {U"DejaVu Serif", 11, {.bold = true}, clWindowText}, "Bold"},
+    {"LiberationSerifItalic", {U"Liberation Serif", 14, {.italic = true}, clRed}, "Italic"},
+};
+
+class FontFace : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FontFace, IsTheFacesOwnWeightSlantAndWidth) {
+    const FaceCase& c = GetParam();
+    if (!QFontDatabase::families().contains(toQString(c.font.name)))
+        GTEST_SKIP() << toQString(c.font.name).toStdString() << " is not installed";
+    TFontDialog dialog;
+    dialog.setChosenFont(c.font);
+    auto* chooser = dialog.findChild<QFontDialog*>(QStringLiteral("FontChooser"));
+    EXPECT_EQ(QFontInfo(chooser->currentFont()).styleName(), QString::fromUtf8(c.face));
+    EXPECT_EQ(dialog.chosenFont(), c.font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FontFace, ::testing::ValuesIn(FaceCases),
+                         [](const ::testing::TestParamInfo<FaceCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
+TEST(FontDialog, AFacePickedInTheDialogIsItalicOnlyWhenSlanted) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    TFontDialog dialog;
+    auto* chooser = dialog.findChild<QFontDialog*>(QStringLiteral("FontChooser"));
+    for (const auto& [face, italic] : {std::pair{"Oblique", true}, {"Book", false}, {"Bold Oblique", true}}) {
+        chooser->setCurrentFont(QFontDatabase::font(QStringLiteral("DejaVu Sans"), QString::fromUtf8(face), 13));
+        const Font chosen = dialog.chosenFont();
+        EXPECT_EQ(chosen.style.italic, italic) << face;
+        EXPECT_EQ(chosen.size, 13) << face;
+    }
+}
+
+// Sizes outside what Qt draws are brought into 1 to 512 points wherever they enter.
+TEST(FontDialog, KeepsSizesWithinWhatQtDraws) {
+    const std::pair<int, int> sizes[] = {{-5, 1}, {0, 1}, {1, 1}, {512, 512}, {513, 512}, {2147483647, 512}};
+    TFontDialog dialog;
+    for (const auto& [given, kept] : sizes) {
+        const Font font{U"Arial", given, {}, clWindowText};
+        EXPECT_EQ(pointsOf(toQFont(font)), kept) << given;
+        EXPECT_EQ(pointsOf(toQFontInPoints(font)), kept) << given;
+        dialog.setChosenFont(font);
+        EXPECT_EQ(dialog.chosenFont().size, kept) << given;
+    }
 }
 
 }  // namespace

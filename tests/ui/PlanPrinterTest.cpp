@@ -3,6 +3,7 @@
 // main window printing in the instruction memo's font. The PDFs are read back
 // with poppler's tools.
 
+#include "engine/Printout.h"
 #include "engine/SessionTestSeam.h"
 #include "profile/SchoolName.h"
 #include "profile/SchoolProfile.h"
@@ -22,11 +23,21 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <ostream>
 
@@ -71,6 +82,36 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
 // The face pdffonts names for a font: the installed family without blanks.
 QString faceOf(const QFont& font) {
     return QFontInfo(font).family().remove(QLatin1Char(' '));
+}
+
+// A finished plan of the built-in profile, with a natural science, own choices
+// at three levels and both C lines.
+void finishPlan(TBasisForm& form) {
+    auto pick = [&](Ctl id, const char* text, void (TBasisForm::*handler)()) {
+        auto* combo = qobject_cast<QComboBox*>(form.control(id));
+        combo->setCurrentIndex(combo->findText(QString::fromUtf8(text)));
+        (form.*handler)();
+    };
+    form.show();
+    QTest::mouseClick(form.control(Ctl::NaturPanel), Qt::LeftButton);
+    pick(Ctl::StudieretningComboBox, "Biologi A - Kemi B - Matematik B", &TBasisForm::StudieretningComboBoxClick);
+    for (const char* choice : {"Musik", "Spansk", "Astronomi C"})
+        pick(Ctl::ComboBox, choice, &TBasisForm::ComboBoxClick);
+}
+
+QStringList printoutOf(TBasisForm& form) {
+    QStringList lines;
+    for (const Text& line :
+         PrintoutLines(form.session().plan(), form.session().schoolName(), std::nullopt, false))
+        lines << toQString(line);
+    return lines;
+}
+
+QStringList wordsOf(const QList<QStringList>& pages) {
+    QStringList words;
+    for (const QStringList& page : pages)
+        for (const QString& line : page) words << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words;
 }
 
 class PlanPrinter : public ::testing::Test {
@@ -186,16 +227,7 @@ TEST(PrintHandler, PrintsInTheInstructionMemosCurrentFont) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
     TBasisForm form(BuiltInProfile());
-    auto pick = [&](Ctl id, const char* text, void (TBasisForm::*handler)()) {
-        auto* combo = qobject_cast<QComboBox*>(form.control(id));
-        combo->setCurrentIndex(combo->findText(QString::fromUtf8(text)));
-        (form.*handler)();
-    };
-    form.show();
-    QTest::mouseClick(form.control(Ctl::NaturPanel), Qt::LeftButton);
-    pick(Ctl::StudieretningComboBox, "Biologi A - Kemi B - Matematik B", &TBasisForm::StudieretningComboBoxClick);
-    for (const char* choice : {"Musik", "Spansk", "Astronomi C"})
-        pick(Ctl::ComboBox, choice, &TBasisForm::ComboBoxClick);
+    finishPlan(form);
     ASSERT_TRUE(form.model()[Menu::Print1].enabled);
     const Font memoFont{U"Arial", 11, {.italic = true}, clBlack};
     SessionTestSeam::window(form.sessionForTests()).setFont(Ctl::Memo, memoFont);
@@ -222,5 +254,178 @@ TEST(PrintHandler, PrintsInTheInstructionMemosCurrentFont) {
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].front(), toQString(form.session().schoolName()));
 }
+
+TEST_F(PlanPrinter, AHugeFontPrintsEveryWordOnPagesThatAllHoldText) {
+    TBasisForm form(BuiltInProfile());
+    finishPlan(form);
+    const QStringList lines = printoutOf(form);
+    auto printAt = [&](int points, const char* name) {
+        const QString pdf = file(name);
+        auto printer = pdfPrinter(pdf);
+        EXPECT_EQ(printLines(*printer, lines,
+                             toQFontInPoints(Font{U"Times New Roman", points, {.bold = true}, clBlack}), Qt::black),
+                  QString());
+        return pdf;
+    };
+    const QList<QStringList> normal = pagesOf(printAt(12, "normal.pdf"));
+    const QString hugePdf = printAt(500, "huge.pdf");
+    const QList<QStringList> huge = pagesOf(hugePdf);
+
+    EXPECT_EQ(wordsOf(huge), wordsOf(normal));
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {hugePdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(huge.size()))))
+        << info.toStdString();
+    for (qsizetype i = 0; i < huge.size(); ++i) EXPECT_FALSE(huge[i].isEmpty()) << "page " << i + 1 << " is blank";
+}
+
+TEST_F(PlanPrinter, ALineWiderThanThePageWrapsAtBlanksAndKeepsItsIndent) {
+    // A school name of the longest allowed length, 100 characters.
+    const QString name =
+        QStringLiteral("Det Sønderjyske Gymnasium, Handelsskole og Højere Forberedelseseksamen i Aabenraa og Omegn");
+    const QString longName = name + QString(100 - name.size(), QLatin1Char('x'));
+    const QString pdf = file("long.pdf");
+    auto printer = pdfPrinter(pdf);
+    const QStringList lines = {QString(), QStringLiteral("        ") + longName,
+                               QStringLiteral("        Du har valgt")};
+    ASSERT_EQ(
+        printLines(*printer, lines, toQFontInPoints(Font{U"Times New Roman", 12, {.bold = true}, clBlack}), Qt::black),
+        QString());
+
+    const QList<QStringList> pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].join(QLatin1Char(' ')), longName + QStringLiteral(" Du har valgt"));
+    ASSERT_GE(pages[0].size(), 3);
+    // pdftotext places each line by its left edge: equal indents, equal leading blanks.
+    const QString layout =
+        popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QList<qsizetype> indents;
+    for (const QString& line : layout.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) indents << line.indexOf(line.trimmed().front());
+    EXPECT_EQ(indents.count(indents.front()), indents.size()) << layout.toStdString();
+}
+
+// What can go wrong where a PDF is saved; each failure is reported, and a file
+// that was there before is left as it was.
+enum class Fault { FullDisk, SizeLimit, Pipe, Socket };
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    const char* reason;  // how the reason begins; %1 is the target
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const QByteArray OldPlan = "den tidligere udskrift\n";
+
+class PrintFault : public PlanPrinter, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void TearDown() override {
+        if (!m_mounted.isEmpty()) umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+        if (m_socket >= 0) ::close(m_socket);
+    }
+
+    // The target to print to, made ready for the fault; empty with a reason to skip.
+    QString prepare(Fault fault, std::string& skip) {
+        QString folder = file("out");
+        QDir().mkpath(folder);
+        if (fault == Fault::FullDisk) {
+            if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0) {
+                skip = std::string("cannot mount a small tmpfs: ") + std::strerror(errno);
+                return {};
+            }
+            m_mounted = folder;
+        }
+        const QString target = folder + QStringLiteral("/plan.pdf");
+        if (fault == Fault::Pipe) {
+            mkfifo(QFile::encodeName(target).constData(), 0600);
+            return target;
+        }
+        if (fault == Fault::Socket) {
+            m_socket = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, QFile::encodeName(target).constData(), sizeof address.sun_path - 1);
+            bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            return target;
+        }
+        QFile old(target);
+        old.open(QIODevice::WriteOnly);
+        old.write(OldPlan);
+        old.close();
+        if (fault == Fault::FullDisk) {
+            // Fill what is left, as on a nearly full disk.
+            QFile filler(folder + QStringLiteral("/filler"));
+            filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        return target;
+    }
+
+    QString m_mounted;
+    int m_socket = -1;
+};
+
+TEST_P(PrintFault, IsReportedAndLeavesTheTargetAsItWas) {
+    const FaultCase& c = GetParam();
+    std::string skip;
+    const QString target = prepare(c.fault, skip);
+    if (target.isEmpty()) GTEST_SKIP() << skip;
+    const QStringList before =
+        QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    auto printer = pdfPrinter(target);
+    const QFont font = toQFontInPoints(Font{U"Times New Roman", 12, {.bold = true}, clBlack});
+    QString reason;
+    if (c.fault == Fault::SizeLimit) {
+        // The limit holds for this call only; past it a write fails instead of killing the process.
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        reason = printLines(*printer, {QStringLiteral("Linje")}, font, Qt::black);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        reason = printLines(*printer, {QStringLiteral("Linje")}, font, Qt::black);
+    }
+
+    EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.reason).arg(target))) << reason.toStdString();
+    // Nothing left behind, nothing replaced.
+    EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(target).constData(), &status), 0);
+    switch (c.fault) {
+    case Fault::Pipe:
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        break;
+    case Fault::Socket:
+        EXPECT_TRUE(S_ISSOCK(status.st_mode));
+        break;
+    default: {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), OldPlan);
+    }
+    }
+}
+
+const FaultCase FaultCases[] = {
+    {"FullDisk", Fault::FullDisk, "Filen %1 kunne ikke skrives færdig: der er ikke plads nok på drevet."},
+    {"SizeLimit", Fault::SizeLimit, "Filen %1 kunne ikke skrives færdig: "},
+    {"Pipe", Fault::Pipe, "%1 er ikke en almindelig fil"},
+    {"Socket", Fault::Socket, "%1 er ikke en almindelig fil"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintFault, ::testing::ValuesIn(FaultCases),
+                         [](const ::testing::TestParamInfo<FaultCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace

@@ -206,7 +206,19 @@ bool Driver::type(const QString& name, const QString& text) {
     w->setFocus(Qt::OtherFocusReason);
     settle();
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w, text);
+    // Each character arrives as a key press that carries it as its text, as an
+    // input method delivers Greek, emoji or a combining accent; QTest's own
+    // key codes cover Latin-1 only.
+    for (const char32_t c : text.toUcs4()) {
+        if (c <= 0xFF) {
+            QTest::keyClick(w, static_cast<char>(c));
+            continue;
+        }
+        const QString typed = QString::fromUcs4(&c, 1);
+        const auto keyCode = static_cast<Qt::Key>(QChar::toUpper(c));
+        QTest::sendKeyEvent(QTest::Press, w, keyCode, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, keyCode, typed, Qt::NoModifier);
+    }
     QTest::keyClick(w, Qt::Key_Return);
     return true;
 }

@@ -125,7 +125,7 @@ QString dumpMainWindow(const TBasisForm& window) {
     o.integer("width", client->width() + TBasisForm::FrameWidth);
     o.integer("height", client->height() + TBasisForm::FrameHeight);
     o.boolean("visible", window.isVisible()).boolean("enabled", window.isEnabled());
-    o.str("caption", window.windowTitle());
+    o.str("caption", captionOfTitleText(window.windowTitle()));
     o.str("colour", colourOf(client, QPalette::Window)).raw("font", fontOf(client, QPalette::WindowText));
     return o.text();
 }

@@ -188,9 +188,9 @@ void ModalWatcher::handle(QWidget* w) {
     }
 
     JsonObject line;
-    line.str("modal", kindName(kind)).str("name", w->objectName()).str("caption", w->windowTitle());
+    line.str("modal", kindName(kind)).str("name", w->objectName()).str("caption", captionOfTitleText(w->windowTitle()));
     if (auto* box = qobject_cast<QMessageBox*>(w)) line.str("text", box->text());
-    if (auto* input = qobject_cast<QInputDialog*>(w)) line.str("text", input->labelText());
+    if (auto* input = qobject_cast<QInputDialog*>(w)) line.str("text", captionOfMenuText(input->labelText()));
     if (kind == ModalKind::Window) {
         line.str("colour", colourName(toColour(w->palette().color(QPalette::Active, QPalette::Window))));
         QStringList controls;
