@@ -10,6 +10,7 @@ using namespace subject;
 void ChoiceSteps::takeBlock(BlockRow row, SubjectIndex subject) {
     std::uint8_t& used = state.blocksUsed(row);
     ++used;
+    if (used <= 3) state.BlockHolders[static_cast<std::size_t>(row)][used - 1u] = subject;
     ShowBlock(subject, row, used, true);
 }
 
@@ -26,6 +27,7 @@ void ChoiceSteps::emptyLastBlock(BlockRow row) {
     std::uint8_t& used = state.blocksUsed(row);
     if (used == 0) return;  // nothing left to give back in this row
     ShowBlock(0, row, used, false);
+    if (used <= 3) state.BlockHolders[static_cast<std::size_t>(row)][used - 1u] = NoSubject;
     --used;
 }
 

@@ -80,17 +80,24 @@ void ChoiceSteps::CheckScienceUpgrade() {
         (continuationAtB && (beginnersAtA >= 2 || (beginnersAtA >= 1 && state.PlanA.contains(Latin)))) ||
         SubjectCount(state.PlanA & languages) >= 3;
     if (threeLanguages && !state.LanguageRuleApplied) {
-        // Two C blocks go back for one B block, once in a plan; the slots keep their texts.
+        // Two C blocks go back for one B block, once in a plan. The freed C slots show as free,
+        // and the subject that held the last of them holds the B block.
         if (state.CBlocksUsed < 2) decided.LanguageRuleFewCBlocks = true;
         const auto cBlocks = std::min<std::uint8_t>(state.CBlocksUsed, 2);
-        state.CBlocksUsed = static_cast<std::uint8_t>(state.CBlocksUsed - cBlocks);
-        ++state.BBlocksUsed;
+        std::array<SubjectIndex, 2> holders{NoSubject, NoSubject};
+        for (std::size_t k = 0; k < cBlocks; ++k) {
+            const std::uint8_t slot = state.CBlocksUsed;
+            if (slot <= 3) holders[k] = state.BlockHolders[static_cast<std::size_t>(BlockRow::C)][slot - 1u];
+            emptyLastBlock(BlockRow::C);
+        }
+        takeBlock(BlockRow::B, holders[0]);
         state.LanguageRuleApplied = true;
         // The pick being handled brought in the third language: undoing it takes the rule back.
         if (!state.UndoLogEmpty()) {
             UndoExtras& extras = state.UndoLogExtras[state.UndoCount - 1u];
             extras.LanguageRule = true;
             extras.LanguageRuleCBlocks = cBlocks;
+            extras.LanguageRuleHolders = holders;
         }
     }
     const bool classical = state.PlanA.contains(Graesk) && state.PlanA.contains(Latin) && state.BeginnerLanguageChosen;

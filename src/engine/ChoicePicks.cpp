@@ -48,10 +48,11 @@ void ChoiceSteps::ComboBoxClick() {
     RefreshPlanView();
 }
 
-void ChoiceSteps::record(const Pick& pick, UndoRecord r) {
+void ChoiceSteps::record(const Pick& pick, UndoRecord r, UndoExtras extras) {
     r.PickStep = state.ChoiceStep;
     r.PickSubject = pick.subject;
-    state.PushUndoRecord(r, {.ChosenBefore = pick.chosenBefore});
+    extras.ChosenBefore = pick.chosenBefore;
+    state.PushUndoRecord(r, extras);
 }
 
 // The open subject counts as a direction subject: it is neither the pupil's own choice nor undone.
@@ -61,8 +62,7 @@ void ChoiceSteps::pickThirdSubject(const Pick& pick, const Text& line) {
     state.DirectionSciences =
         ParseSubjectPair(DirectionNaturalScienceText(profile, state.SelectedArea, direction, line));
     state.FixedArtSubject =
-        state.FixedArtSubject |
-        DirectionArtSubjectSet(profile, state.SelectedArea, direction, line, state.PlanC);
+        state.FixedArtSubject | DirectionArtSubjectSet(profile, state.SelectedArea, direction, line, state.PlanC);
     state.DirectionSubjects.add(s);
     PlaceSubject(s, state.PickedLevel);
     state.PlanSummary += nameAndLevel(s, state.PickedLevel, U"  ") + Text(EntrySeparator);
@@ -191,13 +191,16 @@ void ChoiceSteps::pickElectiveAtA(const Pick& pick) {
 // Neither takes or gives back a block; the record's block fields are fixed values.
 void ChoiceSteps::pickReplaceUpgrade(const Pick& pick) {
     const SubjectIndex s = pick.subject;
+    // Undo takes Latin out again only when this pick brought it in.
+    const bool latinAdded = !(state.PlanA | state.PlanB | state.PlanC).contains(Latin);
     state.ChosenSubjects.remove(s);
     state.ChosenSubjects.add(Latin);
     state.PlanC.add(s);
     state.PlanC.add(Latin);
     state.PlanB.remove(s);
     state.UpgradedToB.remove(s);
-    record(pick, {.NewLevel = LevelC, .FromLevel = LevelB, .BlockCount = 1, .BlockRow1 = BlockRow::B});
+    record(pick, {.NewLevel = LevelC, .FromLevel = LevelB, .BlockCount = 1, .BlockRow1 = BlockRow::B},
+           {.LatinAdded = latinAdded});
     OfferExtraCChoice();
 }
 

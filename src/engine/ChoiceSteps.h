@@ -158,7 +158,7 @@ private:
     void pickElectiveAtA(const Pick& pick);
     void pickReplaceUpgrade(const Pick& pick);
     void pickExtraC(const Pick& pick);
-    void record(const Pick& pick, UndoRecord record);
+    void record(const Pick& pick, UndoRecord record, UndoExtras extras = {});
 
     void undoElective(const UndoRecord& r, bool chosenBefore);
     // Gives the own-choice marking of a raised subject back as it was before the pick.

@@ -33,8 +33,7 @@ void ChoiceSteps::StudieretningComboBoxClick() {
     state.PlanSummary = Text(8, U' ');
     settings.PlanOnScreen = true;
 
-    state.FixedArtSubject =
-        DirectionArtSubjectSet(profile, state.SelectedArea, direction, U"", state.PlanC);
+    state.FixedArtSubject = DirectionArtSubjectSet(profile, state.SelectedArea, direction, U"", state.PlanC);
     for (std::size_t k = 0; k < static_cast<std::size_t>(state.DirectionItemCount); ++k) {
         const SubjectIndex s = state.DirectionItemSubjects[k];
         const Level level = state.DirectionItemLevels[k];

@@ -14,6 +14,7 @@ void PlanningState::ResetPlan() {
     ABlocksUsed = 0;
     BBlocksUsed = 0;
     CBlocksUsed = 0;
+    BlockHolders = NoBlockHolders;
 }
 
 void PlanningState::PushUndoRecord(const UndoRecord& record, const UndoExtras& extras) {

@@ -49,15 +49,25 @@ struct UndoRecord {
 struct UndoExtras {
     // The picked subject was the pupil's own choice already, so undoing a raise keeps that marking.
     bool ChosenBefore = false;
-    // The three-language block rule applied while the pick was handled: the C blocks it gave back.
+    // The three-language block rule applied while the pick was handled: the C blocks it gave
+    // back and the subjects that held them, the last one first.
     bool LanguageRule = false;
     std::uint8_t LanguageRuleCBlocks = 0;
+    std::array<SubjectIndex, 2> LanguageRuleHolders{NoSubject, NoSubject};
+    // The three-language option put Latin into the plan (it was not there before).
+    bool LatinAdded = false;
     friend bool operator==(const UndoExtras&, const UndoExtras&) = default;
 };
 
 // Room for every record a choice sequence can write: each pick beyond the four
 // free ones takes at least one of the eight blocks.
 inline constexpr int UndoLogCapacity = 32;
+
+inline constexpr std::array<std::array<SubjectIndex, 3>, 3> NoBlockHolders{{
+    {NoSubject, NoSubject, NoSubject},
+    {NoSubject, NoSubject, NoSubject},
+    {NoSubject, NoSubject, NoSubject},
+}};
 
 struct PlanningState {
     // The plan by level; a subject is in at most one of them.
@@ -72,8 +82,10 @@ struct PlanningState {
     SubjectSet DirectionSciences;
     Text PlanSummary;
 
-    // The block ledger.
+    // The block ledger, and the subject that holds each shown block ([row][slot - 1]).
     std::uint8_t ABlocksUsed = 0, BBlocksUsed = 0, CBlocksUsed = 0;
+    using BlockHolderTable = std::array<std::array<SubjectIndex, 3>, 3>;
+    BlockHolderTable BlockHolders = NoBlockHolders;
 
     // The choice bookkeeping.
     Step ChoiceStep = Step::ThirdSubject;

@@ -59,7 +59,7 @@ void ChoiceSteps::UndoLastChoice() {
         state.ChosenSubjects.add(s);
         state.PlanB.add(s);
         state.PlanC.remove(s);
-        if (!state.DirectionSubjects.contains(Latin)) state.PlanC.remove(Latin);
+        if (extras.LatinAdded) state.PlanC.remove(Latin);
         state.UpgradedToB.add(s);
         break;
     case Step::ExtraC:
@@ -73,8 +73,9 @@ void ChoiceSteps::UndoLastChoice() {
     state.UndoLogExtras[state.UndoCount] = {};
     if (extras.LanguageRule) {
         // The pick brought in the third language: its block rule goes with it.
-        state.CBlocksUsed = static_cast<std::uint8_t>(state.CBlocksUsed + extras.LanguageRuleCBlocks);
-        --state.BBlocksUsed;
+        emptyLastBlock(BlockRow::B);
+        for (std::size_t k = extras.LanguageRuleCBlocks; k-- > 0;)
+            takeBlock(BlockRow::C, extras.LanguageRuleHolders[k]);
         state.LanguageRuleApplied = false;
     }
     reopenStep(r.PickStep);

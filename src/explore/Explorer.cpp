@@ -3,8 +3,8 @@
 #include "engine/ChoiceEngine.h"
 
 #include <algorithm>
-#include <span>
 #include <deque>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -81,8 +81,7 @@ std::string stateKey(const Session& s) {
                            p.SciencesAboveC, p.UpgradedToB, p.UpgradedScience})
         append(key, set.bits());
     append(key, static_cast<std::uint64_t>(p.ABlocksUsed) | static_cast<std::uint64_t>(p.BBlocksUsed) << 8 |
-                    static_cast<std::uint64_t>(p.CBlocksUsed) << 16 |
-                    static_cast<std::uint64_t>(p.ChoiceStep) << 24 |
+                    static_cast<std::uint64_t>(p.CBlocksUsed) << 16 | static_cast<std::uint64_t>(p.ChoiceStep) << 24 |
                     static_cast<std::uint64_t>(p.BeginnerLanguageChosen) << 32 |
                     static_cast<std::uint64_t>(p.LanguageAtAPlaced) << 33 |
                     static_cast<std::uint64_t>(p.LanguageRuleApplied) << 34 |
@@ -94,9 +93,8 @@ std::string stateKey(const Session& s) {
         const UndoExtras& x = p.UndoLogExtras[k];
         append(key, static_cast<std::uint64_t>(r.PickStep) | static_cast<std::uint64_t>(r.PickSubject) << 8 |
                         static_cast<std::uint64_t>(r.NewLevel) << 16 | static_cast<std::uint64_t>(r.FromLevel) << 24 |
-                        static_cast<std::uint64_t>(r.BlockCount) << 32 |
-                        static_cast<std::uint64_t>(r.BlockRow1) << 40 | static_cast<std::uint64_t>(r.BlockRow2) << 44 |
-                        static_cast<std::uint64_t>(r.BlockRow3) << 48 |
+                        static_cast<std::uint64_t>(r.BlockCount) << 32 | static_cast<std::uint64_t>(r.BlockRow1) << 40 |
+                        static_cast<std::uint64_t>(r.BlockRow2) << 44 | static_cast<std::uint64_t>(r.BlockRow3) << 48 |
                         static_cast<std::uint64_t>(x.ChosenBefore) << 52 |
                         static_cast<std::uint64_t>(x.LanguageRuleCBlocks) << 56);
     }
@@ -250,7 +248,8 @@ private:
 
     static bool shownTwice(const MainWindowModel& w) {
         std::vector<TextView> shown;
-        for (auto row : {std::span<const Ctl>(PlanRowA), std::span<const Ctl>(PlanRowB), std::span<const Ctl>(PlanRowC)})
+        for (auto row :
+             {std::span<const Ctl>(PlanRowA), std::span<const Ctl>(PlanRowB), std::span<const Ctl>(PlanRowC)})
             for (Ctl id : row)
                 if (w[id].visible && !w[id].text.empty()) shown.push_back(w[id].text);
         std::sort(shown.begin(), shown.end());

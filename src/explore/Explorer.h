@@ -27,14 +27,14 @@ using Path = std::vector<Action>;
 
 enum class FaultKind : std::uint8_t {
     // Errors: a pupil on this path is stuck or gets a wrong plan.
-    EmptyStep,          // a step opens with an empty list
-    Stuck,              // no step is open and the plan is not finished
-    BlocksNotEight,     // a finished plan does not use exactly the eight blocks
-    CounterPastRow,     // a block counter past its row
-    UndoLogFull,        // the undo log past its capacity
-    SubjectTwice,       // a subject at two levels, or shown twice
-    TooManyC,           // more C subjects than the C row can show
-    UndoNotBack,        // undo right after a pick does not give the plan back
+    EmptyStep,       // a step opens with an empty list
+    Stuck,           // no step is open and the plan is not finished
+    BlocksNotEight,  // a finished plan does not use exactly the eight blocks
+    CounterPastRow,  // a block counter past its row
+    UndoLogFull,     // the undo log past its capacity
+    SubjectTwice,    // a subject at two levels, or shown twice
+    TooManyC,        // more C subjects than the C row can show
+    UndoNotBack,     // undo right after a pick does not give the plan back
     // Warnings: situations the rules leave open and this program decided.
     ManyHeldSciences,
     LanguageRuleFewCBlocks,

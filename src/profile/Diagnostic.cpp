@@ -52,6 +52,28 @@ const char* problemCode(Problem problem) {
         return "area-without-direction";
     case Problem::SchoolNameNotStorable:
         return "school-name-not-storable";
+    case Problem::PathEmptyStep:
+        return "path-empty-step";
+    case Problem::PathStuck:
+        return "path-stuck";
+    case Problem::PathBlocksNotEight:
+        return "path-blocks-not-eight";
+    case Problem::PathCounterPastRow:
+        return "path-counter-past-row";
+    case Problem::PathUndoLogFull:
+        return "path-undo-log-full";
+    case Problem::PathSubjectTwice:
+        return "path-subject-twice";
+    case Problem::PathTooManyC:
+        return "path-too-many-c";
+    case Problem::PathUndoNotBack:
+        return "path-undo-not-back";
+    case Problem::PathManyHeldSciences:
+        return "path-many-held-sciences";
+    case Problem::PathLanguageRuleFewCBlocks:
+        return "path-language-rule-few-c-blocks";
+    case Problem::PathPickWithoutBlock:
+        return "path-pick-without-block";
     }
     return "unknown";
 }

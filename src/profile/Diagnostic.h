@@ -43,6 +43,18 @@ enum class Problem {
     DirectionAfterEmptySlot,
     AreaWithoutDirection,
     SchoolNameNotStorable,
+    // Found on a pupil's path through the program (the walk of every path).
+    PathEmptyStep,
+    PathStuck,
+    PathBlocksNotEight,
+    PathCounterPastRow,
+    PathUndoLogFull,
+    PathSubjectTwice,
+    PathTooManyC,
+    PathUndoNotBack,
+    PathManyHeldSciences,
+    PathLanguageRuleFewCBlocks,
+    PathPickWithoutBlock,
 };
 
 struct Diagnostic {

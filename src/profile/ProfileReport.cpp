@@ -79,7 +79,7 @@ std::string textReport(std::string_view fileName, const Diagnostics& diagnostics
     return report;
 }
 
-std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics) {
+std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics, std::string_view extraMembers) {
     const Diagnostics sorted = worstFirst(diagnostics);
     std::string json = "{\"file\": " + jsonString(fileName) + ", \"status\": " + std::to_string(exitStatus(sorted)) +
                        ", \"errors\": " + std::to_string(countOf(sorted, Severity::Error)) +
@@ -91,7 +91,7 @@ std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics
                 (d.severity == Severity::Error ? "error" : "warning") + "\", \"kind\": \"" + problemCode(d.problem) +
                 "\", \"message\": " + jsonString(d.message) + ", \"hint\": " + jsonString(d.hint) + "}";
     }
-    return json + "]}\n";
+    return json + "]" + std::string(extraMembers) + "}\n";
 }
 
 }  // namespace fagmosaik

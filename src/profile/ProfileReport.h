@@ -14,6 +14,7 @@ namespace fagmosaik {
 inline constexpr std::size_t MaxReportedProblems = 100;
 
 std::string textReport(std::string_view fileName, const Diagnostics& diagnostics);
-std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics);
+// extraMembers: more members of the object, each written as ", \"name\": value".
+std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics, std::string_view extraMembers = {});
 
 }  // namespace fagmosaik

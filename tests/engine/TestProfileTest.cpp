@@ -578,7 +578,7 @@ TEST_P(ThreeLanguageBlockRule, GivesTwoCBlocksForOneBBlock) {
     EXPECT_EQ(state.UndoCount, c.records);
     EXPECT_EQ(state.ChoiceStep, c.step);
     EXPECT_EQ(instruction(), c.instruction);
-    // The rule changes no block edit.
+    // The C slots the rule frees show as free.
     EXPECT_EQ(blockText(Ctl::CBlok1Edit), c.cSlots[0]);
     EXPECT_EQ(blockText(Ctl::CBlok2Edit), c.cSlots[1]);
     EXPECT_EQ(blockText(Ctl::CBlok3Edit), c.cSlots[2]);
@@ -596,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       Step::Elective,
                       InstrFromC,
-                      {U"Italiensk", U"Tysk Fortsætter", U"Biologi"}},
+                      {U"Italiensk", U"Tysk Fortsætter", U""}},
         // 2/3/4 before the rule.
         BlockRuleCase{"ThreeLanguagesAtA",
                       0,
@@ -606,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       Step::Elective,
                       InstrFromC,
-                      {U"Italiensk", U"Russisk", U"Biologi"}},
+                      {U"Italiensk", U"Russisk", U""}},
         // 2/1/3 before the rule; the continuation language comes from the language step.
         BlockRuleCase{"BeginnerAndLatinAtAContinuationAtB",
                       0,
@@ -616,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       Step::Elective,
                       InstrFromC,
-                      {U"Latin", U"Biologi", U"Naturgeografi"}},
+                      {U"Latin", U"", U""}},
         // Engelsk is not one of the rule's languages: no rule (2/2/3 stays), and the upgrade step opens.
         BlockRuleCase{"EngelskDoesNotCount",
                       1,

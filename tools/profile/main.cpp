@@ -1,15 +1,22 @@
 // fagmosaik-profile: the counsellor's tool for a school profile file.
 //
 //   fagmosaik-profile check [--json] FIL
+//   fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]
+//   fagmosaik-profile levels FIL [--format text|markdown|html]
 //
-// Reads and checks the file and reports every problem with its place in the file.
-// Exit status: 0 no errors, 1 errors found, 2 the file cannot be read or parsed.
+// check reads and checks the file, walks every path a pupil can take with it, and
+// reports every problem with its place in the file. Exit status: 0 no errors,
+// 1 errors found, 2 the file cannot be read or parsed (also for a wrong command).
 
+#include "Overview.h"
+#include "PathCheck.h"
 #include "profile/ProfileChecks.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileReport.h"
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,16 +26,95 @@ namespace {
 
 constexpr const char* Usage =
     "brug: fagmosaik-profile check [--json] FIL\n"
-    "  check   læser og tjekker skoleprofilen FIL og melder hver fejl med linje og kolonne\n"
+    "      fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]\n"
+    "      fagmosaik-profile levels FIL [--format text|markdown|html]\n"
+    "  check   læser og tjekker skoleprofilen FIL, prøver alle elevernes veje gennem programmet\n"
+    "          og melder hver fejl med linje og kolonne\n"
     "  --json  samme rapport som JSON, til andre programmer\n"
+    "  plans   hver studieretnings forskellige færdige planer, hver med en korteste vej af valg\n"
+    "  levels  for hver studieretning: de fag, planerne kan have, og på hvilke niveauer\n"
     "Afslutningskode: 0 ingen fejl, 1 fejl fundet, 2 filen kan ikke læses eller forstås.\n";
 
-// Every check of a read profile. The walk of every pupil's path through the program
-// joins here, after the static checks, for a profile that passed them.
-Diagnostics checkAll(const std::string& path) {
-    ProfileReadResult read = readProfileFile(path);
-    if (read.document) checkProfile(*read.document, read.diagnostics);
-    return std::move(read.diagnostics);
+int usageError() {
+    std::cerr << Usage;
+    return 2;
+}
+
+struct Checked {
+    ProfileReadResult read;
+    explore::Report walk;
+};
+
+// Every check of a profile: the static ones, then the walk of every pupil's path
+// for a profile that passed them.
+Checked checkAll(const std::string& path) {
+    Checked checked{readProfileFile(path), {}};
+    ProfileReadResult& read = checked.read;
+    if (!read.document) return checked;
+    checkProfile(*read.document, read.diagnostics);
+    if (exitStatus(read.diagnostics) != 0) return checked;
+    checked.walk = explore::exploreProfile(profileToWalk(*read.document));
+    addPathDiagnostics(*read.document, checked.walk, read.diagnostics);
+    return checked;
+}
+
+int check(const std::vector<std::string>& args) {
+    const bool json = args.size() == 2 && args[0] == "--json";
+    if (!(args.size() == 1 || json)) return usageError();
+    const std::string& path = args.back();
+    const Checked checked = checkAll(path);
+    const Diagnostics& diagnostics = checked.read.diagnostics;
+    if (json) {
+        std::cout << jsonReport(path, diagnostics, ", \"directions\": " + summaryJson(checked.walk));
+    } else {
+        std::cout << textReport(path, diagnostics);
+        if (!checked.walk.directions.empty()) std::cout << summaryText(checked.walk);
+    }
+    return exitStatus(diagnostics);
+}
+
+// plans and levels: FIL first, then options with a value each.
+int overview(const std::string& command, const std::vector<std::string>& args) {
+    if (args.empty() || args[0].starts_with("--") || args.size() % 2 == 0) return usageError();
+    std::map<std::string, std::string> options;
+    for (std::size_t i = 1; i + 1 < args.size(); i += 2) options[args[i]] = args[i + 1];
+    const bool plans = command == "plans";
+    Format format = Format::Plain;
+    std::optional<Text> direction;
+    for (const auto& [option, value] : options) {
+        if (option == "--format") {
+            if (value == "text")
+                format = Format::Plain;
+            else if (value == "markdown")
+                format = Format::Markdown;
+            else if (value == "csv" && plans)
+                format = Format::Csv;
+            else if (value == "html" && !plans)
+                format = Format::Html;
+            else
+                return usageError();
+        } else if (option == "--direction" && plans) {
+            direction = fromUtf8(value);
+        } else {
+            return usageError();
+        }
+    }
+    const Checked checked = checkAll(args[0]);
+    const int status = exitStatus(checked.read.diagnostics);
+    if (status != 0) {
+        // Overviews of a faulty profile would mislead: the report says what to mend first.
+        std::cerr << textReport(args[0], checked.read.diagnostics);
+        return status;
+    }
+    const SchoolProfile profile = profileToWalk(*checked.read.document);
+    if (direction && std::none_of(checked.walk.directions.begin(), checked.walk.directions.end(),
+                                  [&](const explore::DirectionReport& d) { return d.direction == *direction; })) {
+        std::cerr << args[0] << ": fejl: ingen studieretning hedder \"" << toUtf8(*direction) << "\"\n";
+        return 1;
+    }
+    std::cout << (plans ? plansReport(profile, checked.walk, direction, format)
+                        : levelsReport(profile, checked.walk, format));
+    return 0;
 }
 
 }  // namespace
@@ -39,13 +125,9 @@ int main(int argc, char** argv) {
         std::cout << Usage;
         return 0;
     }
-    const bool json = args.size() == 3 && args[1] == "--json";
-    if (args.empty() || args[0] != "check" || !(args.size() == 2 || json)) {
-        std::cerr << Usage;
-        return 2;
-    }
-    const std::string& path = args.back();
-    const Diagnostics diagnostics = checkAll(path);
-    std::cout << (json ? jsonReport(path, diagnostics) : textReport(path, diagnostics));
-    return exitStatus(diagnostics);
+    if (args.empty()) return usageError();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "check") return check(rest);
+    if (args[0] == "plans" || args[0] == "levels") return overview(args[0], rest);
+    return usageError();
 }

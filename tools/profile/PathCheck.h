@@ -1,0 +1,27 @@
+#pragma once
+// The walk of every pupil's path, told to the counsellor: each fault as a
+// diagnostic at the direction it was found in, with the path that reaches it in
+// the pupil's words, and a summary of every direction.
+
+#include "explore/Explorer.h"
+#include "profile/Diagnostic.h"
+#include "profile/ProfileFile.h"
+
+#include <string>
+
+namespace fagmosaik {
+
+// The profile as the program would be built from it. The document must outlive it.
+SchoolProfile profileToWalk(const ProfileDocument& document);
+
+// Appends a diagnostic for every fault of the walk.
+void addPathDiagnostics(const ProfileDocument& document, const explore::Report& report, Diagnostics& diagnostics);
+
+// A path as the pupil walks it: "Naturvidenskabelige › Biologi A - … › Musik › Fortryd valg".
+std::string pathText(const explore::Path& path);
+
+// The summary of every direction, for a person and as a JSON array.
+std::string summaryText(const explore::Report& report);
+std::string summaryJson(const explore::Report& report);
+
+}  // namespace fagmosaik
