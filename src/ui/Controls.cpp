@@ -8,8 +8,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -80,6 +78,10 @@ bool TComboBox::event(QEvent* event) {
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        event->ignore();
+        return;
+    }
     const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
     switch (event->key()) {
     case Qt::Key_Up:
@@ -177,11 +179,10 @@ void TPanel::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(inside, Qt::AlignCenter, m_caption);
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = inside.adjusted(2, 2, -2, -2);
-        focus.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // A dotted frame inside the bevel, as a focused button shows it; drawn
+        // here, since the style would draw it only after keyboard use.
+        painter.setPen(QPen(painter.pen().color(), 1, Qt::DotLine));
+        painter.drawRect(inside.adjusted(2, 2, -3, -3));
     }
 }
 

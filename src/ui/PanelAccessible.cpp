@@ -21,6 +21,11 @@ public:
         return s;
     }
 
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return panel()->caption();
+        return QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override {
         QStringList names;
         if (widget()->isEnabled()) names << pressAction();
