@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "PanelAccessible.h"
+#include "AccessibleControls.h"
 
 #include <qdrawutil.h>
 #include <QKeyEvent>
@@ -54,6 +54,7 @@ public:
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    installControlAccessibility();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -147,7 +148,7 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 }
 
 TPanel::TPanel(QWidget* parent) : QAbstractButton(parent) {
-    installPanelAccessibility();
+    installControlAccessibility();
     setFocusPolicy(Qt::TabFocus);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);

@@ -22,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace fagmosaik {
 
@@ -120,6 +121,11 @@ TBasisForm::TBasisForm(const SchoolProfile& profile, QWidget* parent)
 }
 
 TBasisForm::~TBasisForm() = default;
+
+void TBasisForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) activateWindow();
+}
 
 void TBasisForm::attachWindows(TOmprogrammetForm* omprogrammetForm, TValgfagsform* valgfagsform,
                                TVejledningsform* vejledningsform, TOKBottomDlg* okBottomDlg) {

@@ -74,6 +74,10 @@ public slots:
     void Fortrydvalg1Click();
     void Print1Click();
 
+protected:
+    // Asks for the keyboard when shown, also where no window manager gives it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
     void createMenu();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -167,6 +168,23 @@ TEST(ComboBox, TypingIsReportedAsTypingNotAsPick) {
     f.typeText("Mu");
     EXPECT_EQ(f.picks, 0);
     EXPECT_EQ(typed.last(), QStringLiteral("Mu"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComboBox, ScreenReaderHearsItsHeadingAsNameItsTextAsValueAndWhetherItIsOpen) {
+    Fixture f;
+    f.combo->setAccessibleName(QStringLiteral("Sprogvalg"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.combo);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Sprogvalg"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Vælg her"));
+    EXPECT_TRUE(accessible->state().collapsed);
+    QTest::keyClick(f.combo, Qt::Key_Down);
+    EXPECT_TRUE(accessible->state().expanded);
 }
 
 }  // namespace
