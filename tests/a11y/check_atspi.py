@@ -53,7 +53,10 @@ def start_xvfb(processes):
             raise Failure("Xvfb ended before reporting a display")
         number += chunk
     os.close(read_end)
-    return ":" + number.decode().strip()
+    display = ":" + number.decode().strip()
+    wait_for("the X server on " + display, lambda: subprocess.run(
+        ["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
+    return display
 
 
 def start_session_bus():
@@ -77,10 +80,15 @@ def wait_for(what, probe):
         time.sleep(0.1)
 
 
-def run_checks(pyatspi):
+def run_checks(pyatspi, program):
     desktop = pyatspi.Registry.getDesktop(0)
-    app = wait_for("the program on the accessibility bus",
-                   lambda: next((a for a in desktop if a is not None and a.name == "fagmosaik"), None))
+
+    def started():
+        if program.poll() is not None:
+            raise Failure("the program ended with %d before it was seen" % program.returncode)
+        return next((a for a in desktop if a is not None and a.name == "fagmosaik"), None)
+
+    app = wait_for("the program on the accessibility bus", started)
 
     def nodes(node):
         yield node
@@ -169,7 +177,7 @@ def main():
         processes.append(program)
         # Imported only now: pyatspi finds the accessibility bus through the session bus.
         import pyatspi
-        run_checks(pyatspi)
+        run_checks(pyatspi, program)
         if program.poll() is not None:
             raise Failure("the program ended with %d" % program.returncode)
         print("ok")
