@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include "AccessibleControls.h"
+
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -23,6 +26,17 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(p);
 }
 
+void drawFocusRing(QPainter& painter, const QRect& bounds, const QPalette& palette) {
+    constexpr int Width = 2;
+    painter.save();
+    painter.setPen(
+        QPen(palette.color(QPalette::Active, QPalette::Highlight), Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // A pen of width 2 on a rectangle one pixel inside covers the outer two pixels.
+    painter.drawRect(QRectF(bounds).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+    painter.restore();
+}
+
 namespace {
 
 // Rows of the drop-down list are 19 pixels high, as designed.
@@ -40,6 +54,7 @@ public:
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    installControlAccessibility();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -56,29 +71,33 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this] { emit picked(); });
 }
 
-void TComboBox::pickByStep(int step) {
-    if (count() == 0) return;
-    const int current = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const int next = current < 0 ? 0 : current + step;
-    if (next < 0 || next >= count() || next == current) return;
-    setCurrentIndex(next);
-    emit picked();
+bool TComboBox::event(QEvent* event) {
+    // Left unaccepted, the key goes on to the window's shortcut.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+        return true;
+    return QComboBox::event(event);
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        event->ignore();
+        return;
+    }
     const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
+        // Qt would pick the next item at once; the list opens instead, where
+        // the arrows only move the highlight until Return or a click picks.
         if (plain) {
-            pickByStep(event->key() == Qt::Key_Down ? 1 : -1);
+            showPopup();
             event->accept();
             return;
         }
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        // Qt would pick with these; the closed box only picks with the arrow keys.
+        // Qt would pick with these too.
         event->accept();
         return;
     default:
@@ -91,10 +110,55 @@ void TComboBox::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
+void TComboBox::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    drawFocusRing(painter, rect(), palette());
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    drawFocusRing(painter, rect(), palette());
+}
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+}
+
+bool TMemo::event(QEvent* event) {
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        drawFocusRing(painter, rect(), palette());
+    }
+    return handled;
+}
+
+void TMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    update();
+}
+
+void TMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    update();
+}
+
+TPanel::TPanel(QWidget* parent) : QAbstractButton(parent) {
+    installControlAccessibility();
+    setFocusPolicy(Qt::TabFocus);
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    // The keyboard and the accessible press go through the button's own click,
+    // which reports pressed, then clicked: the same order as the mouse below.
+    connect(this, &QAbstractButton::pressed, this, &TPanel::mouseDown);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        emit clicked();
+        emit mouseUp();
+    });
 }
 
 void TPanel::setCaption(const QString& caption) {
@@ -106,19 +170,28 @@ void TPanel::setCaption(const QString& caption) {
 void TPanel::setLowered(bool lowered) {
     if (lowered == m_lowered) return;
     m_lowered = lowered;
-    setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
+    update();
 }
 
-void TPanel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), palette(), m_lowered, 1);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(contentsRect(), Qt::AlignCenter, m_caption);
+    painter.drawText(inside, Qt::AlignCenter, m_caption);
+    if (hasFocus()) {
+        // A dotted frame inside the bevel, as a focused button shows it; drawn
+        // here, since the style would draw it only after keyboard use.
+        painter.setPen(QPen(painter.pen().color(), 1, Qt::DotLine));
+        painter.drawRect(inside.adjusted(2, 2, -3, -3));
+    }
 }
 
+// The mouse is handled here rather than by the button: a release outside the
+// panel still reports mouse up, and a click comes before it.
 void TPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        QFrame::mousePressEvent(event);
+        event->ignore();
         return;
     }
     m_pressed = true;
@@ -127,13 +200,24 @@ void TPanel::mousePressEvent(QMouseEvent* event) {
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressed) {
-        QFrame::mouseReleaseEvent(event);
+        event->ignore();
         return;
     }
     m_pressed = false;
     if (rect().contains(event->position().toPoint())) emit clicked();
     emit mouseUp();
 }
+
+void TPanel::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void TPanel::nextCheckState() {}
 
 TBevel::TBevel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -77,9 +77,22 @@ Font toFont(const QFont& font, Colour colour) {
     return f;
 }
 
-QString menuText(const QString& caption) {
-    QString text = caption;
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+QString menuText(const QString& caption, char32_t mnemonic) {
+    QString text;
+    bool marked = mnemonic == U'\0';
+    const QString letter = QString::fromUcs4(&mnemonic, 1);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            text += QLatin1String("&&");
+            continue;
+        }
+        if (!marked && QStringView(caption).mid(i, 1).compare(letter, Qt::CaseInsensitive) == 0) {
+            text += QLatin1Char('&');
+            marked = true;
+        }
+        text += caption[i];
+    }
+    return text;
 }
 
 QString captionOfMenuText(const QString& text) {
@@ -99,6 +112,18 @@ QString titleText(const QString& caption) {
 QString captionOfTitleText(const QString& text) {
     QString caption = text;
     return caption.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+}
+
+QString memoText(const std::vector<Text>& lines) {
+    QString text;
+    for (const Text& line : lines) {
+        QString entry = toQString(line);
+        entry.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        entry.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text += entry;
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 }  // namespace fagmosaik

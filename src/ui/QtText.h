@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 namespace fagmosaik {
 
 QString toQString(TextView text);
@@ -37,14 +39,19 @@ QFont toQFontInPoints(const Font& font);
 // An oblique face counts as italic.
 Font toFont(const QFont& font, Colour colour);
 
-// Captions of menu items and of labels with a buddy: a lone '&' in a caption
-// is shown, not taken as a mnemonic.
-QString menuText(const QString& caption);
+// Captions of menu items and of labels with a buddy: a lone '&' in a caption is
+// shown, not taken as a mnemonic. The mnemonic, if given, underlines the first
+// occurrence of that letter in either case; a caption without it gets none.
+QString menuText(const QString& caption, char32_t mnemonic = U'\0');
 QString captionOfMenuText(const QString& text);
 
 // Window titles: a "[*]" in a caption is shown, not taken as the placeholder
 // of the window's modified mark.
 QString titleText(const QString& caption);
 QString captionOfTitleText(const QString& text);
+
+// A memo's entries one per line; an entry's own CR LF breaks it into more
+// lines. Every line ends in a line break, as in the design's memo.
+QString memoText(const std::vector<Text>& lines);
 
 }  // namespace fagmosaik

@@ -1,7 +1,9 @@
 #include "Studieretning.h"
 
+#include "AccessibleText.h"
 #include "Controls.h"
 #include "Dialog.h"
+#include "KeyboardAccess.h"
 #include "PlanPrinter.h"
 #include "QtText.h"
 #include "Unit2.h"
@@ -20,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace fagmosaik {
 
@@ -81,20 +84,6 @@ constexpr std::pair<Menu, WindowHandler> WindowMenuHandlers[] = {
     {Menu::Print1, &TBasisForm::Print1Click},
 };
 
-// A memo shows its entries one per line; an entry's own CR LF breaks it into
-// more lines. Every line ends in a line break, as in the design's memo.
-QString memoText(const std::vector<Text>& lines) {
-    QString text;
-    for (const Text& line : lines) {
-        QString entry = toQString(line);
-        entry.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        entry.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        text += entry;
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
 void renderFont(QWidget* w, const QFont& font) {
     if (w->font() != font) w->setFont(font);
 }
@@ -126,11 +115,17 @@ TBasisForm::TBasisForm(const SchoolProfile& profile, QWidget* parent)
 
     createControls();
     createMenu();
+    setUpKeyboard();
     connectHandlers();
     FormCreate();
 }
 
 TBasisForm::~TBasisForm() = default;
+
+void TBasisForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) activateWindow();
+}
 
 void TBasisForm::attachWindows(TOmprogrammetForm* omprogrammetForm, TValgfagsform* valgfagsform,
                                TVejledningsform* vejledningsform, TOKBottomDlg* okBottomDlg) {
@@ -156,7 +151,7 @@ void TBasisForm::createControls() {
             break;
         }
         case Kind::Edit: {
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new TEdit(parent);
             // Typing is kept in the model so that the program's next write shows as a change.
             connect(edit, &QLineEdit::textEdited, this,
                     [this, id](const QString& text) { m_session.setUserText(id, toText(text)); });
@@ -164,7 +159,7 @@ void TBasisForm::createControls() {
             break;
         }
         case Kind::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
+            auto* memo = new TMemo(parent);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -207,7 +202,7 @@ void TBasisForm::createMenu() {
     for (std::size_t i = 0; i < MenuItemCount; ++i) {
         const Menu id = static_cast<Menu>(i);
         const MenuItem& item = model()[id];
-        const QString text = menuText(toQString(item.caption));
+        const QString text = menuText(toQString(item.caption), mnemonicOf(id));
         QAction* action = nullptr;
         if (hasChildren(id)) {
             QMenu* menu =
@@ -225,6 +220,27 @@ void TBasisForm::createMenu() {
                             item.parent ? toQString(model()[*item.parent].name) : QStringLiteral("MainMenu1"));
         m_actions[i] = action;
     }
+}
+
+void TBasisForm::setUpKeyboard() {
+    for (QWidget* w : m_widgets)
+        if (w) w->setFocusPolicy(Qt::NoFocus);
+    const std::span<const Ctl> order = tabOrder();
+    for (Ctl id : order) {
+        QWidget* w = control(id);
+        // A panel takes the focus from Tab only, so that a click looks as it always did.
+        m_focusPolicies[static_cast<std::size_t>(id)] =
+            model()[id].kind == Kind::Panel ? Qt::TabFocus : Qt::StrongFocus;
+        w->setFocusPolicy(m_focusPolicies[static_cast<std::size_t>(id)]);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(control(order[i - 1]), control(order[i]));
+    // The pupil starts at the areas; taken when the window is first activated.
+    control(order.front())->setFocus(Qt::OtherFocusReason);
+    static_cast<QLabel*>(control(Ctl::Label4))->setBuddy(control(Ctl::StudieretningComboBox));
+    static_cast<QLabel*>(control(Ctl::Label2))->setBuddy(control(Ctl::ComboBox));
+    for (Ctl area : AreaPanels) static_cast<TPanel*>(control(area))->setCheckable(true);
+    // The band toggle is on or off; in the menu bar this shows no mark.
+    menuAction(Menu::Slvalgboksvisningtil1)->setCheckable(true);
 }
 
 void TBasisForm::connectHandlers() {
@@ -259,6 +275,7 @@ void TBasisForm::render() {
     for (std::size_t i = 1; i < ControlCount; ++i)
         if (m_widgets[i]) renderControl(static_cast<Ctl>(i));
     renderMenu();
+    renderFocus();
 }
 
 void TBasisForm::renderWindow() {
@@ -345,6 +362,8 @@ void TBasisForm::renderControl(Ctl id) {
         auto* panel = static_cast<TPanel*>(w);
         panel->setCaption(text);
         panel->setLowered(c.lowered);
+        // The chosen area is shown lowered; to a screen reader it is checked.
+        if (panel->isCheckable() && panel->isChecked() != c.lowered) panel->setChecked(c.lowered);
         renderFill(w, QPalette::Window, fill);
         renderTextColour(w, QPalette::WindowText, ink);
         break;
@@ -352,16 +371,50 @@ void TBasisForm::renderControl(Ctl id) {
     default:
         break;
     }
+    renderAccessibleText(id);
+}
+
+void TBasisForm::renderAccessibleText(Ctl id) {
+    QWidget* w = control(id);
+    const AccessibleText said = accessibleTextOf(m_session, id);
+    if (w->accessibleName() != said.name) w->setAccessibleName(said.name);
+    if (w->accessibleDescription() != said.description) w->setAccessibleDescription(said.description);
+}
+
+void TBasisForm::renderFocus() {
+    const Control& form = model()[Ctl::BasisForm];
+    const int clientWidth = form.width - FrameWidth, clientHeight = form.height - FrameHeight;
+    bool focusLost = false;
+    for (Ctl id : tabOrder()) {
+        QWidget* w = control(id);
+        const Qt::FocusPolicy policy = inClientArea(model(), id, clientWidth, clientHeight)
+                                           ? m_focusPolicies[static_cast<std::size_t>(id)]
+                                           : Qt::NoFocus;
+        if (w->focusPolicy() == policy) continue;
+        w->setFocusPolicy(policy);
+        focusLost = focusLost || (policy == Qt::NoFocus && w->hasFocus());
+    }
+    if (!focusLost) return;
+    for (Ctl id : tabOrder()) {
+        QWidget* w = control(id);
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(m_client) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TBasisForm::renderMenu() {
     for (std::size_t i = 0; i < MenuItemCount; ++i) {
-        const MenuItem& item = model()[static_cast<Menu>(i)];
+        const Menu id = static_cast<Menu>(i);
+        const MenuItem& item = model()[id];
         QAction* action = m_actions[i];
-        const QString text = menuText(toQString(item.caption));
+        const QString text = menuText(toQString(item.caption), mnemonicOf(id));
         if (action->text() != text) action->setText(text);
         if (action->isEnabled() != item.enabled) action->setEnabled(item.enabled);
     }
+    QAction* band = menuAction(Menu::Slvalgboksvisningtil1);
+    if (band->isChecked() != m_session.settings().BlockViewShown) band->setChecked(m_session.settings().BlockViewShown);
 }
 
 void TBasisForm::takePick(Ctl combo) {

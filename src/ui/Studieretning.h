@@ -74,13 +74,23 @@ public slots:
     void Fortrydvalg1Click();
     void Print1Click();
 
+protected:
+    // Asks for the keyboard when shown, also where no window manager gives it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
     void createMenu();
+    // Tab order, the controls that take no focus, headings tied to their boxes.
+    void setUpKeyboard();
     void connectHandlers();
     void renderWindow();
     void renderControl(Ctl id);
     void renderMenu();
+    // What a screen reader says about a control, from the session as shown.
+    void renderAccessibleText(Ctl id);
+    // Controls out of view leave the Tab order; the focus does not stay on one.
+    void renderFocus();
     // Takes the picked item of a combo box into the session before its handler runs.
     void takePick(Ctl combo);
     // Runs a handler of the engine on the session and shows the result.
@@ -94,6 +104,8 @@ private:
     QWidget* m_client = nullptr;
     std::array<QWidget*, ControlCount> m_widgets{};
     std::array<QAction*, MenuItemCount> m_actions{};
+    // The focus policy of each control in the Tab order while it is in view.
+    std::array<Qt::FocusPolicy, ControlCount> m_focusPolicies{};
 
     TOmprogrammetForm* m_omprogrammetForm = nullptr;
     TValgfagsform* m_valgfagsform = nullptr;

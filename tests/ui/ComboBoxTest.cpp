@@ -1,10 +1,12 @@
-// Only a pick from the list runs a combo box's handler; typing never does,
-// even typing that equals an item followed by Return or leaving the field.
+// Only a pick from the open list runs a combo box's handler; typing never
+// does, even typing that equals an item followed by Return or leaving the
+// field, and neither do the arrow keys on the closed box: they open the list.
 
 #include "ui/Controls.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -57,7 +59,8 @@ struct Case {
     const char* name;
     std::function<void(Fixture&)> act;
     int picks;
-    const char* text;  // the text field afterwards
+    const char* text;       // the text field afterwards
+    bool listOpen = false;  // the drop-down list afterwards
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -96,32 +99,42 @@ const Case Cases[] = {
          QTest::keyClick(f.combo, Qt::Key_Return);
      },
      0, "Fysik"},
-    {"DownFromPlaceholderPicksFirst", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Down); }, 1, "Billedkunst C"},
-    {"UpFromPlaceholderPicksFirst", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Up); }, 1, "Billedkunst C"},
-    {"DownTwice",
-     [](Fixture& f) {
-         QTest::keyClick(f.combo, Qt::Key_Down);
-         QTest::keyClick(f.combo, Qt::Key_Down);
-     },
-     2, "Musik C"},
-    {"DownAfterTypedItemMovesOn",
+    {"DownOnClosedBoxOpensList", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Down); }, 0, "Vælg her", true},
+    {"UpOnClosedBoxOpensList", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_Up); }, 0, "Vælg her", true},
+    {"DownAfterTypedItemOpensList",
      [](Fixture& f) {
          f.typeText("Musik C");
          QTest::keyClick(f.combo, Qt::Key_Down);
      },
-     1, "Dramatik C"},
-    {"DownPastLastPicksNothing",
-     [](Fixture& f) {
-         f.typeText("Dramatik C");
-         QTest::keyClick(f.combo, Qt::Key_Down);
-     },
-     0, "Dramatik C"},
-    {"UpAtFirstPicksNothingMore",
+     0, "Musik C", true},
+    {"ArrowsInOpenListMoveTheHighlightOnly",
      [](Fixture& f) {
          QTest::keyClick(f.combo, Qt::Key_Down);
-         QTest::keyClick(f.combo, Qt::Key_Up);
+         QTest::keyClick(f.combo->view(), Qt::Key_Down);
+         QTest::keyClick(f.combo->view(), Qt::Key_Down);
+         QTest::keyClick(f.combo->view(), Qt::Key_Up);
      },
-     1, "Billedkunst C"},
+     0, "Vælg her", true},
+    {"ReturnPicksTheHighlightedItem",
+     [](Fixture& f) {
+         QTest::keyClick(f.combo, Qt::Key_Down);
+         QTest::keyClick(f.combo->view(), Qt::Key_Down);
+         QTest::keyClick(f.combo->view(), Qt::Key_Return);
+     },
+     1, "Musik C"},
+    {"EscapeClosesTheListWithoutAPick",
+     [](Fixture& f) {
+         QTest::keyClick(f.combo, Qt::Key_Down);
+         QTest::keyClick(f.combo->view(), Qt::Key_Down);
+         QTest::keyClick(f.combo->view(), Qt::Key_Escape);
+     },
+     0, "Vælg her"},
+    {"CtrlZIsLeftToTheWindow",
+     [](Fixture& f) {
+         f.typeText("Mu");
+         QTest::keyClick(f.combo, Qt::Key_Z, Qt::ControlModifier);
+     },
+     0, "Mu"},
     {"PageDownPicksNothing", [](Fixture& f) { QTest::keyClick(f.combo, Qt::Key_PageDown); }, 0, "Vælg her"},
     {"WheelPicksNothing",
      [](Fixture& f) {
@@ -131,20 +144,6 @@ const Case Cases[] = {
      },
      0, "Vælg her"},
     {"MouseInOpenList", [](Fixture& f) { f.pickFromOpenList(2); }, 1, "Dramatik C"},
-    {"ReturnInOpenList",
-     [](Fixture& f) {
-         f.combo->showPopup();
-         f.combo->view()->setCurrentIndex(f.combo->model()->index(1, 0));
-         QTest::keyClick(f.combo->view(), Qt::Key_Return);
-     },
-     1, "Musik C"},
-    {"EscapeInOpenList",
-     [](Fixture& f) {
-         f.combo->showPopup();
-         f.combo->view()->setCurrentIndex(f.combo->model()->index(1, 0));
-         QTest::keyClick(f.combo->view(), Qt::Key_Escape);
-     },
-     0, "Vælg her"},
 };
 
 class ComboBoxPick : public ::testing::TestWithParam<Case> {};
@@ -156,6 +155,7 @@ TEST_P(ComboBoxPick, RunsHandlerOnlyForListPicks) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f.picks, c.picks);
     EXPECT_EQ(f.combo->currentText(), QString::fromUtf8(c.text));
+    EXPECT_EQ(f.combo->view()->isVisible(), c.listOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComboBoxPick, ::testing::ValuesIn(Cases),
@@ -168,6 +168,23 @@ TEST(ComboBox, TypingIsReportedAsTypingNotAsPick) {
     f.typeText("Mu");
     EXPECT_EQ(f.picks, 0);
     EXPECT_EQ(typed.last(), QStringLiteral("Mu"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComboBox, ScreenReaderHearsItsHeadingAsNameItsTextAsValueAndWhetherItIsOpen) {
+    Fixture f;
+    f.combo->setAccessibleName(QStringLiteral("Sprogvalg"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.combo);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Sprogvalg"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Vælg her"));
+    EXPECT_TRUE(accessible->state().collapsed);
+    QTest::keyClick(f.combo, Qt::Key_Down);
+    EXPECT_TRUE(accessible->state().expanded);
 }
 
 }  // namespace

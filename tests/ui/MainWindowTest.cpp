@@ -14,9 +14,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <ostream>
 
 using namespace fagmosaik;
@@ -192,7 +195,7 @@ const RenderCase RenderCases[] = {
      },
      [](TBasisForm& f) {
          auto* p = get<TPanel>(f, Ctl::NaturPanel);
-         return p->lowered() && p->font().bold() && p->frameShadow() == QFrame::Sunken;
+         return p->lowered() && p->font().bold() && p->isChecked();
      }},
     {"GroupCaption",
      [](MainWindowModel& m) { m[Ctl::ObligatoriskeFagGroupBox].text = U"Foreløbig sammensætning af fag"; },
@@ -209,6 +212,24 @@ const RenderCase RenderCases[] = {
          return f.windowTitle() == QStringLiteral("Titel") &&
                 f.clientArea()->palette().color(QPalette::Window) == QColor(255, 255, 0);
      }},
+    {"AccessibleNameSaysWhatTheColourSays",
+     [](MainWindowModel& m) {
+         m[Ctl::Afag2Edit].text = U"Fysik";
+         m[Ctl::Afag2Edit].colour = 0x0080FFC8;  // the direction subjects' colour at start
+     },
+     [](TBasisForm& f) {
+         return f.control(Ctl::Afag2Edit)->accessibleName() ==
+                    QStringLiteral("A-niveau, fag 2: Fysik, studieretningsfag") &&
+                f.control(Ctl::Afag2Edit)->accessibleDescription() == QStringLiteral("studieretningsfag");
+     }},
+    {"ChoiceBoxDescribedByTheInstruction", [](MainWindowModel& m) { m[Ctl::Memo].lines = {U"Vælg et valgfag."}; },
+     [](TBasisForm& f) {
+         return f.control(Ctl::ComboBox)->accessibleDescription() == QStringLiteral("Vælg et valgfag.");
+     }},
+    {"DirectionBoxNamedByItsHeading", [](MainWindowModel& m) { m[Ctl::Label4].text = U"Sproglige studieretninger"; },
+     [](TBasisForm& f) {
+         return f.control(Ctl::StudieretningComboBox)->accessibleName() == QStringLiteral("Sproglige studieretninger");
+     }},
     {"MenuCaptionAndEnabled",
      [](MainWindowModel& m) {
          m[Menu::Print1].enabled = true;
@@ -216,7 +237,8 @@ const RenderCase RenderCases[] = {
      },
      [](TBasisForm& f) {
          return f.menuAction(Menu::Print1)->isEnabled() &&
-                f.menuAction(Menu::Slnavnpudskrifttil1)->text() == QStringLiteral("Slå navn på udskrift fra");
+                captionOfMenuText(f.menuAction(Menu::Slnavnpudskrifttil1)->text()) ==
+                    QStringLiteral("Slå navn på udskrift fra");
      }},
 };
 
@@ -281,6 +303,36 @@ TEST_F(MainWindow, MenuTreeHasTheDesignedSubmenus) {
             id == Menu::Hjlp1 || id == Menu::Farvevalg1 || id == Menu::Farver1 || id == Menu::Skrifttype1;
         EXPECT_EQ(action->menu() != nullptr, submenu) << action->objectName().toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, EveryMenuItemHasAMnemonicOfItsOwnWithinItsMenu) {
+    std::map<std::optional<Menu>, QSet<QChar>> lettersByMenu;
+    for (std::size_t i = 0; i < MenuItemCount; ++i) {
+        const Menu id = static_cast<Menu>(i);
+        const QString text = form.menuAction(id)->text();
+        const QString name = form.menuAction(id)->objectName();
+        // The caption shown stays the model's; the mnemonic is only an underline.
+        EXPECT_EQ(toText(captionOfMenuText(text)), modelOf(form)[id].caption) << name.toStdString();
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        ASSERT_FALSE(mnemonic.isEmpty()) << name.toStdString();
+        const QChar letter = text[text.indexOf(QLatin1Char('&')) + 1].toLower();
+        EXPECT_FALSE(lettersByMenu[modelOf(form)[id].parent].contains(letter)) << name.toStdString();
+        lettersByMenu[modelOf(form)[id].parent].insert(letter);
+    }
+}
+
+TEST_F(MainWindow, BandToggleIsCheckedWhileTheBandIsShown) {
+    QAction* toggle = form.menuAction(Menu::Slvalgboksvisningtil1);
+    EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(toggle->isChecked());
 }
 
 }  // namespace

@@ -87,9 +87,7 @@ TEST_P(Confirm, Answers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Confirm, ::testing::ValuesIn(ConfirmCases),
-                         [](const ::testing::TestParamInfo<ConfirmCase>& tp) {
-                             return std::string(tp.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<ConfirmCase>& tp) { return std::string(tp.param.name); });
 
 struct InputCase {
     const char* name;

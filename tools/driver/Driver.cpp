@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <tuple>
+
 namespace driver {
 
 using namespace fagmosaik;
@@ -224,18 +226,30 @@ bool Driver::type(const QString& name, const QString& text) {
 }
 
 bool Driver::key(const QString& name, const QString& keyName) {
-    static const std::pair<const char*, Qt::Key> Keys[] = {
-        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"Return", Qt::Key_Return},
-        {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},   {"Space", Qt::Key_Space},
+    static const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> Keys[] = {
+        {"Up", Qt::Key_Up, {}},
+        {"Down", Qt::Key_Down, {}},
+        {"Return", Qt::Key_Return, {}},
+        {"Escape", Qt::Key_Escape, {}},
+        {"Tab", Qt::Key_Tab, {}},
+        {"Space", Qt::Key_Space, {}},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
     };
     QWidget* w = control(name);
     if (!w) return unknownControl(name);
-    for (const auto& [keyText, qtKey] : Keys) {
-        if (keyName == QLatin1String(keyText)) {
-            w->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(w, qtKey);
+    for (const auto& [keyText, qtKey, modifiers] : Keys) {
+        if (keyName != QLatin1String(keyText)) continue;
+        // A combo box's open list holds the keyboard until it closes.
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (combo && combo->view()->isVisible()) {
+            QTest::keyClick(combo->view(), qtKey, modifiers);
             return true;
         }
+        // Keys reach the active window only; a modal dialog may have left none active.
+        w->activateWindow();
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w, qtKey, modifiers);
+        return true;
     }
     return fail(QStringLiteral("unknown key: %1").arg(keyName));
 }

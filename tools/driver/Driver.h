@@ -4,7 +4,9 @@
 //   click|press|release NAME     the mouse on the centre of a control
 //   select NAME "TEXT"           pick an item from a combo box's open list
 //   type NAME "TEXT"             focus, replace the text by typing, Return
-//   key NAME Up|Down|Return|Escape|Tab|Space
+//   key NAME Up|Down|Return|Escape|Tab|Space|Ctrl+Z
+//                                focus the control and press the key; while a
+//                                combo box's list is open, the key goes to the list
 //   menu NAME                    choose a menu item through enabled menus
 //   answer ok|yes|no|cancel|text "T"|colour $00BBGGRR|font "F" SIZE [styles] [$colour]|print PATH
 //                                queue the answer to the next modal window

@@ -87,6 +87,11 @@ QString dumpControl(QWidget* w, QWidget* client) {
     o.str("name", w->objectName()).str("kind", kind).str("parent", parentName(w));
     o.integer("left", w->x()).integer("top", w->y()).integer("width", w->width()).integer("height", w->height());
     o.boolean("visible", !w->isHidden()).boolean("inView", inView(w, client)).boolean("enabled", w->isEnabled());
+    // Only the control holding the keyboard focus says so.
+    if (w->hasFocus()) o.boolean("focus", true);
+    // What a screen reader says about the control.
+    o.str("accessibleName", w->accessibleName());
+    if (!w->accessibleDescription().isEmpty()) o.str("accessibleDescription", w->accessibleDescription());
 
     if (auto* label = qobject_cast<QLabel*>(w)) {
         o.str("caption", label->text());
@@ -110,6 +115,7 @@ QString dumpControl(QWidget* w, QWidget* client) {
         o.str("caption", panel->caption());
         o.str("colour", colourOf(w, QPalette::Window)).raw("font", fontOf(w, QPalette::WindowText));
         o.str("bevel", panel->lowered() ? QStringLiteral("lowered") : QStringLiteral("raised"));
+        if (panel->isCheckable()) o.boolean("checked", panel->isChecked());
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         o.str("caption", button->text()).boolean("default", button->isDefault());
         o.raw("font", fontOf(w, QPalette::ButtonText));

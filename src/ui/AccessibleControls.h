@@ -1,0 +1,15 @@
+#pragma once
+// What a screen reader sees of the window's own controls.
+// - A panel is a button named by its caption whose press action runs what a
+//   click runs, checkable where the panel is (an area panel is checked while it
+//   is the chosen area). Qt's own interface gives a checkable button only a
+//   toggle action, which flips the state and runs no click.
+// - A combo box is named by its accessible name (its heading) and gives its text
+//   as its value. Qt's own interface names a combo box by its text on Linux.
+
+namespace fagmosaik {
+
+// Has Qt describe every TPanel and TComboBox this way; calling it again does nothing.
+void installControlAccessibility();
+
+}  // namespace fagmosaik

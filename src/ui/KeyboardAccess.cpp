@@ -1,0 +1,63 @@
+#include "KeyboardAccess.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace fagmosaik {
+
+namespace {
+
+// clang-format off
+constexpr Ctl TabOrder[] = {
+    Ctl::NaturPanel, Ctl::SamfundsPanel, Ctl::SprogligPanel, Ctl::KunstneriskPanel,
+    Ctl::StudieretningComboBox, Ctl::ComboBox, Ctl::FortrydPanel,
+    Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit, Ctl::Afag5Edit,
+    Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit, Ctl::Bfag5Edit,
+    Ctl::CFag1Edit, Ctl::Cfag2Edit, Ctl::Cfag3Edit, Ctl::Cfag4Edit, Ctl::Cfag5Edit,
+    Ctl::Cfag6Edit, Ctl::Cfag7Edit, Ctl::Cfag8Edit, Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1,
+    Ctl::GrundEdit1, Ctl::GrundEdit2,
+    Ctl::Memo,
+    // The block view reads left to right: the explanation, then the grid row by row.
+    Ctl::Memo2,
+    Ctl::ABlok1Edit, Ctl::ABlok2Edit,
+    Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit,
+    Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit,
+};
+
+// Alt and the letter open the menu bar's menus; inside a menu the letter alone chooses.
+constexpr std::pair<Menu, char32_t> Mnemonics[] = {
+    {Menu::Luk1, U'a'}, {Menu::Filer1, U'v'}, {Menu::Hjlp1, U'h'}, {Menu::Print1, U'p'},
+    {Menu::Farvevalg1, U'i'}, {Menu::Slvalgboksvisningtil1, U's'},
+    {Menu::Vejledning1, U'v'}, {Menu::Om1, U'o'},
+    {Menu::Farver1, U'f'}, {Menu::Skrifttype1, U's'}, {Menu::Slnavnpudskrifttil1, U'n'},
+    {Menu::Baggrund1, U'k'}, {Menu::Fagenesbaggrund1, U'f'}, {Menu::Studieretningsfag1, U's'},
+    {Menu::Valgfag1, U'v'}, {Menu::Valgboksene1, U'b'}, {Menu::Nat1, U'n'}, {Menu::Valfagsblok1, U'l'},
+    {Menu::OverskriftValgbokse1, U'o'}, {Menu::Valgbokse1, U'v'}, {Menu::Instruksfeltet1, U'i'},
+    {Menu::OverskriftGruppebokse1, U'g'}, {Menu::Fag1, U'f'},
+};
+// clang-format on
+static_assert(std::size(Mnemonics) == MenuItemCount);
+
+}  // namespace
+
+std::span<const Ctl> tabOrder() {
+    return TabOrder;
+}
+
+bool inClientArea(const MainWindowModel& model, Ctl id, int clientWidth, int clientHeight) {
+    const Control& c = model[id];
+    int left = c.left, top = c.top;
+    for (std::optional<Ctl> parent = c.parent; parent && *parent != Ctl::BasisForm; parent = model[*parent].parent) {
+        left += model[*parent].left;
+        top += model[*parent].top;
+    }
+    return left >= 0 && top >= 0 && left + c.width <= clientWidth && top + c.height <= clientHeight;
+}
+
+char32_t mnemonicOf(Menu id) {
+    const auto* found =
+        std::find_if(std::begin(Mnemonics), std::end(Mnemonics), [id](const auto& m) { return m.first == id; });
+    return found != std::end(Mnemonics) ? found->second : U'\0';
+}
+
+}  // namespace fagmosaik
