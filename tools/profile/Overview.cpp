@@ -183,7 +183,7 @@ std::string levelsReport(const SchoolProfile& profile, const explore::Report& re
         case Format::Plain:
         case Format::Csv:
             out += name + " (" + area + ", " + planCount(d.plans.size()) + ")\n";
-            out += "  Fag                       A     B     C\n";
+            out += "  Fag" + std::string(23, ' ') + "     A     B     C\n";
             for (const SubjectLevels& r : rows) {
                 std::string line = "  " + toUtf8(SubjectNames[r.subject]);
                 const std::size_t shown = fromUtf8(line).size();

@@ -1,0 +1,142 @@
+// The walk of every pupil's path: what it finds on the built-in profile, that
+// every path it reports really leads where it says, and the faults it finds on
+// small made-up profiles.
+
+#include "engine/ChoiceEngine.h"
+#include "explore/Explorer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fagmosaik::test {
+namespace {
+
+using namespace subject;
+using explore::Action;
+using explore::FaultKind;
+
+class SilentDialogs : public Dialogs {
+public:
+    bool answer = false;
+    void ShowMessage(const Text&) override {}
+    bool AskThreeLanguageOption() override { return answer; }
+    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
+    std::optional<Font> ChooseFont(const Font&) override { return std::nullopt; }
+    Text InputBox(const Text&, const Text&, const Text& defaultText) override { return defaultText; }
+    bool Confirm(const Text&) override { return false; }
+};
+
+// Replays a path on a freshly started program, as a pupil would click it.
+Session replay(const SchoolProfile& profile, AreaIndex area, const Text& direction, const explore::Path& picks) {
+    SilentDialogs dialogs;
+    ChoiceEngine engine(profile, dialogs);
+    Session s;
+    engine.FormCreate(s);
+    engine.AreaPanelClick(s, area);
+    s.setUserText(Ctl::StudieretningComboBox, direction);
+    engine.StudieretningComboBoxClick(s);
+    for (const Action& action : picks) {
+        if (action.kind == Action::Kind::Undo) {
+            engine.FortrydPanelClick(s);
+            continue;
+        }
+        const auto& items = s.window()[Ctl::ComboBox].items;
+        EXPECT_NE(std::find(items.begin(), items.end(), action.text), items.end()) << toUtf8(action.text);
+        dialogs.answer = action.threeLanguageAnswer.value_or(false);
+        s.setUserText(Ctl::ComboBox, action.text);
+        engine.ComboBoxClick(s);
+    }
+    return s;
+}
+
+TEST(BuiltInProfileWalk, FindsNoFaultAndEveryReportedPlanIsReachedByItsPath) {
+    const explore::Report report = explore::exploreProfile(BuiltInProfile());
+    ASSERT_EQ(report.directions.size(), 11u);
+    EXPECT_FALSE(report.hasErrors());
+    for (const explore::DirectionReport& d : report.directions) {
+        SCOPED_TRACE(toUtf8(d.direction));
+        EXPECT_TRUE(d.faults.empty());
+        ASSERT_FALSE(d.plans.empty());
+        for (const explore::FinalPlan& plan : d.plans) {
+            const Session s = replay(BuiltInProfile(), d.area, d.direction, plan.picks);
+            ASSERT_TRUE(s.window()[Menu::Print1].enabled);
+            EXPECT_EQ(s.plan().PlanA, plan.a);
+            EXPECT_EQ(s.plan().PlanB, plan.b);
+            EXPECT_EQ(s.plan().PlanC, plan.c);
+        }
+    }
+}
+
+TEST(BuiltInProfileWalk, FindsTheWorkedPlanWithItsShortestPicks) {
+    const explore::Report report = explore::exploreProfile(BuiltInProfile());
+    const auto biology = std::find_if(report.directions.begin(), report.directions.end(),
+                                      [](const auto& d) { return d.direction == U"Biologi A - Kemi B - Matematik B"; });
+    ASSERT_NE(biology, report.directions.end());
+    const SubjectSet a{Dansk, Historie, Biologi, Spansk};
+    const auto plan = std::find_if(biology->plans.begin(), biology->plans.end(), [&](const explore::FinalPlan& p) {
+        return p.a == a && p.c.contains(Astronomi) && p.c.contains(Musik);
+    });
+    ASSERT_NE(plan, biology->plans.end());
+    const explore::Path expected{{Action::Kind::Pick, U"Musik", {}},
+                                 {Action::Kind::Pick, U"Spansk", {}},
+                                 {Action::Kind::Pick, U"Astronomi C", {}}};
+    EXPECT_EQ(plan->picks, expected);
+    EXPECT_EQ(biology->longestUndoLog, 4);
+    EXPECT_EQ(biology->stepsOpened, (std::vector<Step>{Step::ArtSubject, Step::Language, Step::Elective}));
+}
+
+// One direction in the natural-science area of an otherwise empty school.
+SchoolProfile oneDirection(TextView direction, TextView sciences, SubjectSet electivesC) {
+    SchoolProfile p = BuiltInProfile();
+    p.DirectionNames = {};
+    p.DirectionArtSubject = {};
+    p.DirectionNaturalSciences = {};
+    p.ThirdSubjectOptions = {};
+    p.ThirdChoiceArtSubject = {};
+    for (std::size_t area = 0; area < AreaCount; ++area) p.DirectionNames[area][0] = U"Matematik A - Fysik A - Kemi B";
+    p.DirectionNames[0][0] = direction;
+    p.DirectionNaturalSciences[0][0] = sciences;
+    p.DirectionArtSubject[0][0] = U"Musik";
+    p.ElectivesA = {};
+    p.ElectivesB = {};
+    p.ElectivesC = electivesC;
+    return p;
+}
+
+TEST(MadeUpProfileWalk, AnEmptyElectiveOfferIsAnEmptyStepWithAShortestPath) {
+    const SchoolProfile profile = oneDirection(U"Matematik A - Fysik A - Kemi B", U"Bio", {});
+    const explore::Report report = explore::exploreProfile(profile);
+    ASSERT_FALSE(report.directions.empty());
+    const explore::DirectionReport& d = report.directions.front();
+    const auto empty = std::find_if(d.faults.begin(), d.faults.end(),
+                                    [](const explore::Fault& f) { return f.kind == FaultKind::EmptyStep; });
+    ASSERT_NE(empty, d.faults.end());
+    EXPECT_TRUE(report.hasErrors());
+    // Area, direction and a language: the direction holds two sciences, one of them above C, so the
+    // electives open next, and empty.
+    ASSERT_EQ(empty->path.size(), 3u);
+    EXPECT_EQ(empty->path[0], (Action{Action::Kind::Area, U"Naturvidenskabelige", {}}));
+    EXPECT_EQ(empty->path[1], (Action{Action::Kind::Direction, U"Matematik A - Fysik A - Kemi B", {}}));
+    EXPECT_EQ(empty->path[2].kind, Action::Kind::Pick);
+}
+
+TEST(MadeUpProfileWalk, TheScienceStepNeverOffersAnAttachedScience) {
+    // Biologi comes with the direction, so one science is still to be chosen, and not Biologi.
+    const SchoolProfile profile = oneDirection(U"Matematik A - Fysik A - Samfundsfag B", U"Bio",
+                                               {Astronomi, Billedkunst, Datalogi, Latin, Psykologi, Retorik});
+    SilentDialogs dialogs;
+    ChoiceEngine engine(profile, dialogs);
+    Session s;
+    engine.FormCreate(s);
+    engine.AreaPanelClick(s, 0);
+    s.setUserText(Ctl::StudieretningComboBox, U"Matematik A - Fysik A - Samfundsfag B");
+    engine.StudieretningComboBoxClick(s);
+    s.setUserText(Ctl::ComboBox, U"Tysk Fortsætter");
+    engine.ComboBoxClick(s);
+    ASSERT_EQ(s.plan().ChoiceStep, Step::Science);
+    EXPECT_EQ(s.window()[Ctl::ComboBox].items, (std::vector<Text>{U"Kemi", U"Naturgeografi"}));
+}
+
+}  // namespace
+}  // namespace fagmosaik::test
