@@ -258,6 +258,11 @@ void TBasisForm::connectHandlers() {
             &TBasisForm::StudieretningComboBoxClick);
     connect(static_cast<TComboBox*>(control(Ctl::ComboBox)), &TComboBox::picked, this, &TBasisForm::ComboBoxClick);
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TBasisForm::Fortrydvalg1Click);
+    // F10 takes the keyboard to the menu bar, as on the desktop the window was made for.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(menuBar()->actions().value(0));
+    });
 }
 
 template <class... Args>

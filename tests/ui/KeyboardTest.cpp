@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QTest>
 
 #include <optional>
@@ -165,6 +166,14 @@ TEST_F(Keyboard, PickInTheOpenListAndCtrlZTakesItBack) {
     EXPECT_EQ(form.session().plan().UndoCount, 0);
     EXPECT_EQ(form.model()[Ctl::Label2].text, before.window()[Ctl::Label2].text);
     EXPECT_EQ(form.model()[Ctl::ComboBox].items, before.window()[Ctl::ComboBox].items);
+}
+
+TEST_F(Keyboard, F10TakesTheKeyboardToTheMenuBar) {
+    QTest::keyClick(&form, Qt::Key_F10);
+    EXPECT_EQ(form.menuBar()->activeAction(), form.menuAction(Menu::Luk1));
+    // Right moves on to the next menu, as the arrow keys do in any menu bar.
+    QTest::keyClick(form.menuBar(), Qt::Key_Right);
+    EXPECT_EQ(form.menuBar()->activeAction(), form.menuAction(Menu::Filer1));
 }
 
 }  // namespace
