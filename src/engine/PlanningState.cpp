@@ -30,16 +30,7 @@ const UndoRecord& PlanningState::LastUndoRecord() const {
 }
 
 std::uint8_t PlanningState::blocksUsed(BlockRow row) const {
-    switch (row) {
-    case BlockRow::A:
-        return ABlocksUsed;
-    case BlockRow::B:
-        return BBlocksUsed;
-    case BlockRow::C:
-        return CBlocksUsed;
-    }
-    assert(false);
-    return 0;
+    return const_cast<PlanningState&>(*this).blocksUsed(row);  // the same counter, only read
 }
 
 std::uint8_t& PlanningState::blocksUsed(BlockRow row) {

@@ -46,6 +46,8 @@ std::string place(std::string_view fileName, SourcePosition at) {
 }
 
 // A JSON string of any text: valid UTF-8 whatever the input held.
+}  // namespace
+
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : toUtf8(fromUtf8(text))) {
@@ -62,8 +64,6 @@ std::string jsonString(std::string_view text) {
     }
     return out + "\"";
 }
-
-}  // namespace
 
 std::string textReport(std::string_view fileName, const Diagnostics& diagnostics) {
     const Diagnostics sorted = worstFirst(diagnostics);

@@ -13,6 +13,9 @@ namespace fagmosaik {
 // The person's report shows at most this many problems; the JSON report shows all.
 inline constexpr std::size_t MaxReportedProblems = 100;
 
+// A text as a JSON string, quotes included.
+std::string jsonString(std::string_view text);
+
 std::string textReport(std::string_view fileName, const Diagnostics& diagnostics);
 // extraMembers: more members of the object, each written as ", \"name\": value".
 std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics, std::string_view extraMembers = {});

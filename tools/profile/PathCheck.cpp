@@ -1,5 +1,7 @@
 #include "PathCheck.h"
 
+#include "profile/ProfileReport.h"
+
 #include <array>
 
 namespace fagmosaik {
@@ -71,24 +73,6 @@ const char* stepName(Step step) {
         return "ekstra C-fag";
     }
     return "";
-}
-
-std::string jsonString(const std::string& text) {
-    std::string json = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char hex[] = "0123456789abcdef";
-            json += "\\u00";
-            json += hex[(c >> 4) & 0xF];
-            json += hex[c & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
 }
 
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d) {
