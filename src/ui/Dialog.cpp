@@ -29,34 +29,63 @@ TOKBottomDlg::TOKBottomDlg(ColourSource mainWindowColour, QWidget* parent)
     setAutoFillBackground(true);
     setPaletteColour(this, QPalette::Window, toQColor(clBtnFace));
     setFont(toQFont(Font{U"MS Sans Serif", 8, {}, clWindowText}));
+}
 
-    Label1 = new QLabel(
+void TOKBottomDlg::ensureControls() {
+    if (m_label1) return;
+    m_label1 = new QLabel(
         QStringLiteral(" I stedet for et opgraderet B-niveau fag kan du vælge latinC og et valgfag mere på C-niveau. "
                        "Vil du det?"),
         this);
-    place(Label1, "Label1", "label", 8, 8, 665, 25);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setAutoFillBackground(true);
-    setPaletteColour(Label1, QPalette::Window, toQColor(clBtnFace));
+    place(m_label1, "Label1", "label", 8, 8, 665, 25);
+    m_label1->setTextFormat(Qt::PlainText);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label1->setAutoFillBackground(true);
+    setPaletteColour(m_label1, QPalette::Window, toQColor(clBtnFace));
     QFont labelFont(QStringLiteral("Arial"));
     labelFont.setPixelSize(15);
-    Label1->setFont(labelFont);
+    m_label1->setFont(labelFont);
 
-    Bevel1 = new TBevel(this);
-    place(Bevel1, "Bevel1", "bevel", 8, 8, 665, 25);
+    m_bevel1 = new TBevel(this);
+    place(m_bevel1, "Bevel1", "bevel", 8, 8, 665, 25);
 
-    OKBtn = new QPushButton(QStringLiteral("JA"), this);
-    place(OKBtn, "OKBtn", "button", 239, 36, 75, 25);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    m_okBtn = new QPushButton(QStringLiteral("JA"), this);
+    place(m_okBtn, "OKBtn", "button", 239, 36, 75, 25);
+    m_okBtn->setDefault(true);
+    connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    CancelBtn = new QPushButton(QStringLiteral("NEJ"), this);
-    place(CancelBtn, "CancelBtn", "button", 327, 36, 75, 25);
-    CancelBtn->setAutoDefault(false);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    m_cancelBtn = new QPushButton(QStringLiteral("NEJ"), this);
+    place(m_cancelBtn, "CancelBtn", "button", 327, 36, 75, 25);
+    m_cancelBtn->setAutoDefault(false);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(m_okBtn, m_cancelBtn);
+}
+
+QLabel* TOKBottomDlg::Label1() {
+    ensureControls();
+    return m_label1;
+}
+
+TBevel* TOKBottomDlg::Bevel1() {
+    ensureControls();
+    return m_bevel1;
+}
+
+QPushButton* TOKBottomDlg::OKBtn() {
+    ensureControls();
+    return m_okBtn;
+}
+
+QPushButton* TOKBottomDlg::CancelBtn() {
+    ensureControls();
+    return m_cancelBtn;
+}
+
+// Built before Qt shows the dialog, so the controls are shown with it.
+void TOKBottomDlg::setVisible(bool visible) {
+    if (visible) ensureControls();
+    QDialog::setVisible(visible);
 }
 
 void TOKBottomDlg::FormActivate() {
@@ -74,7 +103,7 @@ void TOKBottomDlg::showEvent(QShowEvent* event) {
     centreOnDesktop();
     FormActivate();
     QDialog::showEvent(event);
-    OKBtn->setFocus();
+    m_okBtn->setFocus();
 }
 
 void TOKBottomDlg::centreOnDesktop() {

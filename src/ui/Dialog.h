@@ -22,10 +22,13 @@ public:
 
     TOKBottomDlg(ColourSource mainWindowColour, QWidget* parent);
 
-    QLabel* Label1 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
+    // Built on first show or first asked for: the dialog is rarely needed.
+    QLabel* Label1();
+    TBevel* Bevel1();
+    QPushButton* OKBtn();
+    QPushButton* CancelBtn();
+
+    void setVisible(bool visible) override;
 
 public slots:
     // Takes over the main window's colour.
@@ -36,9 +39,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ensureControls();
     void centreOnDesktop();
 
     ColourSource m_mainWindowColour;
+    QLabel* m_label1 = nullptr;
+    TBevel* m_bevel1 = nullptr;
+    QPushButton* m_okBtn = nullptr;
+    QPushButton* m_cancelBtn = nullptr;
 };
 
 }  // namespace fagmosaik

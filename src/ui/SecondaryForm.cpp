@@ -23,6 +23,18 @@ TSecondaryForm::TSecondaryForm(const FormDesign& design, ColourSource mainWindow
     move(design.left, design.top);
 }
 
+void TSecondaryForm::ensureControls() {
+    if (m_controlsBuilt) return;
+    m_controlsBuilt = true;
+    buildControls();
+}
+
+// Built before Qt shows the window, so the controls are shown with it.
+void TSecondaryForm::setVisible(bool visible) {
+    if (visible) ensureControls();
+    QDialog::setVisible(visible);
+}
+
 void TSecondaryForm::FormActivate() {
     if (m_mainWindowColour) setColour(m_mainWindowColour());
 }

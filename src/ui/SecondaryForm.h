@@ -3,6 +3,9 @@
 // guidance window): a fixed-size modal window at its design place whose
 // colour follows the main window's colour each time it is activated.
 //
+// The controls are built when the window is first shown or first asked for
+// one: the program creates every window at start, but most are never opened.
+//
 // The design's bounds are outer bounds on the platform it was made for, where
 // frame and caption take FrameWidth and FrameHeight pixels; the client area,
 // in which the controls stand at their design coordinates, is the rest.
@@ -37,6 +40,8 @@ public:
 
     TSecondaryForm(const FormDesign& design, ColourSource mainWindowColour, QWidget* parent);
 
+    void setVisible(bool visible) override;
+
     // Gives a memo these lines (read back by splitting at line breaks, a final break ignored).
     static void setLines(QPlainTextEdit* memo, const QStringList& lines);
 
@@ -48,6 +53,9 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Puts the window's controls in place; called once, by ensureControls.
+    virtual void buildControls() = 0;
+    void ensureControls();
     // Gives a control its name and kind and puts it at its design place in the client area.
     void place(QWidget* control, const char* name, const char* kind, int left, int top, int width, int height);
     void setColour(const QColor& colour);
@@ -60,6 +68,7 @@ protected:
 
 private:
     ColourSource m_mainWindowColour;
+    bool m_controlsBuilt = false;
 };
 
 }  // namespace fagmosaik

@@ -18,9 +18,16 @@ const QStringList Credits = {
 }  // namespace
 
 TOmprogrammetForm::TOmprogrammetForm(ColourSource mainWindowColour, QWidget* parent)
-    : TSecondaryForm(Design, std::move(mainWindowColour), parent) {
-    Memo1 = addMemo("Memo1", 5, 8, 206, 49);
-    setLines(Memo1, Credits);
+    : TSecondaryForm(Design, std::move(mainWindowColour), parent) {}
+
+void TOmprogrammetForm::buildControls() {
+    m_memo1 = addMemo("Memo1", 5, 8, 206, 49);
+    setLines(m_memo1, Credits);
+}
+
+QPlainTextEdit* TOmprogrammetForm::Memo1() {
+    ensureControls();
+    return m_memo1;
 }
 
 }  // namespace fagmosaik

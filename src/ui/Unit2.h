@@ -13,7 +13,13 @@ class TOmprogrammetForm : public TSecondaryForm {
 public:
     TOmprogrammetForm(ColourSource mainWindowColour, QWidget* parent);
 
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo1();
+
+protected:
+    void buildControls() override;
+
+private:
+    QPlainTextEdit* m_memo1 = nullptr;
 };
 
 }  // namespace fagmosaik

@@ -23,27 +23,60 @@ QStringList electiveNames(SubjectSet offer) {
 }  // namespace
 
 TValgfagsform::TValgfagsform(const SchoolProfile& profile, ColourSource mainWindowColour, QWidget* parent)
-    : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_profile(profile) {
-    Label1 = addLabel("Label1", "Valgfag på A-niveau", 24, 8, 185, 25, clYellow);
-    Label2 = addLabel("Label2", "Valgfag på B-niveau", 248, 8, 185, 25, clYellow);
-    Label3 = addLabel("Label3", "Valgfag på C-niveau", 472, 8, 185, 25, clYellow);
-    MemoA = addMemo("MemoA", 24, 48, 185, 513);
-    MemoB = addMemo("MemoB", 248, 48, 185, 513);
-    MemoC = addMemo("MemoC", 472, 48, 185, 513);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-                       static_cast<QWidget*>(MemoA), static_cast<QWidget*>(MemoB), static_cast<QWidget*>(MemoC)})
+    : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_profile(profile) {}
+
+void TValgfagsform::buildControls() {
+    m_label1 = addLabel("Label1", "Valgfag på A-niveau", 24, 8, 185, 25, clYellow);
+    m_label2 = addLabel("Label2", "Valgfag på B-niveau", 248, 8, 185, 25, clYellow);
+    m_label3 = addLabel("Label3", "Valgfag på C-niveau", 472, 8, 185, 25, clYellow);
+    m_memoA = addMemo("MemoA", 24, 48, 185, 513);
+    m_memoB = addMemo("MemoB", 248, 48, 185, 513);
+    m_memoC = addMemo("MemoC", 472, 48, 185, 513);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_label2), static_cast<QWidget*>(m_label3),
+          static_cast<QWidget*>(m_memoA), static_cast<QWidget*>(m_memoB), static_cast<QWidget*>(m_memoC)})
         w->setFont(standardBoldFont());
-    setLines(MemoA, {QString()});
-    setTabOrder(MemoA, MemoB);
-    setTabOrder(MemoB, MemoC);
+    setLines(m_memoA, {QString()});
+    setTabOrder(m_memoA, m_memoB);
+    setTabOrder(m_memoB, m_memoC);
 }
 
 // The lists are built from scratch, so opening the window again never doubles them.
 void TValgfagsform::FormActivate() {
     TSecondaryForm::FormActivate();
-    setLines(MemoA, electiveNames(m_profile.ElectivesA));
-    setLines(MemoB, electiveNames(m_profile.ElectivesB));
-    setLines(MemoC, electiveNames(m_profile.ElectivesC));
+    setLines(MemoA(), electiveNames(m_profile.ElectivesA));
+    setLines(MemoB(), electiveNames(m_profile.ElectivesB));
+    setLines(MemoC(), electiveNames(m_profile.ElectivesC));
+}
+
+QLabel* TValgfagsform::Label1() {
+    ensureControls();
+    return m_label1;
+}
+
+QLabel* TValgfagsform::Label2() {
+    ensureControls();
+    return m_label2;
+}
+
+QLabel* TValgfagsform::Label3() {
+    ensureControls();
+    return m_label3;
+}
+
+QPlainTextEdit* TValgfagsform::MemoA() {
+    ensureControls();
+    return m_memoA;
+}
+
+QPlainTextEdit* TValgfagsform::MemoB() {
+    ensureControls();
+    return m_memoB;
+}
+
+QPlainTextEdit* TValgfagsform::MemoC() {
+    ensureControls();
+    return m_memoC;
 }
 
 }  // namespace fagmosaik

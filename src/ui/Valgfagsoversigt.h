@@ -17,18 +17,27 @@ class TValgfagsform : public TSecondaryForm {
 public:
     TValgfagsform(const SchoolProfile& profile, ColourSource mainWindowColour, QWidget* parent);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPlainTextEdit* MemoA = nullptr;
-    QPlainTextEdit* MemoB = nullptr;
-    QPlainTextEdit* MemoC = nullptr;
+    QLabel* Label1();
+    QLabel* Label2();
+    QLabel* Label3();
+    QPlainTextEdit* MemoA();
+    QPlainTextEdit* MemoB();
+    QPlainTextEdit* MemoC();
 
 public slots:
     void FormActivate() override;
 
+protected:
+    void buildControls() override;
+
 private:
     const SchoolProfile& m_profile;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QPlainTextEdit* m_memoA = nullptr;
+    QPlainTextEdit* m_memoB = nullptr;
+    QPlainTextEdit* m_memoC = nullptr;
 };
 
 }  // namespace fagmosaik

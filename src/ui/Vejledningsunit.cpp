@@ -45,10 +45,17 @@ const QStringList Guidance = {
 }  // namespace
 
 TVejledningsform::TVejledningsform(ColourSource mainWindowColour, QWidget* parent)
-    : TSecondaryForm(Design, std::move(mainWindowColour), parent) {
-    Memo1 = addMemo("Memo1", 8, 8, 670, 553);
-    Memo1->setFont(standardBoldFont());
-    setLines(Memo1, Guidance);
+    : TSecondaryForm(Design, std::move(mainWindowColour), parent) {}
+
+void TVejledningsform::buildControls() {
+    m_memo1 = addMemo("Memo1", 8, 8, 670, 553);
+    m_memo1->setFont(standardBoldFont());
+    setLines(m_memo1, Guidance);
+}
+
+QPlainTextEdit* TVejledningsform::Memo1() {
+    ensureControls();
+    return m_memo1;
 }
 
 }  // namespace fagmosaik

@@ -12,7 +12,13 @@ class TVejledningsform : public TSecondaryForm {
 public:
     TVejledningsform(ColourSource mainWindowColour, QWidget* parent);
 
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo1();
+
+protected:
+    void buildControls() override;
+
+private:
+    QPlainTextEdit* m_memo1 = nullptr;
 };
 
 }  // namespace fagmosaik

@@ -52,8 +52,8 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 const KeyCase KeyCases[] = {
     {"EnterAccepts", [](TOKBottomDlg& d) { QTest::keyClick(&d, Qt::Key_Return); }, QDialog::Accepted},
     {"EscapeRejects", [](TOKBottomDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
-    {"JaAccepts", [](TOKBottomDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); }, QDialog::Accepted},
-    {"NejRejects", [](TOKBottomDlg& d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); }, QDialog::Rejected},
+    {"JaAccepts", [](TOKBottomDlg& d) { QTest::mouseClick(d.OKBtn(), Qt::LeftButton); }, QDialog::Accepted},
+    {"NejRejects", [](TOKBottomDlg& d) { QTest::mouseClick(d.CancelBtn(), Qt::LeftButton); }, QDialog::Rejected},
     {"ClosingRejects", [](TOKBottomDlg& d) { d.close(); }, QDialog::Rejected},
 };
 
@@ -72,13 +72,13 @@ TEST(ThreeLanguageDialog, DesignAndColourOnShowing) {
     EXPECT_EQ(dialog.size(), QSize(680, 66));
     EXPECT_EQ(dialog.windowTitle(),
               QStringLiteral("Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau"));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral(" I stedet for et opgraderet B-niveau fag kan du vælge latinC og "
-                                                    "et valgfag mere på C-niveau. Vil du det?"));
-    EXPECT_EQ(dialog.Label1->geometry(), QRect(8, 8, 665, 25));
-    EXPECT_EQ(dialog.OKBtn->geometry(), QRect(239, 36, 75, 25));
-    EXPECT_EQ(dialog.CancelBtn->geometry(), QRect(327, 36, 75, 25));
-    EXPECT_EQ(dialog.OKBtn->text(), QStringLiteral("JA"));
-    EXPECT_EQ(dialog.CancelBtn->text(), QStringLiteral("NEJ"));
+    EXPECT_EQ(dialog.Label1()->text(), QStringLiteral(" I stedet for et opgraderet B-niveau fag kan du vælge latinC og "
+                                                      "et valgfag mere på C-niveau. Vil du det?"));
+    EXPECT_EQ(dialog.Label1()->geometry(), QRect(8, 8, 665, 25));
+    EXPECT_EQ(dialog.OKBtn()->geometry(), QRect(239, 36, 75, 25));
+    EXPECT_EQ(dialog.CancelBtn()->geometry(), QRect(327, 36, 75, 25));
+    EXPECT_EQ(dialog.OKBtn()->text(), QStringLiteral("JA"));
+    EXPECT_EQ(dialog.CancelBtn()->text(), QStringLiteral("NEJ"));
     EXPECT_EQ(dialog.palette().color(QPalette::Window), toQColor(clBtnFace));
     QColor shown;
     QPoint centre;
@@ -90,7 +90,7 @@ TEST(ThreeLanguageDialog, DesignAndColourOnShowing) {
     EXPECT_EQ(shown, MainColour);
     EXPECT_LE((centre - dialog.screen()->virtualGeometry().center()).manhattanLength(), 2);
     // The label keeps its own colour.
-    EXPECT_EQ(dialog.Label1->palette().color(QPalette::Window), toQColor(clBtnFace));
+    EXPECT_EQ(dialog.Label1()->palette().color(QPalette::Window), toQColor(clBtnFace));
 }
 
 struct FormCase {

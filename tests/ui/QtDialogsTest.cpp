@@ -183,7 +183,7 @@ TEST(QtDialogs, ThreeLanguageOptionAsksTheDialog) {
     dialogs.setThreeLanguageDialog(&dialog);
     for (bool ja : {true, false}) {
         Answerer a{
-            {}, {}, {}, [&](QWidget*) { QTest::mouseClick(ja ? dialog.OKBtn : dialog.CancelBtn, Qt::LeftButton); }};
+            {}, {}, {}, [&](QWidget*) { QTest::mouseClick(ja ? dialog.OKBtn() : dialog.CancelBtn(), Qt::LeftButton); }};
         a.arm();
         EXPECT_EQ(dialogs.AskThreeLanguageOption(), ja);
         EXPECT_EQ(a.name, QStringLiteral("OKBottomDlg"));

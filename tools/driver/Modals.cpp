@@ -270,9 +270,9 @@ void ModalWatcher::handle(QWidget* w) {
     case ModalKind::Window:
         if (auto* yesNo = qobject_cast<TOKBottomDlg*>(w)) {
             if (what == W::Ok || what == W::Yes)
-                QTest::mouseClick(yesNo->OKBtn, Qt::LeftButton);
+                QTest::mouseClick(yesNo->OKBtn(), Qt::LeftButton);
             else if (what == W::No)
-                QTest::mouseClick(yesNo->CancelBtn, Qt::LeftButton);
+                QTest::mouseClick(yesNo->CancelBtn(), Qt::LeftButton);
             else
                 misfit();
             return;
