@@ -93,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    [] { return std::make_unique<TValgfagsform>(lazyProfile, grey, nullptr); }, 6},
                     LazyWindowCase{"Guidance", [] { return std::make_unique<TVejledningsform>(grey, nullptr); }, 1},
                     LazyWindowCase{"ThreeLanguages", [] { return std::make_unique<TOKBottomDlg>(grey, nullptr); }, 4}),
-    [](const testing::TestParamInfo<LazyWindowCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LazyWindowCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
