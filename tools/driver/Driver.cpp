@@ -196,7 +196,8 @@ bool Driver::select(const QString& name, const QString& item) {
     const QModelIndex modelIndex = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
     view->scrollTo(modelIndex);
     settle();
-    const QPoint at = view->visualRect(modelIndex).center();
+    // The visible part of the item: with a large font its text runs wider than the list.
+    const QPoint at = view->visualRect(modelIndex).intersected(view->viewport()->rect()).center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     return true;
