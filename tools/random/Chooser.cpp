@@ -67,9 +67,11 @@ QStringList Chooser::nextAction(const Sight& s, bool afterPick) {
 
     if (s.choiceEnabled && !s.choiceItems.isEmpty())
         offer(30, [&] { return Words{QStringLiteral("select"), choice, any(s.choiceItems)}; });
+    // Starting over is rarer while choices remain, so that walks reach the late steps.
+    const std::size_t restart = s.choiceEnabled ? 1 : 3;
     if (s.directionEnabled && !s.directionItems.isEmpty())
-        offer(6, [&] { return Words{QStringLiteral("select"), directions, any(s.directionItems)}; });
-    offer(4, [&] { return Words{QStringLiteral("click"), any(AreaPanels)}; });
+        offer(2 * restart, [&] { return Words{QStringLiteral("select"), directions, any(s.directionItems)}; });
+    offer(restart + 1, [&] { return Words{QStringLiteral("click"), any(AreaPanels)}; });
     offer(3, [&] { return Words{QStringLiteral("click"), QStringLiteral("FortrydPanel")}; });
     offer(1, [&] { return Words{QStringLiteral("press"), QStringLiteral("FortrydPanel")}; });
     offer(1, [&] { return Words{QStringLiteral("release"), any(s.controlsInView)}; });

@@ -24,8 +24,6 @@ struct Sight {
     bool printEnabled = false;
     QStringList menuCommands;    // enabled menu items that run a command (none opening a submenu)
     QStringList controlsInView;  // names of the controls the mouse can reach
-
-    friend bool operator==(const Sight&, const Sight&) = default;
 };
 
 Sight look(const fagmosaik::TBasisForm& window);

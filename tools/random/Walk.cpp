@@ -53,31 +53,40 @@ public:
         QCoreApplication::processEvents();
         Sight now = look(m_window);
         if (!check(0, brokenRules(now))) return 1;
-        std::optional<Sight> beforePick;
-        for (int step = 1; step <= m_options.actions; ++step) {
-            const QStringList action = m_chooser.nextAction(now, beforePick.has_value());
-            emitLine(JsonObject().integer("step", step).raw("action", driver::jsonStringArray(action)).text());
-            if (action == QStringList{QStringLiteral("menu"), QStringLiteral("Print1")} && now.printEnabled)
-                ++m_coverage.printouts;
-            if (!m_driver.perform(action)) return fail(step, QStringLiteral("the driver reported an error"));
-            if (!m_window.isVisible()) return fail(step, QStringLiteral("the program ended"));
-            const Sight after = look(m_window);
-            QStringList broken = brokenRules(after);
-            if (isUndo(action) && beforePick) {
-                ++m_coverage.undoChecks;
-                const QString mismatch = undoMismatch(*beforePick, after);
-                if (!mismatch.isEmpty()) broken << QStringLiteral("undo after a pick: ") + mismatch;
-            }
-            beforePick.reset();
-            if (isPick(action) && taken(now, after)) {
-                ++m_coverage.picks;
-                beforePick = now;
-            }
-            if (after.printEnabled && !after.choiceEnabled && !after.blocks.contains(QString()))
-                ++m_coverage.finishedSteps;
-            if (!check(step, broken)) return 1;
-            now = after;
+        std::optional<Sight> beforePick;  // set right after a pick that was taken
+        for (int step = 1; step <= m_options.actions; ++step)
+            if (!takeStep(step, now, beforePick)) return 1;
+        return summarize();
+    }
+
+private:
+    // One action and the rules after it; false when a rule broke.
+    bool takeStep(int step, Sight& now, std::optional<Sight>& beforePick) {
+        const QStringList action = m_chooser.nextAction(now, beforePick.has_value());
+        emitLine(JsonObject().integer("step", step).raw("action", driver::jsonStringArray(action)).text());
+        if (action == QStringList{QStringLiteral("menu"), QStringLiteral("Print1")} && now.printEnabled)
+            ++m_coverage.printouts;
+        if (!m_driver.perform(action)) return check(step, {QStringLiteral("the driver reported an error")});
+        if (!m_window.isVisible()) return check(step, {QStringLiteral("the program ended")});
+
+        const Sight after = look(m_window);
+        QStringList broken = brokenRules(after);
+        if (isUndo(action) && beforePick) {
+            ++m_coverage.undoChecks;
+            const QString mismatch = undoMismatch(*beforePick, after);
+            if (!mismatch.isEmpty()) broken << QStringLiteral("undo after a pick: ") + mismatch;
         }
+        beforePick.reset();
+        if (isPick(action) && taken(now, after)) {
+            ++m_coverage.picks;
+            beforePick = now;
+        }
+        if (after.printEnabled && !after.choiceEnabled && !after.blocks.contains(QString())) ++m_coverage.finishedSteps;
+        now = after;
+        return check(step, broken);
+    }
+
+    int summarize() {
         emitLine(JsonObject()
                      .str("seed", QString::number(m_options.seed))
                      .integer("picks", m_coverage.picks)
@@ -85,26 +94,27 @@ public:
                      .integer("finishedSteps", m_coverage.finishedSteps)
                      .integer("printouts", m_coverage.printouts)
                      .text());
-        if (m_options.requireCoverage &&
-            (m_coverage.undoChecks == 0 || m_coverage.finishedSteps == 0 || m_coverage.printouts == 0))
-            return fail(m_options.actions, QStringLiteral("the walk never reached a finished plan, an undo after a "
-                                                          "pick or a printout: choose another seed"));
-        return 0;
+        const bool covered = m_coverage.undoChecks > 0 && m_coverage.finishedSteps > 0 && m_coverage.printouts > 0;
+        if (!m_options.requireCoverage || covered) return 0;
+        report(m_options.actions, QStringLiteral("the walk never reached a finished plan, an undo after a pick or a "
+                                                 "printout: choose another seed"));
+        return 1;
     }
 
-private:
     bool check(int step, const QStringList& broken) {
         if (broken.isEmpty()) return true;
         // The whole window as it stands, to see what broke the rule.
         m_driver.perform({QStringLiteral("dump")});
-        for (const QString& rule : broken) fail(step, rule);
+        for (const QString& rule : broken) report(step, rule);
         return false;
     }
 
-    int fail(int step, const QString& what) {
-        emitLine(
-            JsonObject().str("broken", what).str("seed", QString::number(m_options.seed)).integer("step", step).text());
-        return 1;
+    void report(int step, const QString& broken) {
+        emitLine(JsonObject()
+                     .str("broken", broken)
+                     .str("seed", QString::number(m_options.seed))
+                     .integer("step", step)
+                     .text());
     }
 
     fagmosaik::TBasisForm& m_window;
