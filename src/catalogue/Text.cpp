@@ -89,6 +89,29 @@ Text cutText(TextView text, std::size_t maxChars) {
     return Text(text.substr(0, end));
 }
 
+bool isControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+Text plainLine(TextView text) {
+    // Tab, line feed, vertical tab, form feed, carriage return, next line, and
+    // the line and paragraph separators, which Qt breaks a drawn line at.
+    auto breaksLine = [](char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; };
+    Text line;
+    line.reserve(text.size());
+    bool inBreak = false;
+    for (const char32_t c : text) {
+        if (breaksLine(c)) {
+            if (!inBreak) line.push_back(U' ');
+            inBreak = true;
+        } else if (!isControlCharacter(c)) {
+            line.push_back(c);
+            inBreak = false;
+        }
+    }
+    return line;
+}
+
 Text capitalized(TextView text) {
     Text result(text);
     if (result.empty()) return result;

@@ -23,6 +23,15 @@ std::string toUtf8(TextView text);
 // the cut never splits a grapheme cluster (Graphemes.h).
 Text cutText(TextView text, std::size_t maxChars);
 
+// A control character: below 0x20, 0x7F and 0x80-0x9F. No text of the program
+// can show one (toCp1252 maps them to bytes all the same).
+bool isControlCharacter(char32_t c);
+
+// The text as one line of characters that can be shown: each run of line breaks
+// and tabs becomes one blank, so that words stay apart; every other control
+// character is dropped.
+Text plainLine(TextView text);
+
 // The text with its first letter in upper case; a text that begins with anything
 // else is returned as it is. Covers every letter of Windows-1252 (æ, ø and å too).
 Text capitalized(TextView text);

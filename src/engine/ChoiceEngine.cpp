@@ -51,7 +51,11 @@ void ChoiceEngine::Slnavnpudskrifttil1Click(Session& s) const { run(m_profile, m
 
 Text ChoiceEngine::AskNameForPrintout(const Session& session) const {
     const SessionSettings& settings = session.settings();
-    return settings.NameOnPrintout ? m_dialogs.InputBox(settings.NameBoxCaption, settings.NameBoxPrompt, U"") : Text();
+    if (!settings.NameOnPrintout) return {};
+    // The name is printed as one line of the summary: nothing in it may start
+    // another line or reach the printer as a control code, and it is kept to
+    // the length of the program's other entered texts.
+    return cutText(plainLine(m_dialogs.InputBox(settings.NameBoxCaption, settings.NameBoxPrompt, U"")), 100);
 }
 
 }  // namespace fagmosaik

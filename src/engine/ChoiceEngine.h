@@ -47,7 +47,8 @@ public:
     void Slnavnpudskrifttil1Click(Session& session) const;
 
     // The pupil's name line for one printout: asked when the name is switched on,
-    // empty otherwise. Never kept.
+    // empty otherwise; one line without control characters, at most 100 characters.
+    // Never kept.
     Text AskNameForPrintout(const Session& session) const;
 
 private:

@@ -78,8 +78,7 @@ void Checker::run() {
 void Checker::checkCharacters(const ProfileText& text) {
     for (std::size_t i = 0; i < text.text.size(); ++i) {
         const char32_t c = text.text[i];
-        // Control characters map to bytes too, but no text of the program can show them.
-        if (toCp1252(c) && c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) continue;
+        if (toCp1252(c) && !isControlCharacter(c)) continue;
         const bool printable = c >= 0xA0;
         error(text.positionOf(i), Problem::BadCharacter,
               "tegnet " + (printable ? quoted(Text(1, c)) + " (" + codePoint(c) + ")" : codePoint(c)) +

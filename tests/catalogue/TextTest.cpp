@@ -8,6 +8,8 @@
 namespace fagmosaik {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(Cp1252, EveryByteHasItsOwnCharacterAndMapsBack) {
     std::set<char32_t> seen;
     for (int b = 0; b < 256; ++b) {
@@ -158,6 +160,44 @@ TEST_P(CutText, KeepsAtMostTheCharactersAndNeverSplitsALetter) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutText, ::testing::ValuesIn(CutCases),
                          [](const ::testing::TestParamInfo<CutCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
+TEST(ControlCharacter, CoversTheC0AndC1RangesAndDelete) {
+    for (char32_t c : {char32_t{0x00}, char32_t{0x1B}, char32_t{0x1F}, char32_t{0x7F}, char32_t{0x80}, char32_t{0x9F}})
+        EXPECT_TRUE(isControlCharacter(c)) << std::hex << static_cast<unsigned>(c);
+    for (char32_t c : {char32_t{0x20}, char32_t{0x7E}, char32_t{0xA0}, char32_t{0x2028}, char32_t{0x1F600}})
+        EXPECT_FALSE(isControlCharacter(c)) << std::hex << static_cast<unsigned>(c);
+}
+
+struct PlainLineCase {
+    const char* name;
+    Text text;
+    Text line;
+};
+
+const PlainLineCase PlainLineCases[] = {
+    {"Unchanged", U"Ida Holm 1.x", U"Ida Holm 1.x"},
+    {"NulAndEscapeDropped", U"Ida\0Holm\x1B[31m"s, U"IdaHolm[31m"},
+    {"DeleteAndC1Dropped", U"x\x7Fy\x9Fz", U"xyz"},
+    {"LineBreakBecomesBlank", U"Ida\nHolm", U"Ida Holm"},
+    {"CrLfIsOneBlank", U"Ida\r\nHolm", U"Ida Holm"},
+    {"NextLineBecomesBlank", U"Ida\x85Holm", U"Ida Holm"},
+    {"BreaksAroundADroppedControlAreOneBlank", U"Ida\n\x1B\tHolm", U"Ida Holm"},
+    {"UnicodeLineSeparators", U"a\u2028b\u2029c", U"a b c"},
+    {"FormFeedAndVerticalTab", U"a\fb\vc", U"a b c"},
+    {"GreekEmojiAndAccentsKept", U"Αλφα 😀 🇩🇰 Cafe\u0301", U"Αλφα 😀 🇩🇰 Cafe\u0301"},
+    {"OnlyControls", U"\x01\x02\x1B", U""},
+};
+
+class PlainLine : public ::testing::TestWithParam<PlainLineCase> {};
+
+TEST_P(PlainLine, KeepsWhatCanBeShownOnOneLine) {
+    EXPECT_EQ(plainLine(GetParam().text), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainLine, ::testing::ValuesIn(PlainLineCases),
+                         [](const ::testing::TestParamInfo<PlainLineCase>& testCase) {
                              return std::string(testCase.param.name);
                          });
 

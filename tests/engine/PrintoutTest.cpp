@@ -7,6 +7,7 @@ namespace fagmosaik::test {
 namespace {
 
 using namespace subject;
+using namespace std::string_literals;
 
 class Printout : public EngineTest {
 protected:
@@ -110,6 +111,37 @@ TEST_F(Printout, SwitchingTheNameOnAsksForTheBoxTextsCutTo100) {
     EXPECT_TRUE(settings().NameAtTop);
     EXPECT_EQ(engine.AskNameForPrintout(session), U"");
 }
+
+struct NameCase {
+    const char* name;
+    Text typed;
+    Text line;
+};
+
+const NameCase NameCases[] = {
+    {"Plain", U"Ida Holm 1.x", U"Ida Holm 1.x"},
+    {"NulAndEscapeDropped", U"Ida\0Holm\x1B[2J 1.x"s, U"IdaHolm[2J 1.x"},
+    {"LineBreaksJoinTheLine", U"Ida Holm\r\n1.x\n", U"Ida Holm 1.x "},
+    {"CutTo100", Text(100'000, U'x'), Text(100, U'x')},
+    {"ControlsGoBeforeTheCut", Text(200, U'\x1B') + Text(120, U'y'), Text(100, U'y')},
+    {"CutKeepsAnAccentWithItsLetter", Text(99, U'a') + U"e\u0301", Text(99, U'a')},
+    {"GreekAndEmojiKept", U"Αλέξης 😀", U"Αλέξης 😀"},
+};
+
+class PrintoutName : public EngineTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(PrintoutName, IsOnePlainLineOfAtMost100Characters) {
+    dialogs.inputAnswers = {std::nullopt, std::nullopt};
+    dialogs.confirmAnswers = {true};
+    engine.Slnavnpudskrifttil1Click(session);
+    dialogs.inputAnswers = {GetParam().typed};
+    EXPECT_EQ(engine.AskNameForPrintout(session), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintoutName, ::testing::ValuesIn(NameCases),
+                         [](const ::testing::TestParamInfo<NameCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace
 }  // namespace fagmosaik::test

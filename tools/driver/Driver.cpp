@@ -3,6 +3,7 @@
 #include "Dump.h"
 #include "Json.h"
 #include "Modals.h"
+#include "catalogue/Text.h"
 #include "ui/Controls.h"
 #include "ui/Studieretning.h"
 
@@ -66,12 +67,7 @@ int Driver::run(const QStringList& lines) {
             fail(QStringLiteral("unterminated quote: %1").arg(line));
             return 1;
         }
-        if (!execute(*words)) return 1;
-        settle();
-        if (m_modals->failed()) {
-            fail(m_modals->failure());
-            return 1;
-        }
+        if (!perform(*words)) return 1;
         if (!m_window.isVisible()) {
             // The program has ended (Afslut or the close button): nothing is left to drive.
             emitLine(JsonObject().str("ended", m_window.objectName()).text());
@@ -79,6 +75,13 @@ int Driver::run(const QStringList& lines) {
         }
     }
     return 0;
+}
+
+bool Driver::perform(const QStringList& words) {
+    if (!execute(words)) return false;
+    settle();
+    if (m_modals->failed()) return fail(m_modals->failure());
+    return true;
 }
 
 void Driver::settle() {
@@ -195,7 +198,8 @@ bool Driver::select(const QString& name, const QString& item) {
     const QModelIndex modelIndex = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
     view->scrollTo(modelIndex);
     settle();
-    const QPoint at = view->visualRect(modelIndex).center();
+    // The visible part of the item: with a large font its text runs wider than the list.
+    const QPoint at = view->visualRect(modelIndex).intersected(view->viewport()->rect()).center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     return true;
@@ -210,14 +214,15 @@ bool Driver::type(const QString& name, const QString& text) {
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     // Each character arrives as a key press that carries it as its text, as an
     // input method delivers Greek, emoji or a combining accent; QTest's own
-    // key codes cover Latin-1 only.
+    // key codes cover printable Latin-1 only. A control character (pasted, say)
+    // comes as a key Qt does not know, carrying the character.
     for (const char32_t c : text.toUcs4()) {
-        if (c <= 0xFF) {
+        if (c <= 0xFF && !isControlCharacter(c)) {
             QTest::keyClick(w, static_cast<char>(c));
             continue;
         }
         const QString typed = QString::fromUcs4(&c, 1);
-        const auto keyCode = static_cast<Qt::Key>(QChar::toUpper(c));
+        const auto keyCode = isControlCharacter(c) ? Qt::Key_unknown : static_cast<Qt::Key>(QChar::toUpper(c));
         QTest::sendKeyEvent(QTest::Press, w, keyCode, typed, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, keyCode, typed, Qt::NoModifier);
     }

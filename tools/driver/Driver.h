@@ -43,6 +43,11 @@ public:
 
     // Runs the script; returns the exit code (0 ran to its end, 1 error).
     int run(const QStringList& lines);
+    // Runs one command, already split into words, as a script line runs and
+    // lets the window settle; false after an error line was written.
+    bool perform(const QStringList& words);
+    // Answers the modal windows; a program that chooses answers itself sets its answerer here.
+    ModalWatcher& modals() { return *m_modals; }
 
 private:
     // False after an error line was written.

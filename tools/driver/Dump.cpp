@@ -42,14 +42,6 @@ QString fontOf(const QWidget* w, QPalette::ColorRole textRole) {
         .text();
 }
 
-// A memo's lines as shown; every line, the last included, ends in a line break.
-QStringList memoLines(const QPlainTextEdit* memo) {
-    QString text = memo->toPlainText();
-    if (text.isEmpty()) return {};
-    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
 QString parentName(const QWidget* control) {
     const QWidget* parent = control->parentWidget();
     while (parent && kindOf(parent).isEmpty()) parent = parent->parentWidget();
@@ -57,6 +49,13 @@ QString parentName(const QWidget* control) {
 }
 
 }  // namespace
+
+QStringList memoLines(const QPlainTextEdit* memo) {
+    QString text = memo->toPlainText();
+    if (text.isEmpty()) return {};
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
 
 QList<QWidget*> controlsOf(QWidget* root) {
     QList<QWidget*> result;

@@ -6,8 +6,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAction;
+class QPlainTextEdit;
 class QWidget;
 
 namespace fagmosaik {
@@ -25,6 +27,9 @@ QWidget* findControl(QWidget* root, const QString& name);
 QString dumpControl(QWidget* control, QWidget* client);
 QString dumpMainWindow(const fagmosaik::TBasisForm& window);
 QString dumpMenuItem(const QAction* action);
+
+// A memo's lines as shown; every line, the last included, ends in a line break.
+QStringList memoLines(const QPlainTextEdit* memo);
 
 // True when the control is shown and lies wholly inside client.
 bool inView(const QWidget* control, const QWidget* client);

@@ -33,8 +33,6 @@ std::optional<Colour> parseColour(const QString& text) {
     return static_cast<Colour>(text.mid(1).toUInt(nullptr, 16));
 }
 
-enum class ModalKind { Message, Confirm, Input, Colour, Font, Print, Window };
-
 ModalKind kindOf(QWidget* w) {
     if (auto* box = qobject_cast<QMessageBox*>(w))
         return box->button(QMessageBox::Yes) ? ModalKind::Confirm : ModalKind::Message;
@@ -185,6 +183,8 @@ void ModalWatcher::handle(QWidget* w) {
     if (!m_answers.empty()) {
         answer = m_answers.front();
         m_answers.pop_front();
+    } else if (m_answerer) {
+        answer = m_answerer(kind);
     }
 
     JsonObject line;

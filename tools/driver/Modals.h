@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace driver {
@@ -24,6 +25,9 @@ struct Answer {
     fagmosaik::Font font;
 };
 
+// The kinds of modal window the watcher tells apart, as its report names them.
+enum class ModalKind { Message, Confirm, Input, Colour, Font, Print, Window };
+
 // Parses the arguments of an answer command; nothing when malformed.
 std::optional<Answer> parseAnswer(const QStringList& args, QString& error);
 
@@ -35,6 +39,9 @@ public:
     ~ModalWatcher() override;
 
     void queue(Answer answer) { m_answers.push_back(std::move(answer)); }
+    // Chooses the answer to a modal window when none is queued (else it is cancelled).
+    using Answerer = std::function<std::optional<Answer>(ModalKind kind)>;
+    void setAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
     // An answer that did not fit its window (reported as an error line).
     bool failed() const { return m_failed; }
     QString failure() const { return m_failure; }
@@ -47,6 +54,7 @@ private:
 
     QWidget* m_main;
     std::deque<Answer> m_answers;
+    Answerer m_answerer;
     QList<QPointer<QWidget>> m_pending;
     bool m_failed = false;
     QString m_failure;
