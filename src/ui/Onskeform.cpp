@@ -17,32 +17,34 @@ namespace {
 constexpr FormDesign Design{"Onskeform", "Find studieretning ud fra dine ønsker", 120, 60, 860, 660, clBlue};
 
 // The wish boxes stand in columns of this many, each a subject's name and its level choice.
-constexpr int RowsPerColumn = 13;
+constexpr int RowsPerColumn = 7;
 constexpr int RowHeight = 26;
-constexpr int ColumnWidth = 200;
+constexpr int ColumnWidth = 205;
+constexpr int LabelWidth = 152;
 
 }  // namespace
 
 TOnskeform::TOnskeform(const SchoolProfile& profile, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent)
     : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_profile(profile), m_apply(std::move(apply)) {
     Label1 = addLabel("Label1", "Dine ønsker: mindst dette niveau", 16, 8, 600, 25, clYellow);
-    Label2 = addLabel("Label2", "Studieretninger, der opfylder dine ønsker", 16, 386, 400, 25, clYellow);
+    Label2 = addLabel("Label2", "Studieretninger, der opfylder dine ønsker", 16, 232, 400, 25, clYellow);
     for (QLabel* label : {Label1, Label2}) label->setFont(standardBoldFont());
 
     ListBox1 = new QListWidget(this);
-    place(ListBox1, "ListBox1", "listbox", 16, 416, 400, 186);
+    place(ListBox1, "ListBox1", "listbox", 16, 264, 820, 180);
     ListBox1->setAccessibleName(QStringLiteral("Studieretninger, der opfylder dine ønsker"));
     Label2->setBuddy(ListBox1);
-    Memo1 = addMemo("Memo1", 428, 416, 408, 186);
+    Memo1 = addMemo("Memo1", 16, 452, 820, 170);
+    for (QWidget* w : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(Memo1)}) w->setFont(standardBoldFont());
     Memo1->setAccessibleName(QStringLiteral("Valg og fagplan"));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     VisButton = new QPushButton(QStringLiteral("Vis i planen"), this);
-    place(VisButton, "VisButton", "button", 636, 386, 100, 25);
+    place(VisButton, "VisButton", "button", 636, 232, 100, 25);
     VisButton->setDefault(true);
     connect(VisButton, &QPushButton::clicked, this, &TOnskeform::VisButtonClick);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
-    place(OKButton, "OKButton", "button", 748, 386, 88, 25);
+    place(OKButton, "OKButton", "button", 748, 232, 88, 25);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TOnskeform::showSelected);
     connect(ListBox1, &QListWidget::itemActivated, this, &TOnskeform::VisButtonClick);
@@ -74,14 +76,18 @@ void TOnskeform::createWishBoxes() {
         const int top = 40 + static_cast<int>(i) % RowsPerColumn * RowHeight;
         const QByteArray name = toQString(SubjectNames[subject]).toUtf8();
         auto* label = new QLabel(toQString(SubjectNames[subject]), this);
-        place(label, ("Label_" + name).constData(), "label", left, top + 3, 140, 20);
+        place(label, ("Label_" + name).constData(), "label", left, top + 1, LabelWidth, 22);
+        label->setFont(standardBoldFont());
         auto* box = new QComboBox(this);
-        place(box, ("Onske_" + name).constData(), "combobox", left + 140, top, 48, 22);
+        place(box, ("Onske_" + name).constData(), "combobox", left + LabelWidth, top, 44, 24);
         for (TextView choice : wishes::WishChoices) box->addItem(toQString(choice));
         box->setCurrentIndex(static_cast<int>(m_wishes[subject]));
         box->setAccessibleName(toQString(wishes::wishAccessibleName(subject, m_wishes[subject])));
         label->setBuddy(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this, i] { wishChanged(i); });
+        // Made while the window is being shown, so they are shown by hand.
+        label->show();
+        box->show();
         if (previous) setTabOrder(previous, box);
         previous = box;
         WishBoxes.push_back(box);
@@ -114,7 +120,9 @@ void TOnskeform::showSelected() {
     const int row = ListBox1->currentRow();
     if (m_answer.matches.empty()) {
         lines << toQString(wishes::NoMatchText);
-        if (!m_answer.reliefs.empty()) lines << QStringLiteral("Det kan lade sig gøre, hvis du opgiver et ønske:");
+        if (!m_answer.reliefs.empty())
+            lines << toQString(m_answer.reliefs.front().without.size() == 1 ? wishes::GiveUpOneText
+                                                                            : wishes::GiveUpTwoText);
         for (const wishes::Relief& relief : m_answer.reliefs) lines << toQString(wishes::reliefText(relief, m_wishes));
     } else if (row >= 0 && static_cast<std::size_t>(row) < m_answer.matches.size()) {
         const explore::FinalPlan& plan = *m_answer.matches[static_cast<std::size_t>(row)].shortest;

@@ -22,6 +22,9 @@ Text levelText(SubjectSet subjects);
 Text matchHeadline(const Match& match);
 
 inline constexpr TextView NoMatchText = U"Ingen studieretning kan give dig alle dine ønsker.";
+// Before the wishes whose removal gives an answer: one wish each, or two together.
+inline constexpr TextView GiveUpOneText = U"Det kan lade sig gøre, hvis du opgiver et af dine ønsker:";
+inline constexpr TextView GiveUpTwoText = U"Det kan lade sig gøre, hvis du opgiver to af dine ønsker:";
 inline constexpr TextView NoPicksText = U"Ingen valg: studieretningen giver planen, som den er.";
 
 }  // namespace fagmosaik::wishes
