@@ -26,7 +26,7 @@ constexpr int LabelWidth = 152;
 
 TOnskeform::TOnskeform(const SchoolProfile& profile, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent)
     : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_profile(profile), m_apply(std::move(apply)) {
-    Label1 = addLabel("Label1", "Dine ønsker: mindst dette niveau", 16, 8, 600, 25, clYellow);
+    Label1 = addLabel("Label1", "Dine ønsker: mindst dette niveau", 16, 8, 400, 25, clYellow);
     Label2 = addLabel("Label2", "Studieretninger, der opfylder dine ønsker", 16, 232, 400, 25, clYellow);
     for (QLabel* label : {Label1, Label2}) label->setFont(standardBoldFont());
 
