@@ -1,6 +1,8 @@
-// What the wishes window costs with the built-in profile: the first answer, walk
-// included, as on first opening, and a new answer after a change of wish.
+// What the wishes window costs with the built-in profile: the first answer with
+// the walk, the first answer from the plans the build walked (as the window opens),
+// and a new answer after a change of wish.
 
+#include "wishes/BuiltInPlans.h"
 #include "wishes/Wishes.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +27,15 @@ void BM_FirstAnswerWithTheWalk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstAnswerWithTheWalk)->Unit(benchmark::kMillisecond);
+
+// As the program opens the window: the plans the build walked, read back, and the first answer.
+void BM_FirstAnswerFromTheBuildsPlans(benchmark::State& state) {
+    for (auto _ : state) {
+        const Finder finder(fagmosaik::wishes::builtInPlans());
+        benchmark::DoNotOptimize(finder.answer(WishList{}));
+    }
+}
+BENCHMARK(BM_FirstAnswerFromTheBuildsPlans)->Unit(benchmark::kMillisecond);
 
 void BM_AnswerAfterAWishChange(benchmark::State& state) {
     const Finder finder(fagmosaik::explore::exploreProfile(fagmosaik::BuiltInProfile()));

@@ -7,6 +7,7 @@
 #include "Valgfagsoversigt.h"
 #include "Vejledningsunit.h"
 #include "profile/SchoolProfile.h"
+#include "wishes/BuiltInPlans.h"
 
 #include <QApplication>
 #include <QFont>
@@ -48,7 +49,7 @@ FagmosaikWindows startFagmosaik() {
     windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
     main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform, windows.OKBottomDlg);
     windows.Onskeform = new TOnskeform(
-        main->engine().profile(),
+        &wishes::builtInPlans,
         [main](const wishes::Match& m) { main->applyPath(m.area, m.direction, m.shortest->picks); }, mainColour, main);
     main->attachWishesWindow(windows.Onskeform);
 

@@ -1,7 +1,6 @@
 #include "Onskeform.h"
 
 #include "QtText.h"
-#include "explore/Explorer.h"
 #include "wishes/WishTexts.h"
 
 #include <QComboBox>
@@ -24,8 +23,10 @@ constexpr int LabelWidth = 152;
 
 }  // namespace
 
-TOnskeform::TOnskeform(const SchoolProfile& profile, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent)
-    : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_profile(profile), m_apply(std::move(apply)) {
+TOnskeform::TOnskeform(PlansSource plans, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent)
+    : TSecondaryForm(Design, std::move(mainWindowColour), parent),
+      m_plans(std::move(plans)),
+      m_apply(std::move(apply)) {
     Label1 = addLabel("Label1", "Dine ønsker: mindst dette niveau", 16, 8, 400, 25, clYellow);
     Label2 = addLabel("Label2", "Studieretninger, der opfylder dine ønsker", 16, 232, 400, 25, clYellow);
     for (QLabel* label : {Label1, Label2}) label->setFont(standardBoldFont());
@@ -57,10 +58,10 @@ const std::vector<SubjectIndex>& TOnskeform::subjects() const {
     return m_finder ? m_finder->subjects() : none;
 }
 
-// The school's plans are walked here, on first showing, so that starting the program costs nothing.
+// The school's plans are taken here, on first showing, so that starting the program costs nothing.
 void TOnskeform::showEvent(QShowEvent* event) {
     if (!m_finder) {
-        m_finder = std::make_unique<wishes::Finder>(explore::exploreProfile(m_profile));
+        m_finder = std::make_unique<wishes::Finder>(m_plans());
         createWishBoxes();
         showAnswer();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // "Find studieretning": the pupil sets the subjects and levels they need, and
 // the window lists the school's directions that can give them, with the picks
-// that do and the plan they end in. The directions' plans are walked on first
+// that do and the plan they end in. The directions' plans are taken on first
 // showing, never before; the wishes stay while the program runs.
 
 #include "SecondaryForm.h"
@@ -19,15 +19,15 @@ class QPushButton;
 
 namespace fagmosaik {
 
-struct SchoolProfile;
-
 // Puts a found plan into the main window: area, direction, picks.
 using ApplyPlan = std::function<void(const wishes::Match&)>;
+// The final plans of every direction of the school.
+using PlansSource = std::function<explore::Report()>;
 
 class TOnskeform : public TSecondaryForm {
     Q_OBJECT
 public:
-    TOnskeform(const SchoolProfile& profile, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent);
+    TOnskeform(PlansSource plans, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent);
     ~TOnskeform() override;
 
     QLabel* Label1 = nullptr;
@@ -54,7 +54,7 @@ private:
     void showAnswer();
     void showSelected();
 
-    const SchoolProfile& m_profile;
+    PlansSource m_plans;
     ApplyPlan m_apply;
     std::unique_ptr<wishes::Finder> m_finder;
     wishes::WishList m_wishes{};

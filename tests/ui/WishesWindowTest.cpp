@@ -2,8 +2,8 @@
 // arrows change a level and its spoken name, Tab reaches the answer, Return shows
 // the selected direction, and the wishes stay for the next showing.
 
-#include "profile/SchoolProfile.h"
 #include "ui/Onskeform.h"
+#include "wishes/BuiltInPlans.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -27,7 +27,7 @@ QComboBox* wishBox(TOnskeform& form, SubjectIndex subject) {
 TEST(WishesWindow, WorksFromTheKeyboardAndKeepsTheWishes) {
     std::vector<Text> shown;
     TOnskeform form(
-        BuiltInProfile(), [&](const wishes::Match& m) { shown.push_back(m.direction); }, grey, nullptr);
+        &wishes::builtInPlans, [&](const wishes::Match& m) { shown.push_back(m.direction); }, grey, nullptr);
     EXPECT_TRUE(form.subjects().empty());
     EXPECT_TRUE(form.WishBoxes.empty());
 

@@ -2,6 +2,7 @@
 // gives when every reported pick sequence is clicked through it.
 
 #include "engine/ChoiceEngine.h"
+#include "wishes/BuiltInPlans.h"
 #include "wishes/WishTexts.h"
 #include "wishes/Wishes.h"
 
@@ -151,6 +152,27 @@ TEST_F(BuiltInWishes, EveryWishSetGivesTheDirectionsWhosePlansMeetIt) {
         checkAnswer(wanted);
     }
     EXPECT_EQ(finder->answer({}).matches.size(), finder->report().directions.size());
+}
+
+// The plans the build walked and wrote down are the plans the walk gives.
+TEST_F(BuiltInWishes, TheBuildsPlansAreTheWalksPlans) {
+    const explore::Report built = wishes::builtInPlans();
+    const explore::Report& walked = finder->report();
+    ASSERT_EQ(built.directions.size(), walked.directions.size());
+    for (std::size_t i = 0; i < walked.directions.size(); ++i) {
+        const explore::DirectionReport& b = built.directions[i];
+        const explore::DirectionReport& w = walked.directions[i];
+        EXPECT_EQ(b.area, w.area);
+        EXPECT_EQ(b.areaCaption, w.areaCaption);
+        EXPECT_EQ(b.direction, w.direction);
+        ASSERT_EQ(b.plans.size(), w.plans.size());
+        for (std::size_t p = 0; p < w.plans.size(); ++p) {
+            EXPECT_EQ(b.plans[p].a, w.plans[p].a);
+            EXPECT_EQ(b.plans[p].b, w.plans[p].b);
+            EXPECT_EQ(b.plans[p].c, w.plans[p].c);
+            EXPECT_EQ(b.plans[p].picks, w.plans[p].picks);
+        }
+    }
 }
 
 TEST_F(BuiltInWishes, NamedDirectionsAnswerTheWishesTheirNamesPromise) {
