@@ -21,7 +21,8 @@ struct Match {
     Text areaCaption;
     Text direction;
     int matchingPlans = 0;
-    const explore::FinalPlan* shortest = nullptr;  // a matching plan with the fewest picks
+    // A matching plan with the fewest picks; points into the Finder's report, so it lives as long.
+    const explore::FinalPlan* shortest = nullptr;
 };
 
 // A wish, or a pair of wishes, whose removal would give an answer.
