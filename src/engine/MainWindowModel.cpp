@@ -99,6 +99,7 @@ struct MenuDesign {
 constexpr MenuDesign MenuLayout[] = {
     {Menu::Luk1, U"Luk1", U"Afslut", {}},
     {Menu::Filer1, U"Filer1", U"Valgfagsoversigt", {}},
+    {Menu::FindStudieretning1, U"FindStudieretning1", U"Find studieretning", {}},
     {Menu::Hjlp1, U"Hjlp1", U"Hjælp", {}},
     {Menu::Vejledning1, U"Vejledning1", U"Vejledning", Menu::Hjlp1},
     {Menu::Om1, U"Om1", U"Om Fagmosaik", Menu::Hjlp1},

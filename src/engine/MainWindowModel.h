@@ -81,6 +81,7 @@ struct Control {
 enum class Menu : std::uint8_t {
     Luk1,
     Filer1,
+    FindStudieretning1,
     Hjlp1,
     Vejledning1,
     Om1,

@@ -1,11 +1,13 @@
 #include "Application.h"
 
 #include "Dialog.h"
+#include "Onskeform.h"
 #include "Studieretning.h"
 #include "Unit2.h"
 #include "Valgfagsoversigt.h"
 #include "Vejledningsunit.h"
 #include "profile/SchoolProfile.h"
+#include "wishes/BuiltInPlans.h"
 
 #include <QApplication>
 #include <QFont>
@@ -46,6 +48,10 @@ FagmosaikWindows startFagmosaik() {
     windows.Vejledningsform = new TVejledningsform(mainColour, main);
     windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
     main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform, windows.OKBottomDlg);
+    windows.Onskeform = new TOnskeform(
+        &wishes::builtInPlans,
+        [main](const wishes::Match& m) { main->applyPath(m.area, m.direction, m.shortest->picks); }, mainColour, main);
+    main->attachWishesWindow(windows.Onskeform);
 
     main->show();
     return windows;

@@ -14,6 +14,7 @@ class TOmprogrammetForm;
 class TValgfagsform;
 class TVejledningsform;
 class TOKBottomDlg;
+class TOnskeform;
 
 struct FagmosaikWindows {
     // Qt's own dialog texts in Danish.
@@ -24,6 +25,7 @@ struct FagmosaikWindows {
     TValgfagsform* Valgfagsform = nullptr;
     TVejledningsform* Vejledningsform = nullptr;
     TOKBottomDlg* OKBottomDlg = nullptr;
+    TOnskeform* Onskeform = nullptr;  // made after the others, so their order stays
 
     FagmosaikWindows();
     FagmosaikWindows(FagmosaikWindows&&) noexcept;

@@ -26,7 +26,7 @@ constexpr Ctl TabOrder[] = {
 
 // Alt and the letter open the menu bar's menus; inside a menu the letter alone chooses.
 constexpr std::pair<Menu, char32_t> Mnemonics[] = {
-    {Menu::Luk1, U'a'}, {Menu::Filer1, U'v'}, {Menu::Hjlp1, U'h'}, {Menu::Print1, U'p'},
+    {Menu::Luk1, U'a'}, {Menu::Filer1, U'v'}, {Menu::FindStudieretning1, U'f'}, {Menu::Hjlp1, U'h'}, {Menu::Print1, U'p'},
     {Menu::Farvevalg1, U'i'}, {Menu::Slvalgboksvisningtil1, U's'},
     {Menu::Vejledning1, U'v'}, {Menu::Om1, U'o'},
     {Menu::Farver1, U'f'}, {Menu::Skrifttype1, U's'}, {Menu::Slnavnpudskrifttil1, U'n'},

@@ -4,12 +4,14 @@
 #include "Controls.h"
 #include "Dialog.h"
 #include "KeyboardAccess.h"
+#include "Onskeform.h"
 #include "PlanPrinter.h"
 #include "QtText.h"
 #include "Unit2.h"
 #include "Valgfagsoversigt.h"
 #include "Vejledningsunit.h"
 #include "engine/Printout.h"
+#include "wishes/ClickPath.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -79,6 +81,7 @@ using WindowHandler = void (TBasisForm::*)();
 constexpr std::pair<Menu, WindowHandler> WindowMenuHandlers[] = {
     {Menu::Luk1, &TBasisForm::Luk1Click},
     {Menu::Filer1, &TBasisForm::Filer1Click},
+    {Menu::FindStudieretning1, &TBasisForm::FindStudieretning1Click},
     {Menu::Vejledning1, &TBasisForm::Vejledning1Click},
     {Menu::Om1, &TBasisForm::Om1Click},
     {Menu::Print1, &TBasisForm::Print1Click},
@@ -436,6 +439,15 @@ void TBasisForm::Luk1Click() {
 
 void TBasisForm::Filer1Click() {
     if (m_valgfagsform) m_valgfagsform->exec();
+}
+
+void TBasisForm::FindStudieretning1Click() {
+    if (m_onskeform) m_onskeform->exec();
+}
+
+void TBasisForm::applyPath(AreaIndex area, const Text& direction, const explore::Path& picks) {
+    wishes::clickPath(m_engine.profile(), m_session, area, direction, picks);
+    render();
 }
 
 void TBasisForm::Vejledning1Click() {

@@ -10,6 +10,7 @@
 #include "engine/ChoiceEngine.h"
 #include "engine/MainWindowModel.h"
 #include "engine/Session.h"
+#include "explore/Explorer.h"
 
 #include <QMainWindow>
 
@@ -24,6 +25,7 @@ namespace fagmosaik {
 
 class TOmprogrammetForm;
 class TValgfagsform;
+class TOnskeform;
 class TVejledningsform;
 class TOKBottomDlg;
 
@@ -46,6 +48,14 @@ public:
     void attachWindows(TOmprogrammetForm* omprogrammetForm, TValgfagsform* valgfagsform,
                        TVejledningsform* vejledningsform, TOKBottomDlg* okBottomDlg);
 
+    // The wishes window, opened from "Find studieretning"; set once, right after it is created.
+    void attachWishesWindow(TOnskeform* onskeform) { m_onskeform = onskeform; }
+
+    // Puts a plan into the window as the pupil's own clicks would: the area, the
+    // direction and each pick through their handlers, from whatever state the
+    // window is in, so that "Fortryd valg" takes the picks back one by one.
+    void applyPath(AreaIndex area, const Text& direction, const explore::Path& picks);
+
     const Session& session() const { return m_session; }
     const MainWindowModel& model() const { return m_session.window(); }
     const ChoiceEngine& engine() const { return m_engine; }
@@ -67,6 +77,7 @@ public slots:
     void FormCreate();
     void Luk1Click();
     void Filer1Click();
+    void FindStudieretning1Click();
     void Vejledning1Click();
     void Om1Click();
     void StudieretningComboBoxClick();
@@ -109,6 +120,7 @@ private:
 
     TOmprogrammetForm* m_omprogrammetForm = nullptr;
     TValgfagsform* m_valgfagsform = nullptr;
+    TOnskeform* m_onskeform = nullptr;
     TVejledningsform* m_vejledningsform = nullptr;
     // Made at the first printout; keeps the user's printer and file choice until the program ends.
     std::unique_ptr<QPrinter> m_printer;

@@ -9,7 +9,10 @@
 //                                combo box's list is open, the key goes to the list
 //   menu NAME                    choose a menu item through enabled menus
 //   answer ok|yes|no|cancel|text "T"|colour $00BBGGRR|font "F" SIZE [styles] [$colour]|print PATH
-//                                queue the answer to the next modal window
+//   answer wishes ["SUBJECT LEVEL" ...] [show "DIRECTION"]
+//                                queue the answer to the next modal window; wishes
+//                                sets levels in the wishes window, reports its answer
+//                                and shows the listed direction in the plan (or OK)
 //   dump [NAME ...]              the window, its controls and menu, or the named ones
 //   grab PATH                    a PNG of the window as shown
 // The mouse reaches only controls in view; a refused action is reported, not

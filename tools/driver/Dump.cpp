@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -100,6 +101,11 @@ QString dumpControl(QWidget* w, QWidget* client) {
         o.str("colour", colourOf(w, QPalette::Base)).raw("font", fontOf(w, QPalette::Text));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         o.boolean("readOnly", memo->isReadOnly()).raw("lines", jsonStringArray(memoLines(memo)));
+        o.str("colour", colourOf(w, QPalette::Base)).raw("font", fontOf(w, QPalette::Text));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        o.raw("items", jsonStringArray(items)).integer("selected", list->currentRow());
         o.str("colour", colourOf(w, QPalette::Base)).raw("font", fontOf(w, QPalette::Text));
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QStringList items;

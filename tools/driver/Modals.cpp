@@ -4,6 +4,7 @@
 #include "Json.h"
 #include "ui/Dialog.h"
 #include "ui/FontDialog.h"
+#include "ui/Onskeform.h"
 #include "ui/QtText.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QEvent>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -61,6 +64,41 @@ QString kindName(ModalKind kind) {
         return QStringLiteral("window");
     }
     return {};
+}
+
+// Sets the wishes in the wishes window as the pupil would, reports the answer it then
+// shows, and shows the named direction in the plan or closes the window with OK.
+// False when a wish or the direction is not in the window.
+bool answerWishes(TOnskeform* form, const Answer& answer, QString& failure) {
+    for (const QString& wish : answer.wishes) {
+        const qsizetype blank = wish.lastIndexOf(QLatin1Char(' '));
+        QComboBox* box = blank < 0 ? nullptr : form->findChild<QComboBox*>(QStringLiteral("Onske_") + wish.left(blank));
+        const int index = box ? box->findText(wish.mid(blank + 1)) : -1;
+        if (index < 0) {
+            failure = QStringLiteral("answer wishes: no wish %1").arg(wish);
+            return false;
+        }
+        box->setFocus(Qt::TabFocusReason);
+        box->setCurrentIndex(index);
+    }
+    emitLine(JsonObject()
+                 .str("modal", QStringLiteral("answer"))
+                 .str("name", form->objectName())
+                 .raw("controls", jsonArray({dumpControl(form->ListBox1, form), dumpControl(form->Memo1, form)}))
+                 .text());
+    if (answer.show.isEmpty()) {
+        QTest::mouseClick(form->OKButton, Qt::LeftButton);
+        return true;
+    }
+    for (int row = 0; row < form->ListBox1->count(); ++row) {
+        if (!form->ListBox1->item(row)->text().contains(QStringLiteral(": ") + answer.show + QStringLiteral(" (")))
+            continue;
+        form->ListBox1->setCurrentRow(row);
+        QTest::mouseClick(form->VisButton, Qt::LeftButton);
+        return true;
+    }
+    failure = QStringLiteral("answer wishes: %1 is not listed").arg(answer.show);
+    return false;
 }
 
 void clickButton(QAbstractButton* button, QDialog* fallback, bool accept) {
@@ -148,6 +186,17 @@ std::optional<Answer> parseAnswer(const QStringList& args, QString& error) {
                 return std::nullopt;
             }
         }
+        return a;
+    }
+    if (what == QLatin1String("wishes")) {
+        a.what = Answer::What::Wishes;
+        const qsizetype showAt = args.indexOf(QStringLiteral("show"));
+        a.wishes = args.mid(1, showAt < 0 ? -1 : showAt - 1);
+        if (showAt >= 0 && showAt != n - 2) {
+            error = QStringLiteral("answer wishes: show takes one direction, last");
+            return std::nullopt;
+        }
+        if (showAt >= 0) a.show = args[n - 1];
         return a;
     }
     error = QStringLiteral("unknown answer %1").arg(what);
@@ -275,6 +324,14 @@ void ModalWatcher::handle(QWidget* w) {
                 QTest::mouseClick(yesNo->CancelBtn(), Qt::LeftButton);
             else
                 misfit();
+            return;
+        }
+        if (auto* wishes = qobject_cast<TOnskeform*>(w); wishes && what == W::Wishes) {
+            QString failure;
+            if (answerWishes(wishes, *answer, failure)) return;
+            m_failed = true;
+            m_failure = failure;
+            w->close();
             return;
         }
         if (what != W::Ok && what != W::Yes && what != W::No) return misfit();

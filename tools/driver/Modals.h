@@ -17,12 +17,14 @@
 namespace driver {
 
 struct Answer {
-    enum class What { Ok, Yes, No, Cancel, Text, Colour, Font, Print };
+    enum class What { Ok, Yes, No, Cancel, Text, Colour, Font, Print, Wishes };
     What what = What::Cancel;
     QString written;  // as the script wrote it, for the report
     QString text;     // Text: the text to type; Print: the PDF path
     fagmosaik::Colour colour = 0;
     fagmosaik::Font font;
+    QStringList wishes;  // Wishes: "SUBJECT LEVEL" each, level A, B, C or – for none
+    QString show;        // Wishes: the listed direction to show in the plan; empty to close with OK
 };
 
 // The kinds of modal window the watcher tells apart, as its report names them.
