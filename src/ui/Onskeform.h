@@ -47,6 +47,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Its few fixed controls are built with the window; the wish boxes wait for the first show.
+    void buildControls() override {}
 
 private:
     void createWishBoxes();
