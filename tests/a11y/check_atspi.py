@@ -37,10 +37,13 @@ class Failure(Exception):
 
 
 def start_xvfb(processes):
-    """An X server on the first free display, which Xvfb reports itself."""
+    """An X server on the first free display, which Xvfb reports itself.
+
+    -noreset: without it the server resets when the probe below disconnects as
+    its last client, and a client connecting during the reset is refused."""
     read_end, write_end = os.pipe()
     processes.append(subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
     os.close(write_end)
     number = b""

@@ -151,9 +151,12 @@ def find_window(display, title):
 
 
 def start_x_server():
-    """Starts a virtual X server on a free display; returns it and the display's name."""
+    """Starts a virtual X server on a free display; returns it and the display's name.
+
+    -noreset: a server that resets when its last client leaves refuses the
+    clients that connect meanwhile."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-noreset"],
                               pass_fds=(write_end, ), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as display_number:
