@@ -208,3 +208,43 @@ TEST_F(BuiltInWishes, WishesNoDirectionMeetsNameEachWishWhoseRemovalGivesAnAnswe
 
 }  // namespace
 }  // namespace fagmosaik::test
+
+namespace fagmosaik::test {
+namespace {
+
+using namespace subject;
+using wishes::Wish;
+
+// Two directions that each give one of three wished A levels: no single wish
+// is in the way, so the answer names the pairs whose removal gives a direction.
+TEST(WishRelief, WhenNoSingleWishIsInTheWayPairsOfWishesAreNamed) {
+    explore::Report report;
+    const auto direction = [](Text name, SubjectSet a) {
+        explore::DirectionReport d;
+        d.areaCaption = U"Naturvidenskabelige";
+        d.direction = std::move(name);
+        d.plans.push_back({a, {Dansk}, {Historie}, {}});
+        return d;
+    };
+    report.directions.push_back(direction(U"Fysik A", {Fysik}));
+    report.directions.push_back(direction(U"Kemi A", {Kemi}));
+    const wishes::Finder finder(std::move(report));
+
+    wishes::WishList wanted{};
+    wanted[Fysik] = wanted[Kemi] = wanted[Musik] = Wish::A;
+    const wishes::Answer answer = finder.answer(wanted);
+    EXPECT_TRUE(answer.matches.empty());
+    std::vector<Text> hints;
+    for (const wishes::Relief& relief : answer.reliefs) hints.push_back(wishes::reliefText(relief, wanted));
+    EXPECT_EQ(hints, (std::vector<Text>{U"Uden Fysik A og Musik A: 1 studieretning",
+                                        U"Uden Kemi A og Musik A: 1 studieretning"}));
+
+    // One wish in the way is named alone, and then no pair is.
+    wanted[Kemi] = Wish::None;
+    const wishes::Answer single = finder.answer(wanted);
+    ASSERT_EQ(single.reliefs.size(), 1u);
+    EXPECT_EQ(wishes::reliefText(single.reliefs[0], wanted), U"Uden Musik A: 1 studieretning");
+}
+
+}  // namespace
+}  // namespace fagmosaik::test
