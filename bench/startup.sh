@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program (through the driver with an empty
-# script: the same windows as the program, then exit) against a bare Qt window.
+# script: the same windows as the program, painted once, then exit) against a
+# bare Qt window, both as it quits unpainted and painted once.
 # Usage: bench/startup.sh [build-dir] [runs]   (needs /usr/bin/time, Debian package time)
 set -euo pipefail
 build=${1:-build}
@@ -10,8 +11,9 @@ empty=$(mktemp)
 timing=$(mktemp)
 trap 'rm -f "$empty" "$timing"' EXIT
 
-measure() {
-    local total=0 peak=0
+measure() {  # LABEL COMMAND...
+    local label=$1 total=0 peak=0
+    shift
     for _ in $(seq "$runs"); do
         /usr/bin/time -o "$timing" -f '%e %M' "$@" >/dev/null 2>&1
         local out
@@ -20,8 +22,9 @@ measure() {
         local rss=${out#* }
         ((rss > peak)) && peak=$rss
     done
-    printf '%-22s mean %.3f s   peak %d KiB\n' "$1" "$(awk -v t="$total" -v n="$runs" 'BEGIN { print t / n }')" "$peak"
+    printf '%-32s mean %.3f s   peak %d KiB\n' "$label" "$(awk -v t="$total" -v n="$runs" 'BEGIN { print t / n }')" "$peak"
 }
 
-measure "$build/bench/bare_window"
-measure "$build/fagmosaik-driver" "$empty"
+measure "bare window" "$build/bench/bare_window"
+measure "bare window, painted" "$build/bench/bare_window" --painted
+measure "program (driver, empty script)" "$build/fagmosaik-driver" "$empty"
