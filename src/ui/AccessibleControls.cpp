@@ -58,7 +58,7 @@ private:
 
 class ComboAccessible : public QAccessibleWidget {
 public:
-    explicit ComboAccessible(TComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return combo()->currentText();
@@ -103,7 +103,7 @@ public:
     }
 
 private:
-    TComboBox* combo() const { return static_cast<TComboBox*>(widget()); }
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
     std::vector<QAccessibleInterface*> children() const {
         std::vector<QAccessibleInterface*> all;
         if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo()->view())) all.push_back(list);
@@ -120,6 +120,11 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
         return new PanelAccessible(static_cast<TPanel*>(object));
     if (className == QLatin1String(TComboBox::staticMetaObject.className()))
         return new ComboAccessible(static_cast<TComboBox*>(object));
+    // Any other box the program names itself (a wish's level) keeps that name;
+    // the boxes of Qt's own dialogs stay as Qt has them.
+    if (className == QLatin1String(QComboBox::staticMetaObject.className()) &&
+        !static_cast<QWidget*>(object)->accessibleName().isEmpty())
+        return new ComboAccessible(static_cast<QComboBox*>(object));
     return nullptr;
 }
 

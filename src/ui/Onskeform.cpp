@@ -1,5 +1,6 @@
 #include "Onskeform.h"
 
+#include "AccessibleControls.h"
 #include "QtText.h"
 #include "wishes/WishTexts.h"
 
@@ -70,6 +71,7 @@ void TOnskeform::showEvent(QShowEvent* event) {
 }
 
 void TOnskeform::createWishBoxes() {
+    installControlAccessibility();  // before a box is first asked for, so that it keeps its name
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < m_finder->subjects().size(); ++i) {
         const SubjectIndex subject = m_finder->subjects()[i];
@@ -80,10 +82,11 @@ void TOnskeform::createWishBoxes() {
         place(label, ("Label_" + name).constData(), "label", left, top + 1, LabelWidth, 22);
         label->setFont(standardBoldFont());
         auto* box = new QComboBox(this);
+        // Named first: filling the box already asks for its accessible interface.
+        box->setAccessibleName(toQString(wishes::wishAccessibleName(subject, m_wishes[subject])));
         place(box, ("Onske_" + name).constData(), "combobox", left + LabelWidth, top, 44, 24);
         for (TextView choice : wishes::WishChoices) box->addItem(toQString(choice));
         box->setCurrentIndex(static_cast<int>(m_wishes[subject]));
-        box->setAccessibleName(toQString(wishes::wishAccessibleName(subject, m_wishes[subject])));
         label->setBuddy(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this, i] { wishChanged(i); });
         // Made while the window is being shown, so they are shown by hand.

@@ -11,7 +11,10 @@ accessibility on, and walks its tree through AT-SPI (pyatspi):
   - pressing an area panel through its accessible action chooses the area:
     the panel is checked and the direction box enabled;
   - with the keyboard alone (keys sent through AT-SPI) a direction and a
-    subject are picked, and Ctrl+Z takes the pick back.
+    subject are picked, and Ctrl+Z takes the pick back;
+  - "Find studieretning" opens by Alt+F, its wishes are named by subject and
+    level, a wish is set with the arrows, and Return on the answer shows its
+    first direction's plan in the main window.
 Everything started is stopped again, also when a check fails.
 
 Usage: check_atspi.py --program PATH/fagmosaik
@@ -19,6 +22,7 @@ Usage: check_atspi.py --program PATH/fagmosaik
 
 import argparse
 import os
+import re
 import select
 import signal
 import subprocess
@@ -28,8 +32,9 @@ import time
 
 TIMEOUT = 30  # seconds for anything to appear
 
-KEYSYM = {"Tab": 0xFF09, "Return": 0xFF0D, "Down": 0xFF54, "z": 0x007A}
+KEYSYM = {"Tab": 0xFF09, "Return": 0xFF0D, "Down": 0xFF54, "f": 0x0066, "z": 0x007A}
 CONTROL_MASK = 1 << 2
+ALT_MASK = 1 << 3
 
 
 class Failure(Exception):
@@ -109,14 +114,14 @@ def run_checks(pyatspi, program):
     def has(node, state):
         return node.getState().contains(state)
 
-    def keys(*names, control=False):
-        if control:
-            pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    def keys(*names, modifier=0):
+        if modifier:
+            pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_LOCKMODIFIERS)
         for name in names:
             pyatspi.Registry.generateKeyboardEvent(KEYSYM[name], None, pyatspi.KEY_SYM)
             time.sleep(0.2)
-        if control:
-            pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+        if modifier:
+            pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
     # Names and roles at start.
     for caption in ("Naturvidenskabelige", "Samfundsvidenskabelige", "Sproglige", "Kunstneriske", "Fortryd valg"):
@@ -156,8 +161,27 @@ def run_checks(pyatspi, program):
     wait_for("the choice box focused", lambda: has(choice_box, pyatspi.STATE_FOCUSED))
     keys("Down", "Down", "Return")
     expect("combo box", "Sprogvalg")
-    keys("z", control=True)
+    keys("z", modifier=CONTROL_MASK)
     expect("combo box", "Obligatorisk kunstnerisk fag")
+
+    # "Find studieretning" by keyboard alone: Alt+F opens it on the first wish,
+    # Down wishes that subject at C or higher, Tab past the other wishes reaches
+    # the answer, and Return shows its first direction's plan in the main window.
+    keys("f", modifier=ALT_MASK)
+    first_wish = wait_for("a wish focused", lambda: next(
+        (n for n in nodes(app) if n.getRoleName() == "combo box" and n.name.endswith(": intet ønske")
+         and has(n, pyatspi.STATE_FOCUSED)), None))
+    subject = first_wish.name[:-len(": intet ønske")]
+    wishes = [n for n in nodes(app) if n.getRoleName() == "combo box" and n.name.endswith(": intet ønske")]
+    keys("Down")
+    expect("combo box", subject + ": mindst C-niveau")
+    answer = expect("list", "Studieretninger, der opfylder dine ønsker")
+    keys(*["Tab"] * len(wishes))
+    wait_for("the answer focused", lambda: has(answer, pyatspi.STATE_FOCUSED))
+    keys("Return")
+    in_plan = re.compile(r"[ABC]-niveau, fag \d+: %s(,|$)" % re.escape(subject))
+    wait_for(subject + " in the plan", lambda: next(
+        (n for n in nodes(app) if n.getRoleName() == "text" and in_plan.match(n.name)), None))
 
 
 def main():

@@ -6,6 +6,7 @@
 #include "wishes/BuiltInPlans.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
@@ -45,6 +46,12 @@ TEST(WishesWindow, WorksFromTheKeyboardAndKeepsTheWishes) {
     EXPECT_EQ(maths->accessibleName(), QStringLiteral("Matematik: mindst A-niveau"));
     QTest::keyClick(maths, Qt::Key_Up);
     EXPECT_EQ(maths->accessibleName(), QStringLiteral("Matematik: mindst B-niveau"));
+    // What a screen reader is told, not only the property: Qt's own interface
+    // would name the box by its text, "B".
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(maths);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Matematik: mindst B-niveau"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("B"));
     QTest::keyClick(maths, Qt::Key_Down);
     EXPECT_EQ(form.wishList()[subject::Matematik], wishes::Wish::A);
     EXPECT_LT(form.ListBox1->count(), everyDirection);
