@@ -3,6 +3,7 @@
 // profile and "Vis i planen" pay for every state they try.
 
 #include "engine/ChoiceEngine.h"
+#include "explore/PathDialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,19 +36,9 @@ namespace {
 
 using namespace fagmosaik;
 
-class SilentDialogs : public Dialogs {
-public:
-    void ShowMessage(const Text&) override {}
-    bool AskThreeLanguageOption() override { return false; }
-    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
-    std::optional<Font> ChooseFont(const Font&) override { return std::nullopt; }
-    Text InputBox(const Text&, const Text&, const Text& defaultText) override { return defaultText; }
-    bool Confirm(const Text&) override { return false; }
-};
-
 struct Started {
     Session session;
-    SilentDialogs dialogs;
+    explore::PathDialogs dialogs;
     ChoiceEngine engine{BuiltInProfile(), dialogs};
     Started() { engine.FormCreate(session); }
     void direction(Session& s, const Text& text) const {

@@ -1,5 +1,6 @@
 #include "Explorer.h"
 
+#include "PathDialogs.h"
 #include "engine/ChoiceEngine.h"
 
 #include <algorithm>
@@ -36,24 +37,6 @@ bool Report::hasErrors() const {
 }
 
 namespace {
-
-// Answers the questions of the handlers as the walk decides: messages are only
-// read, the three-language question gets the answer set before the action.
-class WalkDialogs : public Dialogs {
-public:
-    bool answer = false;
-    bool asked = false;
-
-    void ShowMessage(const Text&) override {}
-    bool AskThreeLanguageOption() override {
-        asked = true;
-        return answer;
-    }
-    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
-    std::optional<Font> ChooseFont(const Font&) override { return std::nullopt; }
-    Text InputBox(const Text&, const Text&, const Text& defaultText) override { return defaultText; }
-    bool Confirm(const Text&) override { return false; }
-};
 
 constexpr Ctl BlockEdits[] = {Ctl::ABlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok1Edit, Ctl::BBlok2Edit,
                               Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit};
@@ -174,7 +157,7 @@ private:
                 for (const Text& item : s.window()[Ctl::ComboBox].items) {
                     for (bool answer : {false, true}) {
                         Session t = s;
-                        m_dialogs.answer = answer;
+                        m_dialogs.threeLanguageAnswer = answer;
                         m_dialogs.asked = false;
                         t.setUserText(Ctl::ComboBox, item);
                         m_engine.ComboBoxClick(t);
@@ -271,7 +254,7 @@ private:
             fault(FaultKind::UndoNotBack, index, {pick, Action{Action::Kind::Undo, {}, {}}});
     }
 
-    WalkDialogs m_dialogs;
+    PathDialogs m_dialogs;
     ChoiceEngine m_engine;
     std::vector<Node> m_nodes;
     Path m_prefix;

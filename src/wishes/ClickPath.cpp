@@ -1,28 +1,13 @@
 #include "ClickPath.h"
 
 #include "engine/ChoiceEngine.h"
+#include "explore/PathDialogs.h"
 
 namespace fagmosaik::wishes {
 
-namespace {
-
-// Answers only what a pick sequence can ask; the settings' dialogs never open on the way.
-class PathDialogs : public Dialogs {
-public:
-    bool threeLanguages = false;
-    void ShowMessage(const Text&) override {}
-    bool AskThreeLanguageOption() override { return threeLanguages; }
-    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
-    std::optional<Font> ChooseFont(const Font&) override { return std::nullopt; }
-    Text InputBox(const Text&, const Text&, const Text& defaultText) override { return defaultText; }
-    bool Confirm(const Text&) override { return false; }
-};
-
-}  // namespace
-
 void clickPath(const SchoolProfile& profile, Session& session, AreaIndex area, const Text& direction,
                const explore::Path& picks) {
-    PathDialogs dialogs;
+    explore::PathDialogs dialogs;
     const ChoiceEngine engine(profile, dialogs);
     engine.AreaPanelClick(session, area);
     session.setUserText(Ctl::StudieretningComboBox, direction);
@@ -32,7 +17,7 @@ void clickPath(const SchoolProfile& profile, Session& session, AreaIndex area, c
             engine.FortrydPanelClick(session);
             continue;
         }
-        dialogs.threeLanguages = action.threeLanguageAnswer.value_or(false);
+        dialogs.threeLanguageAnswer = action.threeLanguageAnswer.value_or(false);
         session.setUserText(Ctl::ComboBox, action.text);
         engine.ComboBoxClick(session);
     }

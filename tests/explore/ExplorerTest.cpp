@@ -4,6 +4,7 @@
 
 #include "engine/ChoiceEngine.h"
 #include "explore/Explorer.h"
+#include "explore/PathDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,9 @@ using namespace subject;
 using explore::Action;
 using explore::FaultKind;
 
-class SilentDialogs : public Dialogs {
-public:
-    bool answer = false;
-    void ShowMessage(const Text&) override {}
-    bool AskThreeLanguageOption() override { return answer; }
-    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
-    std::optional<Font> ChooseFont(const Font&) override { return std::nullopt; }
-    Text InputBox(const Text&, const Text&, const Text& defaultText) override { return defaultText; }
-    bool Confirm(const Text&) override { return false; }
-};
-
 // Replays a path on a freshly started program, as a pupil would click it.
 Session replay(const SchoolProfile& profile, AreaIndex area, const Text& direction, const explore::Path& picks) {
-    SilentDialogs dialogs;
+    explore::PathDialogs dialogs;
     ChoiceEngine engine(profile, dialogs);
     Session s;
     engine.FormCreate(s);
@@ -43,7 +33,7 @@ Session replay(const SchoolProfile& profile, AreaIndex area, const Text& directi
         }
         const auto& items = s.window()[Ctl::ComboBox].items;
         EXPECT_NE(std::find(items.begin(), items.end(), action.text), items.end()) << toUtf8(action.text);
-        dialogs.answer = action.threeLanguageAnswer.value_or(false);
+        dialogs.threeLanguageAnswer = action.threeLanguageAnswer.value_or(false);
         s.setUserText(Ctl::ComboBox, action.text);
         engine.ComboBoxClick(s);
     }
@@ -125,7 +115,7 @@ TEST(MadeUpProfileWalk, TheScienceStepNeverOffersAnAttachedScience) {
     // Biologi comes with the direction, so one science is still to be chosen, and not Biologi.
     const SchoolProfile profile = oneDirection(U"Matematik A - Fysik A - Samfundsfag B", U"Bio",
                                                {Astronomi, Billedkunst, Datalogi, Latin, Psykologi, Retorik});
-    SilentDialogs dialogs;
+    explore::PathDialogs dialogs;
     ChoiceEngine engine(profile, dialogs);
     Session s;
     engine.FormCreate(s);

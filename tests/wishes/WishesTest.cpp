@@ -2,7 +2,9 @@
 // gives when every reported pick sequence is clicked through it.
 
 #include "engine/ChoiceEngine.h"
+#include "explore/PathDialogs.h"
 #include "wishes/BuiltInPlans.h"
+#include "wishes/ClickPath.h"
 #include "wishes/WishTexts.h"
 #include "wishes/Wishes.h"
 
@@ -19,37 +21,14 @@ using namespace subject;
 using wishes::Wish;
 using wishes::WishList;
 
-class ScriptedDialogs : public Dialogs {
-public:
-    bool answer = false;
-    void ShowMessage(const Text&) override {}
-    bool AskThreeLanguageOption() override { return answer; }
-    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
-    std::optional<Font> ChooseFont(const Font&) override { return std::nullopt; }
-    Text InputBox(const Text&, const Text&, const Text& defaultText) override { return defaultText; }
-    bool Confirm(const Text&) override { return false; }
-};
-
 // The final levels of one plan as the engine leaves them: 'A', 'B', 'C' or 0.
 using Levels = std::map<SubjectIndex, char>;
 
 Levels clickThrough(AreaIndex area, const Text& direction, const explore::Path& picks) {
-    ScriptedDialogs dialogs;
-    ChoiceEngine engine(BuiltInProfile(), dialogs);
+    explore::PathDialogs dialogs;
     Session s;
-    engine.FormCreate(s);
-    engine.AreaPanelClick(s, area);
-    s.setUserText(Ctl::StudieretningComboBox, direction);
-    engine.StudieretningComboBoxClick(s);
-    for (const explore::Action& action : picks) {
-        if (action.kind == explore::Action::Kind::Undo) {
-            engine.FortrydPanelClick(s);
-            continue;
-        }
-        dialogs.answer = action.threeLanguageAnswer.value_or(false);
-        s.setUserText(Ctl::ComboBox, action.text);
-        engine.ComboBoxClick(s);
-    }
+    ChoiceEngine(BuiltInProfile(), dialogs).FormCreate(s);
+    wishes::clickPath(BuiltInProfile(), s, area, direction, picks);
     EXPECT_TRUE(s.window()[Menu::Print1].enabled) << toUtf8(direction);
     Levels levels;
     for (SubjectIndex x : s.plan().PlanC.members()) levels[x] = 'C';
