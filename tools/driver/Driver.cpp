@@ -15,7 +15,9 @@
 #include <QPixmap>
 #include <QTest>
 
-#include <tuple>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace driver {
 
@@ -231,32 +233,36 @@ bool Driver::type(const QString& name, const QString& text) {
 }
 
 bool Driver::key(const QString& name, const QString& keyName) {
-    static const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> Keys[] = {
-        {"Up", Qt::Key_Up, {}},
-        {"Down", Qt::Key_Down, {}},
-        {"Return", Qt::Key_Return, {}},
-        {"Escape", Qt::Key_Escape, {}},
-        {"Tab", Qt::Key_Tab, {}},
-        {"Space", Qt::Key_Space, {}},
-        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    static const std::pair<const char*, Qt::Key> Keys[] = {
+        {"Up", Qt::Key_Up},   {"Down", Qt::Key_Down}, {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+        {"Tab", Qt::Key_Tab}, {"Space", Qt::Key_Space}, {"F10", Qt::Key_F10},
     };
     QWidget* w = control(name);
     if (!w) return unknownControl(name);
-    for (const auto& [keyText, qtKey, modifiers] : Keys) {
-        if (keyName != QLatin1String(keyText)) continue;
-        // A combo box's open list holds the keyboard until it closes.
-        auto* combo = qobject_cast<QComboBox*>(w);
-        if (combo && combo->view()->isVisible()) {
-            QTest::keyClick(combo->view(), qtKey, modifiers);
-            return true;
+    Qt::KeyboardModifiers modifiers;
+    QString rest = keyName;
+    for (const auto& [prefix, modifier] : {std::pair{"Ctrl+", Qt::ControlModifier}, std::pair{"Alt+", Qt::AltModifier}})
+        if (rest.startsWith(QLatin1String(prefix))) {
+            modifiers |= modifier;
+            rest = rest.mid(static_cast<qsizetype>(std::strlen(prefix)));
         }
-        // Keys reach the active window only; a modal dialog may have left none active.
-        w->activateWindow();
-        w->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(w, qtKey, modifiers);
+    std::optional<Qt::Key> qtKey;
+    for (const auto& [keyText, k] : Keys)
+        if (rest == QLatin1String(keyText)) qtKey = k;
+    if (rest.size() == 1 && rest[0].toUpper() >= QLatin1Char('A') && rest[0].toUpper() <= QLatin1Char('Z'))
+        qtKey = static_cast<Qt::Key>(Qt::Key_A + (rest[0].toUpper().unicode() - u'A'));
+    if (!qtKey) return fail(QStringLiteral("unknown key: %1").arg(keyName));
+    // A combo box's open list holds the keyboard until it closes.
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (combo && combo->view()->isVisible()) {
+        QTest::keyClick(combo->view(), *qtKey, modifiers);
         return true;
     }
-    return fail(QStringLiteral("unknown key: %1").arg(keyName));
+    // Keys reach the active window only; a modal dialog may have left none active.
+    w->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w, *qtKey, modifiers);
+    return true;
 }
 
 bool Driver::menu(const QString& name) {

@@ -4,7 +4,7 @@
 //   click|press|release NAME     the mouse on the centre of a control
 //   select NAME "TEXT"           pick an item from a combo box's open list
 //   type NAME "TEXT"             focus, replace the text by typing, Return
-//   key NAME Up|Down|Return|Escape|Tab|Space|Ctrl+Z
+//   key NAME [Ctrl+][Alt+]Up|Down|Return|Escape|Tab|Space|F10|LETTER
 //                                focus the control and press the key; while a
 //                                combo box's list is open, the key goes to the list
 //   menu NAME                    choose a menu item through enabled menus
