@@ -156,6 +156,9 @@ inline constexpr std::array<Ctl, 5> PlanRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl
 inline constexpr std::array<Ctl, 11> PlanRowC{Ctl::CFag1Edit, Ctl::Cfag2Edit,  Ctl::Cfag3Edit, Ctl::Cfag4Edit,
                                               Ctl::Cfag5Edit, Ctl::Cfag6Edit,  Ctl::Cfag7Edit, Ctl::Cfag8Edit,
                                               Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1};
+inline constexpr std::array<Ctl, 8> BlockSlots{Ctl::ABlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok1Edit,
+                                               Ctl::BBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok1Edit,
+                                               Ctl::CBlok2Edit, Ctl::CBlok3Edit};  // row by row
 inline constexpr std::array<Ctl, 4> AreaPanels{Ctl::NaturPanel, Ctl::SamfundsPanel, Ctl::SprogligPanel,
                                                Ctl::KunstneriskPanel};  // by AreaIndex
 

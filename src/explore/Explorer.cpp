@@ -1,6 +1,7 @@
 #include "Explorer.h"
 
 #include "PathDialogs.h"
+#include "engine/BlockRules.h"
 #include "engine/ChoiceEngine.h"
 
 #include <algorithm>
@@ -30,6 +31,16 @@ bool isError(FaultKind kind) {
     return true;
 }
 
+Text pathText(const Path& path, TextView separator, AnswerWords answers) {
+    Text text;
+    for (const Action& action : path) {
+        if (!text.empty()) text += separator;
+        text += action.kind == Action::Kind::Undo ? TextView(U"Fortryd valg") : TextView(action.text);
+        if (action.threeLanguageAnswer) text += *action.threeLanguageAnswer ? answers.yes : answers.no;
+    }
+    return text;
+}
+
 bool Report::hasErrors() const {
     return std::any_of(directions.begin(), directions.end(), [](const DirectionReport& d) {
         return std::any_of(d.faults.begin(), d.faults.end(), [](const Fault& f) { return isError(f.kind); });
@@ -37,10 +48,6 @@ bool Report::hasErrors() const {
 }
 
 namespace {
-
-constexpr Ctl BlockEdits[] = {Ctl::ABlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok1Edit, Ctl::BBlok2Edit,
-                              Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit};
-constexpr std::uint8_t RowSize[] = {2, 3, 3};
 
 void append(std::string& key, std::uint64_t value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -81,7 +88,7 @@ std::string stateKey(const Session& s) {
                         static_cast<std::uint64_t>(x.ChosenBefore) << 52 |
                         static_cast<std::uint64_t>(x.LanguageRuleCBlocks) << 56);
     }
-    for (Ctl block : BlockEdits) append(key, w[block].text);
+    for (Ctl block : BlockSlots) append(key, w[block].text);
     for (const Text& item : w[Ctl::ComboBox].items) append(key, item);
     return key;
 }
@@ -90,14 +97,14 @@ std::string stateKey(const Session& s) {
 struct PlanShown {
     SubjectSet a, b, c;
     std::uint8_t blocks[3];
-    std::array<Text, std::size(BlockEdits)> blockTexts;
+    std::array<Text, BlockSlots.size()> blockTexts;
     friend bool operator==(const PlanShown&, const PlanShown&) = default;
 };
 
 PlanShown planShown(const Session& s) {
     const PlanningState& p = s.plan();
     PlanShown shown{p.PlanA, p.PlanB, p.PlanC, {p.ABlocksUsed, p.BBlocksUsed, p.CBlocksUsed}, {}};
-    for (std::size_t k = 0; k < std::size(BlockEdits); ++k) shown.blockTexts[k] = s.window()[BlockEdits[k]].text;
+    for (std::size_t k = 0; k < BlockSlots.size(); ++k) shown.blockTexts[k] = s.window()[BlockSlots[k]].text;
     return shown;
 }
 
@@ -212,9 +219,9 @@ private:
         if (open) opened[static_cast<std::size_t>(p.ChoiceStep)] = true;
         if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index);
         if (!open && !finished) fault(FaultKind::Stuck, index);
-        if (finished && (p.ABlocksUsed != RowSize[0] || p.BBlocksUsed != RowSize[1] || p.CBlocksUsed != RowSize[2]))
+        if (finished && (p.ABlocksUsed != ABlockCount || p.BBlocksUsed != BBlockCount || p.CBlocksUsed != CBlockCount))
             fault(FaultKind::BlocksNotEight, index);
-        if (p.ABlocksUsed > RowSize[0] || p.BBlocksUsed > RowSize[1] || p.CBlocksUsed > RowSize[2])
+        if (p.ABlocksUsed > ABlockCount || p.BBlocksUsed > BBlockCount || p.CBlocksUsed > CBlockCount)
             fault(FaultKind::CounterPastRow, index);
         if (p.UndoCount >= UndoLogCapacity) fault(FaultKind::UndoLogFull, index);
         if (!(p.PlanA & p.PlanB).empty() || !(p.PlanA & p.PlanC).empty() || !(p.PlanB & p.PlanC).empty() ||

@@ -25,6 +25,14 @@ struct Action {
 };
 using Path = std::vector<Action>;
 
+// How a path text says the answer to the three-language question after the
+// pick that asked it; with both empty it is left out.
+struct AnswerWords {
+    TextView yes, no;
+};
+// The path in the pupil's words: each picked line, "Fortryd valg" for an undo.
+Text pathText(const Path& path, TextView separator, AnswerWords answers = {});
+
 enum class FaultKind : std::uint8_t {
     // Errors: a pupil on this path is stuck or gets a wrong plan.
     EmptyStep,       // a step opens with an empty list

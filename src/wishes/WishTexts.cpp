@@ -40,12 +40,7 @@ Text reliefText(const Relief& relief, const WishList& wishes) {
 }
 
 Text picksText(const explore::Path& picks) {
-    Text t;
-    for (const explore::Action& action : picks) {
-        if (!t.empty()) t += U", ";
-        t += action.kind == explore::Action::Kind::Undo ? Text(U"Fortryd valg") : action.text;
-    }
-    return t;
+    return explore::pathText(picks, U", ");
 }
 
 Text levelText(SubjectSet subjects) {

@@ -13,13 +13,7 @@ std::string subjects(SubjectSet set) {
 }
 
 std::string picks(const explore::Path& path) {
-    std::string text;
-    for (const explore::Action& action : path) {
-        if (!text.empty()) text += " | ";
-        text += action.kind == explore::Action::Kind::Undo ? std::string("Fortryd valg") : toUtf8(action.text);
-        if (action.threeLanguageAnswer) text += *action.threeLanguageAnswer ? " (Ja)" : " (Nej)";
-    }
-    return text;
+    return toUtf8(explore::pathText(path, U" | ", {U" (Ja)", U" (Nej)"}));
 }
 
 std::string csvField(const std::string& text) {

@@ -91,13 +91,7 @@ SchoolProfile profileToWalk(const ProfileDocument& document) {
 }
 
 std::string pathText(const explore::Path& path) {
-    std::string text;
-    for (const explore::Action& action : path) {
-        if (!text.empty()) text += " › ";
-        text += action.kind == explore::Action::Kind::Undo ? std::string("Fortryd valg") : toUtf8(action.text);
-        if (action.threeLanguageAnswer) text += *action.threeLanguageAnswer ? " (svar: Ja)" : " (svar: Nej)";
-    }
-    return text;
+    return toUtf8(explore::pathText(path, U" › ", {U" (svar: Ja)", U" (svar: Nej)"}));
 }
 
 void addPathDiagnostics(const ProfileDocument& document, const explore::Report& report, Diagnostics& diagnostics) {

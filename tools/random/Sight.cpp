@@ -17,9 +17,6 @@ using namespace fagmosaik;
 
 namespace {
 
-constexpr Ctl BlockBand[] = {Ctl::ABlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok1Edit, Ctl::BBlok2Edit,
-                             Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit};
-
 QString editText(const TBasisForm& window, Ctl id) {
     return static_cast<const QLineEdit*>(window.control(id))->text();
 }
@@ -52,7 +49,7 @@ Sight look(const TBasisForm& window) {
     const auto* choices = static_cast<const QComboBox*>(window.control(Ctl::ComboBox));
     s.choiceItems = itemsOf(choices);
     s.choiceEnabled = choices->isEnabled();
-    for (Ctl id : BlockBand) s.blocks << editText(window, id);
+    for (Ctl id : BlockSlots) s.blocks << editText(window, id);
     s.instruction = driver::memoLines(static_cast<const QPlainTextEdit*>(window.control(Ctl::Memo)));
     s.printEnabled = window.menuAction(Menu::Print1)->isEnabled();
     for (std::size_t i = 0; i < MenuItemCount; ++i) {
