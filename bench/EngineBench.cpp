@@ -41,20 +41,12 @@ struct Started {
     explore::PathDialogs dialogs;
     ChoiceEngine engine{BuiltInProfile(), dialogs};
     Started() { engine.FormCreate(session); }
-    void direction(Session& s, const Text& text) const {
-        s.setUserText(Ctl::StudieretningComboBox, text);
-        engine.StudieretningComboBoxClick(s);
-    }
-    void pick(Session& s, const Text& text) const {
-        s.setUserText(Ctl::ComboBox, text);
-        engine.ComboBoxClick(s);
-    }
     // In the middle of a choice sequence: the elective step is open.
     void toElectives() {
         engine.AreaPanelClick(session, 0);
-        direction(session, U"Biologi A - Kemi B - Matematik B");
-        pick(session, U"Musik");
-        pick(session, U"Spansk");
+        engine.chooseDirection(session, U"Biologi A - Kemi B - Matematik B");
+        engine.pick(session, U"Musik");
+        engine.pick(session, U"Spansk");
     }
 };
 
@@ -75,7 +67,7 @@ BENCHMARK(BM_AreaClick);
 void BM_DirectionChoice(benchmark::State& state) {
     Started s;
     s.engine.AreaPanelClick(s.session, 0);
-    for (auto _ : state) s.direction(s.session, U"Biologi A - Kemi B - Matematik B");
+    for (auto _ : state) s.engine.chooseDirection(s.session, U"Biologi A - Kemi B - Matematik B");
 }
 BENCHMARK(BM_DirectionChoice);
 
@@ -84,7 +76,7 @@ void BM_ElectivePickAndUndo(benchmark::State& state) {
     Started s;
     s.toElectives();
     for (auto _ : state) {
-        s.pick(s.session, U"Astronomi C");
+        s.engine.pick(s.session, U"Astronomi C");
         s.engine.FortrydPanelClick(s.session);
     }
 }
@@ -114,7 +106,7 @@ void BM_SessionCopyAndPick(benchmark::State& state) {
     const long before = allocations.load();
     for (auto _ : state) {
         Session copy = s.session;
-        s.pick(copy, U"Astronomi C");
+        s.engine.pick(copy, U"Astronomi C");
         benchmark::DoNotOptimize(copy);
     }
     countAllocations(state, before);

@@ -1,4 +1,4 @@
-#include "ChoiceSteps.h"
+#include "detail/ChoiceSteps.h"
 
 namespace fagmosaik {
 

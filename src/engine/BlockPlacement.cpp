@@ -1,7 +1,7 @@
 // Placing subjects and taking blocks: the block rules applied to the planning
 // state, each block shown as it is taken.
 
-#include "ChoiceSteps.h"
+#include "detail/ChoiceSteps.h"
 
 namespace fagmosaik {
 

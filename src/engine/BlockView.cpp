@@ -1,41 +1,15 @@
-#include "ChoiceSteps.h"
-#include "Names.h"
-#include "ReadBack.h"
-
-#include <cassert>
+#include "detail/ChoiceSteps.h"
+#include "detail/Names.h"
+#include "detail/ReadBack.h"
 
 namespace fagmosaik {
-
-namespace {
-
-constexpr Ctl BlockEdits[] = {Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit,
-                              Ctl::BBlok2Edit, Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit};
-
-}  // namespace
-
-Ctl blockEdit(BlockRow row, int slot) {
-    static constexpr Ctl rowB[] = {Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit};
-    static constexpr Ctl rowC[] = {Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit};
-    switch (row) {
-    case BlockRow::A:
-        return slot == 1 ? Ctl::ABlok1Edit : Ctl::ABlok2Edit;
-    case BlockRow::B:
-        assert(slot >= 1 && slot <= 3);
-        return rowB[slot - 1];
-    case BlockRow::C:
-        assert(slot >= 1 && slot <= 3);
-        return rowC[slot - 1];
-    }
-    assert(false);
-    return Ctl::ABlok1Edit;
-}
 
 void ChoiceSteps::ResetBlockView() {
     settings.ColourDirectionBlocks = true;
     settings.ColourScienceBlocks = true;
-    for (Ctl id : BlockEdits) {
-        window[id].colour = colours.ElectiveBlockColour;
-        window[id].text.clear();
+    for (const BlockSlot& slot : BlockSlots) {
+        paint(slot.edit, FillMeaning::Elective);
+        window[slot.edit].text.clear();
     }
 }
 
@@ -46,7 +20,7 @@ void ChoiceSteps::ShowBlock(SubjectIndex subject, BlockRow row, int slot, bool f
 
     if (!fill) {
         if (row == BlockRow::B && slot == 3 && (rules::NaturalSciences & (state.PlanA | state.PlanB)).empty())
-            edit.colour = colours.ScienceSubjectColour;  // reserved again for raising a natural science
+            paint(id, FillMeaning::Science);  // reserved again for raising a natural science
         edit.text.clear();
         return;
     }
@@ -55,21 +29,40 @@ void ChoiceSteps::ShowBlock(SubjectIndex subject, BlockRow row, int slot, bool f
     const bool science = settings.ColourScienceBlocks &&
                          (state.UpgradedScience.contains(subject) || state.DirectionSciences.contains(subject));
     if (row == BlockRow::A) {
-        if (direction) edit.colour = colours.DirectionSubjectColour;
+        if (direction) paint(id, FillMeaning::DirectionSubject);
         edit.text = nameOf(subject);
         return;
     }
     const std::optional<Ctl> next = slot < 3 ? std::optional(blockEdit(row, slot + 1)) : std::nullopt;
     if (science && readback::fillIs(window, id, colours.ElectiveBlockColour) && next)
-        window[*next].colour = colours.ElectiveBlockColour;  // the science takes this block: release the reservation
-    if (science) edit.colour = colours.ScienceSubjectColour;
-    if (direction) edit.colour = colours.DirectionSubjectColour;
+        paint(*next, FillMeaning::Elective);  // the science takes this block: release the reservation
+    if (science) paint(id, FillMeaning::Science);
+    if (direction) paint(id, FillMeaning::DirectionSubject);
     edit.text = nameOf(subject);
     if (rules::BeginnerLanguages.contains(subject) && readback::fillIs(window, id, colours.ScienceSubjectColour)) {
         // A beginner language never holds a reserved block: the reservation moves on.
-        edit.colour = colours.ElectiveBlockColour;
-        if (next) window[*next].colour = colours.ScienceSubjectColour;
+        paint(id, FillMeaning::Elective);
+        if (next) paint(*next, FillMeaning::Science);
     }
+}
+
+void ChoiceSteps::paint(Ctl id, FillMeaning meaning) {
+    Control& edit = window[id];
+    switch (meaning) {
+    case FillMeaning::Plain:
+        edit.colour = clWindow;
+        break;
+    case FillMeaning::DirectionSubject:
+        edit.colour = colours.DirectionSubjectColour;
+        break;
+    case FillMeaning::Science:
+        edit.colour = colours.ScienceSubjectColour;
+        break;
+    case FillMeaning::Elective:
+        edit.colour = colours.ElectiveBlockColour;
+        break;
+    }
+    edit.fillMeaning = meaning;
 }
 
 void ChoiceSteps::ShowBlockExplanation(BlockExplanationCode code) {

@@ -1,6 +1,6 @@
 #include "ChoiceEngine.h"
 
-#include "ChoiceSteps.h"
+#include "detail/ChoiceSteps.h"
 
 #include <cassert>
 
@@ -27,9 +27,18 @@ void ChoiceEngine::AreaPanelClick(Session& session, AreaIndex area) const {
     run(m_profile, m_dialogs, session, &ChoiceSteps::AreaPanelClick, area);
 }
 
+// The routines read the picked line from the box, where the window put it.
+void ChoiceEngine::chooseDirection(Session& session, const Text& direction) const {
+    session.setUserText(Ctl::StudieretningComboBox, direction);
+    run(m_profile, m_dialogs, session, &ChoiceSteps::StudieretningComboBoxClick);
+}
+
+void ChoiceEngine::pick(Session& session, const Text& item) const {
+    session.setUserText(Ctl::ComboBox, item);
+    run(m_profile, m_dialogs, session, &ChoiceSteps::ComboBoxClick);
+}
+
 // clang-format off
-void ChoiceEngine::StudieretningComboBoxClick(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::StudieretningComboBoxClick); }
-void ChoiceEngine::ComboBoxClick(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::ComboBoxClick); }
 void ChoiceEngine::FortrydPanelClick(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::UndoLastChoice); }
 void ChoiceEngine::FortrydPanelMouseDown(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::FortrydPanelMouseDown); }
 void ChoiceEngine::FortrydPanelMouseUp(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::FortrydPanelMouseUp); }
@@ -49,9 +58,9 @@ void ChoiceEngine::Fag1Click(Session& s) const { run(m_profile, m_dialogs, s, &C
 void ChoiceEngine::Slnavnpudskrifttil1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Slnavnpudskrifttil1Click); }
 // clang-format on
 
-Text ChoiceEngine::AskNameForPrintout(const Session& session) const {
+std::optional<Text> ChoiceEngine::AskNameForPrintout(const Session& session) const {
     const SessionSettings& settings = session.settings();
-    if (!settings.NameOnPrintout) return {};
+    if (!settings.NameOnPrintout) return std::nullopt;
     // The name is printed as one line of the summary: nothing in it may start
     // another line or reach the printer as a control code, and it is kept to
     // the length of the program's other entered texts.

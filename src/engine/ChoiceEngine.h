@@ -8,6 +8,8 @@
 #include "Session.h"
 #include "profile/SchoolProfile.h"
 
+#include <optional>
+
 namespace fagmosaik {
 
 class ChoiceEngine {
@@ -23,9 +25,10 @@ public:
     // NaturpanelClick, SamfundspanelClick, SprogligPanelClick, KunstneriskPanelClick.
     // Precondition: area < AreaCount.
     void AreaPanelClick(Session& session, AreaIndex area) const;
-    // Read the text of their combo box, which the window has set (Session::setUserText).
-    void StudieretningComboBoxClick(Session& session) const;
-    void ComboBoxClick(Session& session) const;
+    // The pupil picks a direction in the direction box, or types one and confirms it.
+    void chooseDirection(Session& session, const Text& direction) const;
+    // The pupil picks a line of the choice box, or types one and confirms it.
+    void pick(Session& session, const Text& item) const;
     void FortrydPanelClick(Session& session) const;
     void FortrydPanelMouseDown(Session& session) const;
     void FortrydPanelMouseUp(Session& session) const;
@@ -47,9 +50,9 @@ public:
     void Slnavnpudskrifttil1Click(Session& session) const;
 
     // The pupil's name line for one printout: asked when the name is switched on,
-    // empty otherwise; one line without control characters, at most 100 characters.
+    // nothing otherwise; one line without control characters, at most 100 characters.
     // Never kept.
-    Text AskNameForPrintout(const Session& session) const;
+    std::optional<Text> AskNameForPrintout(const Session& session) const;
 
 private:
     const SchoolProfile& m_profile;

@@ -1,5 +1,5 @@
-#include "ChoiceSteps.h"
-#include "Names.h"
+#include "detail/ChoiceSteps.h"
+#include "detail/Names.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@ namespace fagmosaik {
 namespace {
 
 constexpr int MaxDropDownRows = 7;
-constexpr TextView ElectiveHeading = U"Valgfag";
+constexpr TextView ElectiveHeading = stepRow(Step::Elective).heading;
 
 }  // namespace
 
@@ -21,9 +21,9 @@ void ChoiceSteps::FillChoiceList(SubjectSet set, TextView heading) {
     box.dropDownCount = std::min(SubjectCount(set), MaxDropDownRows);
 }
 
-void ChoiceSteps::AddChoiceItems(SubjectSet set, Level level, TextView heading, bool clearFirst) {
+void ChoiceSteps::AddChoiceItems(SubjectSet set, Level level, TextView heading, ListStart start) {
     const Text cut = cutText(heading, 100);
-    if (clearFirst) FillChoiceList({}, cut);
+    if (start == ListStart::Fresh) FillChoiceList({}, cut);
     Control& box = window[Ctl::ComboBox];
     for (SubjectIndex s : set.members()) box.items.push_back(nameAndLevel(s, level));
     box.dropDownCount = std::min(box.dropDownCount + SubjectCount(set), MaxDropDownRows);
@@ -60,28 +60,30 @@ void ChoiceSteps::OfferElectives() {
     const bool cFree = state.CBlocksUsed < CBlockCount;
     const bool roomForA = SubjectCount(state.PlanA) < static_cast<int>(PlanRowA.size());
 
-    auto addA = [&](SubjectSet part, bool clearFirst) {
-        AddChoiceItems(ApplyMathematicsRule(RemoveLanguageTwins(part)), LevelA, ElectiveHeading, clearFirst);
+    auto addA = [&](SubjectSet part, ListStart start) {
+        AddChoiceItems(ApplyMathematicsRule(RemoveLanguageTwins(part)), LevelA, ElectiveHeading, start);
     };
-    auto addB = [&](SubjectSet part) { AddChoiceItems(RemoveLanguageTwins(part), LevelB, ElectiveHeading, false); };
+    auto addB = [&](SubjectSet part) {
+        AddChoiceItems(RemoveLanguageTwins(part), LevelB, ElectiveHeading, ListStart::Append);
+    };
 
     if (cFree) {
-        ShowInstruction(InstructionCode::InstrElectiveFromC);
-        AddChoiceItems(newC, LevelC, ElectiveHeading, true);
+        ShowInstruction(stepRow(Step::Elective).instruction);
+        AddChoiceItems(newC, LevelC, ElectiveHeading, ListStart::Fresh);
         if (bFree) {
             addB(cToB | newB);
-            if (roomForA) addA(aFree || state.BBlocksUsed < 2 ? newA | bToA | cToA : bToA | cToA, false);
+            if (roomForA) addA(aFree || state.BBlocksUsed < 2 ? newA | bToA | cToA : bToA | cToA, ListStart::Append);
         } else {
             addB(cToB);
-            if (roomForA) addA(aFree ? bToA | cToA : bToA, false);
+            if (roomForA) addA(aFree ? bToA | cToA : bToA, ListStart::Append);
         }
     } else if (bFree) {
         ShowInstruction(InstructionCode::InstrElectiveFromB);
-        AddChoiceItems(RemoveLanguageTwins(cToB), LevelB, ElectiveHeading, true);
-        if (roomForA) addA(aFree || state.BBlocksUsed < 2 ? bToA | cToA : bToA, false);
+        AddChoiceItems(RemoveLanguageTwins(cToB), LevelB, ElectiveHeading, ListStart::Fresh);
+        if (roomForA) addA(aFree || state.BBlocksUsed < 2 ? bToA | cToA : bToA, ListStart::Append);
     } else if (aFree) {
         ShowInstruction(InstructionCode::InstrElectiveAtA);
-        addA(bToA, true);  // the whole list: offered whatever the number of A subjects
+        addA(bToA, ListStart::Fresh);  // the whole list: offered whatever the number of A subjects
     }
     state.ChoiceStep = Step::Elective;
 }

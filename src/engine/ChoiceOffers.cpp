@@ -1,4 +1,4 @@
-#include "ChoiceSteps.h"
+#include "detail/ChoiceSteps.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@ void ChoiceSteps::OfferArtSubjectChoice() {
         OfferLanguageChoice();
         return;
     }
-    ShowInstruction(InstructionCode::InstrChooseArtSubject);
-    FillChoiceList(profile.ArtisticOffer - state.DirectionSubjects, U"Obligatorisk kunstnerisk fag");
+    ShowInstruction(stepRow(Step::ArtSubject).instruction);
+    FillChoiceList(profile.ArtisticOffer - state.DirectionSubjects, stepRow(Step::ArtSubject).heading);
     state.ChoiceStep = Step::ArtSubject;
 }
 
@@ -41,17 +41,17 @@ void ChoiceSteps::OfferLanguageChoice() {
         ShowInstruction(InstructionCode::InstrChooseContinuationLanguage);
         list = list - rules::BeginnerLanguages;
     } else {
-        ShowInstruction(InstructionCode::InstrChooseLanguage);
+        ShowInstruction(stepRow(Step::Language).instruction);
     }
     state.LanguageChoiceList = list;
-    FillChoiceList(list, U"Sprogvalg");
+    FillChoiceList(list, stepRow(Step::Language).heading);
     state.ChoiceStep = Step::Language;
 }
 
 void ChoiceSteps::OfferScienceChoice() {
     switch (SubjectCount(state.HeldScienceOptions)) {
     case 0:
-        ShowInstruction(InstructionCode::InstrChooseFirstNatSci);
+        ShowInstruction(stepRow(Step::Science).instruction);
         break;
     case 1:
         ShowInstruction(InstructionCode::InstrChooseNatSci);
@@ -68,7 +68,7 @@ void ChoiceSteps::OfferScienceChoice() {
     const SubjectSet offered = state.CBlocksUsed < CBlockCount
                                    ? state.ScienceChoiceList - (state.PlanA | state.PlanB | state.PlanC)
                                    : SubjectSet{};
-    FillChoiceList(offered, U"Naturvidenskabeligt fag");
+    FillChoiceList(offered, stepRow(Step::Science).heading);
     state.ChoiceStep = Step::Science;
 }
 
@@ -105,43 +105,49 @@ void ChoiceSteps::CheckScienceUpgrade() {
         ContinueElectives();
         return;
     }
-    ShowInstruction(InstructionCode::InstrUpgradeNatSci);
+    ShowInstruction(stepRow(Step::ScienceUpgrade).instruction);
     // The raise takes a B block, or a C block once B is full; with neither free there is nothing to offer.
     const bool payable = state.BBlocksUsed < BBlockCount || state.CBlocksUsed < CBlockCount;
-    FillChoiceList(payable ? state.HeldScienceOptions | SubjectSet{Fysik} : SubjectSet{}, U"Naturvidenskabeligt fag");
+    FillChoiceList(payable ? state.HeldScienceOptions | SubjectSet{Fysik} : SubjectSet{},
+                   stepRow(Step::ScienceUpgrade).heading);
     state.ChoiceStep = Step::ScienceUpgrade;
 }
 
 void ChoiceSteps::ContinueElectives() {
     if (allBlocksUsed(state))
-        FinishChoices(true);
+        FinishChoices(ThreeLanguageOffer::Ask);
     else
         OfferElectives();
 }
 
-void ChoiceSteps::FinishChoices(bool offerThreeLanguage) {
-    window[Menu::Print1].enabled = true;
+void ChoiceSteps::setFinished(bool finished) {
+    state.Finished = finished;
+    window[Menu::Print1].enabled = finished;
+}
+
+void ChoiceSteps::FinishChoices(ThreeLanguageOffer offer) {
+    setFinished(true);
     RefreshPlanView();
     window[Ctl::ComboBox].enabled = false;
     ShowInstruction(InstructionCode::InstrNoMoreChoices);
     const SubjectSet languages =
         (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} | rules::BeginnerLanguages) &
         (state.PlanA | state.PlanB);
-    if (offerThreeLanguage && SubjectCount(languages) == 3 && SubjectCount(languages & state.PlanA) >= 2 &&
+    if (offer == ThreeLanguageOffer::Ask && SubjectCount(languages) == 3 && SubjectCount(languages & state.PlanA) >= 2 &&
         !state.UpgradedToB.empty() && dialogs.AskThreeLanguageOption())
         OfferUpgradeReplacement();
 }
 
 void ChoiceSteps::OfferUpgradeReplacement() {
-    window[Menu::Print1].enabled = false;
-    ShowInstruction(InstructionCode::InstrReplaceB);
-    FillChoiceList(state.UpgradedToB, U"Opgraderede B-niveau fag");
+    setFinished(false);
+    ShowInstruction(stepRow(Step::ReplaceUpgrade).instruction);
+    FillChoiceList(state.UpgradedToB, stepRow(Step::ReplaceUpgrade).heading);
     state.ChoiceStep = Step::ReplaceUpgrade;
 }
 
 void ChoiceSteps::OfferExtraCChoice() {
-    ShowInstruction(InstructionCode::InstrAnotherC);
-    FillChoiceList(profile.ElectivesC - (state.PlanA | state.PlanB | state.PlanC), U"C-niveau fag");
+    ShowInstruction(stepRow(Step::ExtraC).instruction);
+    FillChoiceList(profile.ElectivesC - (state.PlanA | state.PlanB | state.PlanC), stepRow(Step::ExtraC).heading);
     state.ChoiceStep = Step::ExtraC;
 }
 

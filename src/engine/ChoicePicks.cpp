@@ -1,5 +1,5 @@
-#include "ChoiceSteps.h"
-#include "Names.h"
+#include "detail/ChoiceSteps.h"
+#include "detail/Names.h"
 #include "profile/Lookups.h"
 
 #include <cassert>
@@ -11,8 +11,7 @@ using namespace subject;
 void ChoiceSteps::ComboBoxClick() {
     const Text line = window[Ctl::ComboBox].text;
     SubjectIndex s = NoSubject;
-    const bool levelForm = state.ChoiceStep == Step::ThirdSubject || state.ChoiceStep == Step::Elective;
-    SubjectCodeOf(line, levelForm, s, state.PickedLevel);
+    SubjectCodeOf(line, stepRow(state.ChoiceStep).itemsWithLevel, s, state.PickedLevel);
     // Every offered line decodes to a subject; anything else is no pick.
     if (s == NoSubject) {
         RefreshPlanView();
@@ -43,6 +42,8 @@ void ChoiceSteps::ComboBoxClick() {
         break;
     case Step::ExtraC:
         pickExtraC(pick);
+        break;
+    case Step::Count:  // no step
         break;
     }
     RefreshPlanView();
@@ -208,7 +209,7 @@ void ChoiceSteps::pickExtraC(const Pick& pick) {
     state.ChosenSubjects.add(pick.subject);
     state.PlanC.add(pick.subject);
     record(pick, {.NewLevel = LevelC, .FromLevel = LevelC, .BlockCount = 1, .BlockRow1 = BlockRow::B});
-    FinishChoices(false);
+    FinishChoices(ThreeLanguageOffer::DontAsk);
 }
 
 }  // namespace fagmosaik

@@ -1,5 +1,6 @@
-#include "ChoiceSteps.h"
-#include "Names.h"
+#include "detail/ChoiceSteps.h"
+#include "detail/Names.h"
+#include "engine/Printout.h"
 #include "profile/Lookups.h"
 
 namespace fagmosaik {
@@ -20,7 +21,7 @@ void ChoiceSteps::StudieretningComboBoxClick() {
     state.UpgradedScience = {};
     state.LanguageAtAPlaced = false;
     state.LanguageRuleApplied = false;
-    window[Menu::Print1].enabled = false;
+    setFinished(false);
     state.UndoCount = 0;
     state.ResetPlan();
     state.ChosenSubjects = {};
@@ -70,21 +71,22 @@ void ChoiceSteps::PlaceDirectionSciences() {
     const int held = SubjectCount(state.HeldScienceOptions);
     for (int k = 1; k <= 2 - held; ++k) {
         const int slot = state.CBlocksUsed + k;
-        if (slot >= 1 && slot <= CBlockCount)
-            window[blockEdit(BlockRow::C, slot)].colour = colours.ScienceSubjectColour;
+        if (slot >= 1 && slot <= CBlockCount) paint(blockEdit(BlockRow::C, slot), FillMeaning::Science);
     }
     if (state.SciencesAboveC.empty()) {
-        // The B block that raising a natural science to B will need.
-        static constexpr Ctl reservation[] = {Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit};
-        if (state.BBlocksUsed <= 3) window[reservation[state.BBlocksUsed]].colour = colours.ScienceSubjectColour;
+        // The B block that raising a natural science to B will need; the last C block once B is full.
+        if (state.BBlocksUsed < BBlockCount)
+            paint(blockEdit(BlockRow::B, state.BBlocksUsed + 1), FillMeaning::Science);
+        else if (state.BBlocksUsed == BBlockCount)
+            paint(blockEdit(BlockRow::C, CBlockCount), FillMeaning::Science);
     }
 }
 
 void ChoiceSteps::OfferThirdSubjectChoice() {
     const int candidates = ParseDirectionText(ThirdSubjectOptionsText(profile, state.SelectedArea, directionText()),
                                               state.DirectionItemSubjects, state.DirectionItemLevels);
-    ShowInstruction(InstructionCode::InstrChooseThirdSubject);
-    FillChoiceList({}, U"3. Studieretningsfag");
+    ShowInstruction(stepRow(Step::ThirdSubject).instruction);
+    FillChoiceList({}, stepRow(Step::ThirdSubject).heading);
     for (std::size_t k = 0; k < static_cast<std::size_t>(candidates); ++k)
         window[Ctl::ComboBox].items.push_back(
             nameAndLevel(state.DirectionItemSubjects[k], state.DirectionItemLevels[k]));

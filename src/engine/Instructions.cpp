@@ -1,5 +1,5 @@
-#include "ChoiceSteps.h"
-#include "Names.h"
+#include "detail/ChoiceSteps.h"
+#include "detail/Names.h"
 
 namespace fagmosaik {
 namespace {
@@ -98,13 +98,6 @@ void ChoiceSteps::ShowInstruction(InstructionCode code) {
         memo.push_back(U"Du skal vælge yderligere et fag på C-niveau.");
         break;
     }
-}
-
-Text NaturalScienceLine(SubjectSet sciences) {
-    Text s = U"I denne studieretning indgår følgende naturvidenskabelige fag:";
-    for (SubjectIndex member : sciences.members()) s = cutText(s + U" " + nameOf(member) + U" og", 100);
-    s.resize(s.size() >= 3 ? s.size() - 3 : 0);
-    return s;
 }
 
 }  // namespace fagmosaik

@@ -254,16 +254,4 @@ void MainWindowModel::setColour(Ctl id, Colour colour) {
     c.parentColour = false;
 }
 
-std::optional<Ctl> MainWindowModel::findControl(TextView name) const {
-    for (std::size_t i = 0; i < ControlCount; ++i)
-        if (m_controls[i].name == name) return static_cast<Ctl>(i);
-    return std::nullopt;
-}
-
-std::optional<Menu> MainWindowModel::findMenuItem(TextView name) const {
-    for (std::size_t i = 0; i < MenuItemCount; ++i)
-        if (m_menu[i].name == name) return static_cast<Menu>(i);
-    return std::nullopt;
-}
-
 }  // namespace fagmosaik

@@ -1,9 +1,11 @@
 #pragma once
 // Plain-data model of the main window: every control with the properties the
 // program sets or reads (text, items, colours, font, flags). The engine writes
-// this model; the Qt window renders it after every handler and reads nothing
-// back except the user's picks. Block edit colours carry meaning and are read
-// back from here by the block rules.
+// this model; a front end renders it after every handler and gives back only
+// what a person typed or picked (Session::setUserText). What the colours of the
+// plan fields and blocks mean is kept beside them (Control::fillMeaning), so a
+// front end never decodes a colour; only the engine's block rules read colours
+// back (engine/detail/ReadBack.h).
 
 #include "Colours.h"
 #include "catalogue/Text.h"
@@ -57,6 +59,11 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+// What a plan field's or a block's fill colour stands for. The engine writes it
+// with the colour; the colour settings repaint colours and leave it, so two
+// settings of one colour never make two meanings one.
+enum class FillMeaning : std::uint8_t { Plain, DirectionSubject, Science, Elective };
+
 struct Control {
     TextView name;
     Kind kind = Kind::Edit;
@@ -75,6 +82,8 @@ struct Control {
     bool parentFont = true;  // uses the parent's font until a font is set on it
     bool lowered = false;    // panel: inner bevel lowered (otherwise raised)
     bool hint = false;       // hints enabled (no hint text)
+    FillMeaning fillMeaning = FillMeaning::Plain;  // plan fields and blocks
+    bool ownChoiceInk = false;                     // plan fields: the text is in the own choices' colour
     friend bool operator==(const Control&, const Control&) = default;
 };
 
@@ -138,9 +147,6 @@ public:
     // Sets a control's own fill colour; it stops showing its parent's.
     void setColour(Ctl id, Colour colour);
 
-    std::optional<Ctl> findControl(TextView name) const;
-    std::optional<Menu> findMenuItem(TextView name) const;
-
     friend bool operator==(const MainWindowModel&, const MainWindowModel&) = default;
 
 private:
@@ -148,7 +154,7 @@ private:
     std::array<MenuItem, MenuItemCount> m_menu;
 };
 
-// Plan and block slots in the order the view fills them.
+// Plan slots in the order the view fills them (the block slots: BlockSlots.h).
 inline constexpr std::array<Ctl, 5> PlanRowA{Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit,
                                              Ctl::Afag5Edit};
 inline constexpr std::array<Ctl, 5> PlanRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit,
@@ -156,9 +162,6 @@ inline constexpr std::array<Ctl, 5> PlanRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl
 inline constexpr std::array<Ctl, 11> PlanRowC{Ctl::CFag1Edit, Ctl::Cfag2Edit,  Ctl::Cfag3Edit, Ctl::Cfag4Edit,
                                               Ctl::Cfag5Edit, Ctl::Cfag6Edit,  Ctl::Cfag7Edit, Ctl::Cfag8Edit,
                                               Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1};
-inline constexpr std::array<Ctl, 8> BlockSlots{Ctl::ABlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok1Edit,
-                                               Ctl::BBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok1Edit,
-                                               Ctl::CBlok2Edit, Ctl::CBlok3Edit};  // row by row
 inline constexpr std::array<Ctl, 4> AreaPanels{Ctl::NaturPanel, Ctl::SamfundsPanel, Ctl::SprogligPanel,
                                                Ctl::KunstneriskPanel};  // by AreaIndex
 

@@ -1,5 +1,5 @@
-#include "ChoiceSteps.h"
-#include "Names.h"
+#include "detail/ChoiceSteps.h"
+#include "detail/Names.h"
 
 #include <span>
 
@@ -7,9 +7,10 @@ namespace fagmosaik {
 void ChoiceSteps::ClearPlanEdits() {
     for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox}) {
         for (Ctl edit : window.children(group)) {
-            window[edit].colour = clWindow;
+            paint(edit, FillMeaning::Plain);
             window[edit].parentColour = false;
             window.setFontColour(edit, clBlack);
+            window[edit].ownChoiceInk = false;
             window[edit].text.clear();
         }
     }
@@ -29,8 +30,7 @@ void ChoiceSteps::ShowMandatoryPlaceholders() {
 }
 
 void ChoiceSteps::RefreshPlanView() {
-    window[Ctl::ObligatoriskeFagGroupBox].text = window[Menu::Print1].enabled
-                                                     ? U"Endelig sammensætning af fag i studieretningsforløbet"
+    window[Ctl::ObligatoriskeFagGroupBox].text = state.Finished ? U"Endelig sammensætning af fag i studieretningsforløbet"
                                                      : U"Foreløbig sammensætning af fag";
     ClearPlanEdits();
     // Slots fill from the first in catalogue order; subjects beyond a row's slots are not shown.
@@ -41,8 +41,11 @@ void ChoiceSteps::RefreshPlanView() {
             Control& edit = window[slots[k]];
             edit.visible = true;
             edit.text = nameOf(s);
-            if (state.DirectionSubjects.contains(s)) edit.colour = colours.DirectionSubjectColour;
-            if (state.ChosenSubjects.contains(s)) window.setFontColour(slots[k], colours.ElectiveTextColour);
+            if (state.DirectionSubjects.contains(s)) paint(slots[k], FillMeaning::DirectionSubject);
+            if (state.ChosenSubjects.contains(s)) {
+                window.setFontColour(slots[k], colours.ElectiveTextColour);
+                edit.ownChoiceInk = true;
+            }
             ++k;
         }
     };

@@ -28,7 +28,9 @@ enum class Step : std::uint8_t {
     Elective,        // an elective or an upgrade paid with the remaining blocks
     ReplaceUpgrade,  // the upgraded B subject given up for the three-language option
     ExtraC,          // the extra C elective of the three-language option
+    Count
 };
+inline constexpr std::size_t StepCount = static_cast<std::size_t>(Step::Count);
 
 // FromLevel of a pick that put a subject the plan did not hold.
 inline constexpr Level FromNowhere = 0;
@@ -101,6 +103,8 @@ struct PlanningState {
     // The three-language block rule has turned two C blocks into a B block in this plan.
     bool LanguageRuleApplied = false;
     Level PickedLevel = LevelA;
+    // Every choice is made: the plan can be printed.
+    bool Finished = false;
 
     // The undo log; the latest record is UndoLog[UndoCount - 1].
     std::uint8_t UndoCount = 0;

@@ -1,7 +1,7 @@
 #include "Printout.h"
 
-#include "ChoiceSteps.h"
-#include "Names.h"
+#include "detail/ChoiceSteps.h"
+#include "detail/Names.h"
 
 namespace fagmosaik {
 namespace {
@@ -34,6 +34,13 @@ Text levelLine(TextView heading, SubjectSet plan) {
 }
 
 }  // namespace
+
+Text NaturalScienceLine(SubjectSet sciences) {
+    Text s = U"I denne studieretning indgår følgende naturvidenskabelige fag:";
+    for (SubjectIndex member : sciences.members()) s = cutText(s + U" " + nameOf(member) + U" og", 100);
+    s.resize(s.size() >= 3 ? s.size() - 3 : 0);
+    return s;
+}
 
 std::vector<Text> PrintoutLines(const PlanningState& st, const Text& schoolName, const std::optional<Text>& nameLine,
                                 bool nameAtTop) {

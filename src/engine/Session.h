@@ -1,7 +1,8 @@
 #pragma once
 // One pupil's session as a plain value: the planning state, what the main
 // window shows, the colour settings and the switches of the menu. The engine's
-// handlers act on it (ChoiceEngine.h); everything else only reads it. Copying a
+// handlers act on it (ChoiceEngine.h); everything else only reads it, through
+// the accessors here and the queries of Queries.h. Copying a
 // session copies its texts and nothing else, so a session can be copied, changed
 // and compared freely: the exploration of a profile and "Vis i planen" rely on it.
 
@@ -50,7 +51,6 @@ struct DecidedCases {
 };
 
 class ChoiceSteps;
-struct SessionTestSeam;
 
 class Session {
 public:
@@ -65,15 +65,16 @@ public:
 
     // The school's name as the title and the printout show it.
     Text schoolName() const;
-    // What the user typed into an editable control or picked in a combo box,
-    // which the control's handler then reads.
-    void setUserText(Ctl id, Text text) { m_window[id].text = std::move(text); }
+    // What a person typed into a field they can edit: a combo box or an edit that
+    // is not read-only. Any other control is refused (an assertion in a debug build).
+    void setUserText(Ctl id, Text text);
 
     friend bool operator==(const Session&, const Session&) = default;
 
 private:
     friend class ChoiceSteps;
-    friend struct SessionTestSeam;
+    // Compares with what undo leaves as it is taken out (Queries.h).
+    friend bool undoGaveBack(const Session& before, const Session& afterUndo);
 
     PlanningState m_state;
     MainWindowModel m_window;

@@ -1,5 +1,5 @@
-#include "ChoiceSteps.h"
-#include "ReadBack.h"
+#include "detail/ChoiceSteps.h"
+#include "detail/ReadBack.h"
 
 namespace fagmosaik {
 void ChoiceSteps::Baggrund1Click() {

@@ -1,4 +1,4 @@
-#include "ChoiceSteps.h"
+#include "detail/ChoiceSteps.h"
 #include "profile/SchoolName.h"
 
 namespace fagmosaik {

@@ -1,4 +1,4 @@
-#include "ChoiceSteps.h"
+#include "detail/ChoiceSteps.h"
 
 namespace fagmosaik {
 
@@ -7,7 +7,7 @@ using namespace subject;
 void ChoiceSteps::UndoLastChoice() {
     settings.ColourDirectionBlocks = true;
     settings.ColourScienceBlocks = true;
-    window[Menu::Print1].enabled = false;
+    setFinished(false);
     if (state.UndoLogEmpty() || !settings.PlanOnScreen) {
         dialogs.ShowMessage(U"Det er ikke muligt at fortryde på dette sted. Vælg evt. en anden studieretning");
         return;
@@ -66,6 +66,8 @@ void ChoiceSteps::UndoLastChoice() {
         state.ChosenSubjects.remove(s);
         state.PlanC.remove(s);
         break;
+    case Step::Count:  // no step
+        break;
     }
     // The popped record leaves no trace, so a session after undo compares equal to the one before the pick.
     --state.UndoCount;
@@ -104,6 +106,8 @@ void ChoiceSteps::reopenStep(Step step) {
         break;
     case Step::ExtraC:
         OfferExtraCChoice();
+        break;
+    case Step::Count:  // no step
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "PathDialogs.h"
 #include "engine/BlockRules.h"
 #include "engine/ChoiceEngine.h"
+#include "engine/Queries.h"
 
 #include <algorithm>
 #include <deque>
@@ -29,22 +30,6 @@ bool isError(FaultKind kind) {
         return false;
     }
     return true;
-}
-
-Text pathText(const Path& path, TextView separator, AnswerWords answers) {
-    Text text;
-    for (const Action& action : path) {
-        if (!text.empty()) text += separator;
-        text += action.kind == Action::Kind::Undo ? TextView(U"Fortryd valg") : TextView(action.text);
-        if (action.threeLanguageAnswer) text += *action.threeLanguageAnswer ? answers.yes : answers.no;
-    }
-    return text;
-}
-
-bool Report::hasErrors() const {
-    return std::any_of(directions.begin(), directions.end(), [](const DirectionReport& d) {
-        return std::any_of(d.faults.begin(), d.faults.end(), [](const Fault& f) { return isError(f.kind); });
-    });
 }
 
 namespace {
@@ -75,7 +60,7 @@ std::string stateKey(const Session& s) {
                     static_cast<std::uint64_t>(p.BeginnerLanguageChosen) << 32 |
                     static_cast<std::uint64_t>(p.LanguageAtAPlaced) << 33 |
                     static_cast<std::uint64_t>(p.LanguageRuleApplied) << 34 |
-                    static_cast<std::uint64_t>(w[Menu::Print1].enabled) << 35 |
+                    static_cast<std::uint64_t>(planFinished(s)) << 35 |
                     static_cast<std::uint64_t>(w[Ctl::ComboBox].enabled) << 36 |
                     static_cast<std::uint64_t>(p.DirectionItemCount) << 40);
     for (std::size_t k = 0; k < p.UndoCount; ++k) {
@@ -88,24 +73,9 @@ std::string stateKey(const Session& s) {
                         static_cast<std::uint64_t>(x.ChosenBefore) << 52 |
                         static_cast<std::uint64_t>(x.LanguageRuleCBlocks) << 56);
     }
-    for (Ctl block : BlockSlots) append(key, w[block].text);
+    for (const BlockSlot& block : BlockSlots) append(key, w[block.edit].text);
     for (const Text& item : w[Ctl::ComboBox].items) append(key, item);
     return key;
-}
-
-// What undo must give back: the plan, the counters and the block texts.
-struct PlanShown {
-    SubjectSet a, b, c;
-    std::uint8_t blocks[3];
-    std::array<Text, BlockSlots.size()> blockTexts;
-    friend bool operator==(const PlanShown&, const PlanShown&) = default;
-};
-
-PlanShown planShown(const Session& s) {
-    const PlanningState& p = s.plan();
-    PlanShown shown{p.PlanA, p.PlanB, p.PlanC, {p.ABlocksUsed, p.BBlocksUsed, p.CBlocksUsed}, {}};
-    for (std::size_t k = 0; k < BlockSlots.size(); ++k) shown.blockTexts[k] = s.window()[BlockSlots[k]].text;
-    return shown;
 }
 
 class Walker {
@@ -144,14 +114,13 @@ private:
         m_report = &report;
 
         Session first = inArea;
-        first.setUserText(Ctl::StudieretningComboBox, direction);
-        m_engine.StudieretningComboBoxClick(first);
+        m_engine.chooseDirection(first, direction);
 
         std::unordered_set<std::string> seen{stateKey(first)};
         std::deque<std::pair<int, Session>> queue;
         m_nodes.push_back({-1, {}});
         queue.emplace_back(0, std::move(first));
-        std::vector<bool> opened(static_cast<std::size_t>(Step::ExtraC) + 1);
+        std::vector<bool> opened(StepCount);
 
         while (!queue.empty()) {
             auto [index, s] = std::move(queue.front());
@@ -166,8 +135,7 @@ private:
                         Session t = s;
                         m_dialogs.threeLanguageAnswer = answer;
                         m_dialogs.asked = false;
-                        t.setUserText(Ctl::ComboBox, item);
-                        m_engine.ComboBoxClick(t);
+                        m_engine.pick(t, item);
                         const bool asked = m_dialogs.asked;
                         Action pick{Action::Kind::Pick, item, asked ? std::optional(answer) : std::nullopt};
                         checkPick(index, s, pick, t);
@@ -214,7 +182,7 @@ private:
         const PlanningState& p = s.plan();
         const MainWindowModel& w = s.window();
         const bool open = w[Ctl::ComboBox].enabled;
-        const bool finished = w[Menu::Print1].enabled;
+        const bool finished = planFinished(s);
         m_report->longestUndoLog = std::max<int>(m_report->longestUndoLog, p.UndoCount);
         if (open) opened[static_cast<std::size_t>(p.ChoiceStep)] = true;
         if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index);
@@ -257,7 +225,7 @@ private:
         if (after.plan().UndoCount <= before.plan().UndoCount) return;  // the pick wrote no record to undo
         Session undone = after;
         m_engine.FortrydPanelClick(undone);
-        if (!(planShown(undone) == planShown(before)))
+        if (!undoGaveBack(before, undone))
             fault(FaultKind::UndoNotBack, index, {pick, Action{Action::Kind::Undo, {}, {}}});
     }
 

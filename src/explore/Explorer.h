@@ -6,6 +6,7 @@
 // each kind of fault with one shortest path that reaches it, and the distinct
 // final plans of each direction with one shortest pick sequence. No Qt here.
 
+#include "Path.h"
 #include "engine/PlanningState.h"
 #include "profile/SchoolProfile.h"
 
@@ -13,25 +14,6 @@
 #include <vector>
 
 namespace fagmosaik::explore {
-
-// One thing the pupil does.
-struct Action {
-    enum class Kind : std::uint8_t { Area, Direction, Pick, Undo };
-    Kind kind;
-    Text text;  // the area panel's caption, the direction's text or the picked line; empty for undo
-    // The answer to the three-language question, when the pick asked it.
-    std::optional<bool> threeLanguageAnswer;
-    friend bool operator==(const Action&, const Action&) = default;
-};
-using Path = std::vector<Action>;
-
-// How a path text says the answer to the three-language question after the
-// pick that asked it; with both empty it is left out.
-struct AnswerWords {
-    TextView yes, no;
-};
-// The path in the pupil's words: each picked line, "Fortryd valg" for an undo.
-Text pathText(const Path& path, TextView separator, AnswerWords answers = {});
 
 enum class FaultKind : std::uint8_t {
     // Errors: a pupil on this path is stuck or gets a wrong plan.
@@ -73,7 +55,6 @@ struct DirectionReport {
 
 struct Report {
     std::vector<DirectionReport> directions;
-    bool hasErrors() const;
 };
 
 // Walks the whole profile. Every direction is walked from a freshly started program.

@@ -1,8 +1,7 @@
 #pragma once
-// What a screen reader says about each control of the main window: a name,
-// and, where colour carries meaning on screen, a description that says it in
-// words ("studieretningsfag", "naturvidenskabeligt fag", "ledig"). It is taken
-// from the session as shown, so it follows every change the engine writes.
+// What a screen reader says about each control of the main window: the
+// engine's words (accessibleWords in engine/Queries.h) as Qt strings, so that
+// every front end says the same.
 
 #include "engine/Session.h"
 

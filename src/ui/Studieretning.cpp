@@ -11,7 +11,7 @@
 #include "Valgfagsoversigt.h"
 #include "Vejledningsunit.h"
 #include "engine/Printout.h"
-#include "wishes/ClickPath.h"
+#include "explore/ClickPath.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -269,7 +269,7 @@ void TBasisForm::connectHandlers() {
 }
 
 template <class... Args>
-void TBasisForm::dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, Args... args) {
+void TBasisForm::dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, std::type_identity_t<Args>... args) {
     (m_engine.*handler)(m_session, args...);
     render();
 }
@@ -425,8 +425,8 @@ void TBasisForm::renderMenu() {
     if (band->isChecked() != m_session.settings().BlockViewShown) band->setChecked(m_session.settings().BlockViewShown);
 }
 
-void TBasisForm::takePick(Ctl combo) {
-    m_session.setUserText(combo, toText(static_cast<TComboBox*>(control(combo))->currentText()));
+Text TBasisForm::shownText(Ctl combo) const {
+    return toText(static_cast<TComboBox*>(control(combo))->currentText());
 }
 
 void TBasisForm::FormCreate() {
@@ -446,7 +446,7 @@ void TBasisForm::FindStudieretning1Click() {
 }
 
 void TBasisForm::applyPath(AreaIndex area, const Text& direction, const explore::Path& picks) {
-    wishes::clickPath(m_engine.profile(), m_session, area, direction, picks);
+    explore::clickPath(m_engine.profile(), m_session, area, direction, picks);
     render();
 }
 
@@ -459,13 +459,11 @@ void TBasisForm::Om1Click() {
 }
 
 void TBasisForm::StudieretningComboBoxClick() {
-    takePick(Ctl::StudieretningComboBox);
-    dispatch(&ChoiceEngine::StudieretningComboBoxClick);
+    dispatch(&ChoiceEngine::chooseDirection, shownText(Ctl::StudieretningComboBox));
 }
 
 void TBasisForm::ComboBoxClick() {
-    takePick(Ctl::ComboBox);
-    dispatch(&ChoiceEngine::ComboBoxClick);
+    dispatch(&ChoiceEngine::pick, shownText(Ctl::ComboBox));
 }
 
 // Bound to the standard undo key; takes a pick back as "Fortryd valg" does.
@@ -475,8 +473,7 @@ void TBasisForm::Fortrydvalg1Click() {
 
 void TBasisForm::Print1Click() {
     // The pupil's name lives in this handler only: it is neither kept nor logged.
-    std::optional<Text> nameLine;
-    if (m_session.settings().NameOnPrintout) nameLine = m_engine.AskNameForPrintout(m_session);
+    const std::optional<Text> nameLine = m_engine.AskNameForPrintout(m_session);
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     preparePlanPrinter(*m_printer);
     render();

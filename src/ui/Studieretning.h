@@ -10,12 +10,13 @@
 #include "engine/ChoiceEngine.h"
 #include "engine/MainWindowModel.h"
 #include "engine/Session.h"
-#include "explore/Explorer.h"
+#include "explore/Path.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <type_traits>
 
 class QAction;
 class QMenu;
@@ -59,10 +60,6 @@ public:
     const Session& session() const { return m_session; }
     const MainWindowModel& model() const { return m_session.window(); }
     const ChoiceEngine& engine() const { return m_engine; }
-    // Test-only: the session itself, for tests that set up what the window renders
-    // (with SessionTestSeam). The program never writes the session outside a handler.
-    Session& sessionForTests() { return m_session; }
-
     // Brings every widget up to date with the session's window model.
     void render();
 
@@ -102,11 +99,11 @@ private:
     void renderAccessibleText(Ctl id);
     // Controls out of view leave the Tab order; the focus does not stay on one.
     void renderFocus();
-    // Takes the picked item of a combo box into the session before its handler runs.
-    void takePick(Ctl combo);
+    // The text a combo box shows: the picked item, or what was typed into it.
+    Text shownText(Ctl combo) const;
     // Runs a handler of the engine on the session and shows the result.
     template <class... Args>
-    void dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, Args... args);
+    void dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, std::type_identity_t<Args>... args);
 
     Session m_session;
     QtDialogs m_dialogs;

@@ -44,7 +44,6 @@ public:
 
     // Every subject some final plan of the school holds, in catalogue order.
     const std::vector<SubjectIndex>& subjects() const { return m_subjects; }
-    const explore::Report& report() const { return m_report; }
 
     // Fewest picks first, then most matching plans, then the order of the walk.
     // With no wish every direction matches.

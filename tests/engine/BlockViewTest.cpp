@@ -1,7 +1,7 @@
 // Colours and texts of the block view, and the block rules behind them.
 
 #include "EngineFixture.h"
-#include "engine/SessionTestSeam.h"
+#include "SessionTestSeam.h"
 
 namespace fagmosaik::test {
 namespace {

@@ -198,8 +198,7 @@ TEST_F(EngineTest, PickedTextThatNoRuleDecidesChangesNothing) {
     clickArea(0);
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
     const PlanningState before = state;
-    session.setUserText(Ctl::ComboBox, U"Historie");  // no subject rule starts with H
-    engine.ComboBoxClick(session);
+    engine.pick(session, U"Historie");  // no subject rule starts with H
     EXPECT_EQ(state.UndoCount, before.UndoCount);
     EXPECT_EQ(state.PlanC, before.PlanC);
     EXPECT_EQ(state.ChoiceStep, Step::ArtSubject);

@@ -72,8 +72,7 @@ protected:
         ASSERT_TRUE(box.enabled);
         ASSERT_NE(std::find(box.items.begin(), box.items.end(), text), box.items.end())
             << "direction not offered: " << toUtf8(text);
-        session.setUserText(Ctl::StudieretningComboBox, text);
-        engine.StudieretningComboBoxClick(session);
+        engine.chooseDirection(session, text);
     }
 
     // Picks a line of the choice box as a user would; fails if it is not offered.
@@ -82,8 +81,7 @@ protected:
         ASSERT_TRUE(box.enabled) << "choice box disabled when picking " << toUtf8(text);
         ASSERT_NE(std::find(box.items.begin(), box.items.end(), text), box.items.end())
             << "not offered: " << toUtf8(text) << "; offered: " << toUtf8(joined(box.items));
-        session.setUserText(Ctl::ComboBox, text);
-        engine.ComboBoxClick(session);
+        engine.pick(session, text);
     }
 
     void undo() { engine.FortrydPanelClick(session); }

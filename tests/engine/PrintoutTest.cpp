@@ -109,7 +109,7 @@ TEST_F(Printout, SwitchingTheNameOnAsksForTheBoxTextsCutTo100) {
     EXPECT_EQ(window[Menu::Slnavnpudskrifttil1].caption, U"Slå navn på udskrift til");
     EXPECT_EQ(settings().NameBoxPrompt, U"Indtast navn og klasse");
     EXPECT_TRUE(settings().NameAtTop);
-    EXPECT_EQ(engine.AskNameForPrintout(session), U"");
+    EXPECT_EQ(engine.AskNameForPrintout(session), std::nullopt);  // switched off: no name line, not an empty one
 }
 
 struct NameCase {

@@ -18,10 +18,8 @@ TEST_F(SessionValue, ACopyInTheMiddleOfASequenceStaysIndependent) {
 
     // The original takes a beginner language, the copy a continuation language and then an elective.
     pick(U"Spansk");
-    copy.setUserText(Ctl::ComboBox, U"Tysk Fortsætter");
-    engine.ComboBoxClick(copy);
-    copy.setUserText(Ctl::ComboBox, U"Fysik A");
-    engine.ComboBoxClick(copy);
+    engine.pick(copy, U"Tysk Fortsætter");
+    engine.pick(copy, U"Fysik A");
 
     EXPECT_FALSE(copy == session);
     EXPECT_TRUE(state.PlanA.contains(Spansk));

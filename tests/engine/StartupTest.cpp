@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Printout.h"
-#include "engine/SessionTestSeam.h"
+#include "SessionTestSeam.h"
 #include "profile/SchoolName.h"
 
 namespace fagmosaik::test {

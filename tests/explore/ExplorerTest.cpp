@@ -3,6 +3,7 @@
 // small made-up profiles.
 
 #include "engine/ChoiceEngine.h"
+#include "engine/Queries.h"
 #include "explore/Explorer.h"
 #include "explore/PathDialogs.h"
 
@@ -17,6 +18,12 @@ using namespace subject;
 using explore::Action;
 using explore::FaultKind;
 
+bool hasErrors(const explore::Report& report) {
+    return std::any_of(report.directions.begin(), report.directions.end(), [](const explore::DirectionReport& d) {
+        return std::any_of(d.faults.begin(), d.faults.end(), [](const explore::Fault& f) { return isError(f.kind); });
+    });
+}
+
 // Replays a path on a freshly started program, as a pupil would click it.
 Session replay(const SchoolProfile& profile, AreaIndex area, const Text& direction, const explore::Path& picks) {
     explore::PathDialogs dialogs;
@@ -24,8 +31,7 @@ Session replay(const SchoolProfile& profile, AreaIndex area, const Text& directi
     Session s;
     engine.FormCreate(s);
     engine.AreaPanelClick(s, area);
-    s.setUserText(Ctl::StudieretningComboBox, direction);
-    engine.StudieretningComboBoxClick(s);
+    engine.chooseDirection(s, direction);
     for (const Action& action : picks) {
         if (action.kind == Action::Kind::Undo) {
             engine.FortrydPanelClick(s);
@@ -34,8 +40,7 @@ Session replay(const SchoolProfile& profile, AreaIndex area, const Text& directi
         const auto& items = s.window()[Ctl::ComboBox].items;
         EXPECT_NE(std::find(items.begin(), items.end(), action.text), items.end()) << toUtf8(action.text);
         dialogs.threeLanguageAnswer = action.threeLanguageAnswer.value_or(false);
-        s.setUserText(Ctl::ComboBox, action.text);
-        engine.ComboBoxClick(s);
+        engine.pick(s, action.text);
     }
     return s;
 }
@@ -43,14 +48,14 @@ Session replay(const SchoolProfile& profile, AreaIndex area, const Text& directi
 TEST(BuiltInProfileWalk, FindsNoFaultAndEveryReportedPlanIsReachedByItsPath) {
     const explore::Report report = explore::exploreProfile(BuiltInProfile());
     ASSERT_EQ(report.directions.size(), 11u);
-    EXPECT_FALSE(report.hasErrors());
+    EXPECT_FALSE(hasErrors(report));
     for (const explore::DirectionReport& d : report.directions) {
         SCOPED_TRACE(toUtf8(d.direction));
         EXPECT_TRUE(d.faults.empty());
         ASSERT_FALSE(d.plans.empty());
         for (const explore::FinalPlan& plan : d.plans) {
             const Session s = replay(BuiltInProfile(), d.area, d.direction, plan.picks);
-            ASSERT_TRUE(s.window()[Menu::Print1].enabled);
+            ASSERT_TRUE(planFinished(s));
             EXPECT_EQ(s.plan().PlanA, plan.a);
             EXPECT_EQ(s.plan().PlanB, plan.b);
             EXPECT_EQ(s.plan().PlanC, plan.c);
@@ -102,7 +107,7 @@ TEST(MadeUpProfileWalk, AnEmptyElectiveOfferIsAnEmptyStepWithAShortestPath) {
     const auto empty = std::find_if(d.faults.begin(), d.faults.end(),
                                     [](const explore::Fault& f) { return f.kind == FaultKind::EmptyStep; });
     ASSERT_NE(empty, d.faults.end());
-    EXPECT_TRUE(report.hasErrors());
+    EXPECT_TRUE(hasErrors(report));
     // Area, direction and a language: the direction holds two sciences, one of them above C, so the
     // electives open next, and empty.
     ASSERT_EQ(empty->path.size(), 3u);
@@ -120,10 +125,8 @@ TEST(MadeUpProfileWalk, TheScienceStepNeverOffersAnAttachedScience) {
     Session s;
     engine.FormCreate(s);
     engine.AreaPanelClick(s, 0);
-    s.setUserText(Ctl::StudieretningComboBox, U"Matematik A - Fysik A - Samfundsfag B");
-    engine.StudieretningComboBoxClick(s);
-    s.setUserText(Ctl::ComboBox, U"Tysk Fortsætter");
-    engine.ComboBoxClick(s);
+    engine.chooseDirection(s, U"Matematik A - Fysik A - Samfundsfag B");
+    engine.pick(s, U"Tysk Fortsætter");
     ASSERT_EQ(s.plan().ChoiceStep, Step::Science);
     EXPECT_EQ(s.window()[Ctl::ComboBox].items, (std::vector<Text>{U"Kemi", U"Naturgeografi"}));
 }

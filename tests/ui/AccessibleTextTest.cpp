@@ -58,12 +58,13 @@ TEST_F(AccessibleTextTest, ABlockReservedForANaturalScienceSaysSo) {
                 {Ctl::BBlok3Edit, "Valgblok B 3: ledig", "ledig"}});
 }
 
-TEST_F(AccessibleTextTest, AColourThatSaysNothingOnScreenIsNotSaid) {
-    // The direction subjects' colour set to the plain field's white.
+TEST_F(AccessibleTextTest, TheWordsFollowWhatTheColourStandsForNotTheColour) {
+    // The direction subjects' colour set to the plain field's white: on screen the
+    // field looks plain, but it still holds a direction subject.
     dialogs.colourAnswers.push_back(clWhite);
     engine.Studieretningsfag1Click(session);
     finishBiologyDirection();
-    expectSaid({{Ctl::Afag1Edit, "A-niveau, fag 1: Biologi", ""}});
+    expectSaid({{Ctl::Afag1Edit, "A-niveau, fag 1: Biologi, studieretningsfag", "studieretningsfag"}});
 }
 
 TEST_F(AccessibleTextTest, ChoiceBoxIsNamedByItsHeadingAndDescribedByTheInstruction) {

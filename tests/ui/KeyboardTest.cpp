@@ -2,7 +2,6 @@
 // skips what is out of view, focus shows on every control that takes it, and
 // the arrow keys on a closed box open its list instead of picking.
 
-#include "engine/SessionTestSeam.h"
 #include "profile/SchoolProfile.h"
 #include "ui/Controls.h"
 #include "ui/Studieretning.h"

@@ -1,7 +1,7 @@
 // The main window shows what its model holds: geometry of the window and the
 // band of block controls, and any change the engine writes into the model.
 
-#include "engine/SessionTestSeam.h"
+#include "MainWindowSeam.h"
 #include "profile/SchoolProfile.h"
 #include "ui/Controls.h"
 #include "ui/QtText.h"
@@ -28,7 +28,7 @@ namespace {
 
 // What the window renders, set up directly: these tests are about rendering, not rules.
 MainWindowModel& modelOf(TBasisForm& form) {
-    return SessionTestSeam::window(form.sessionForTests());
+    return test::SessionTestSeam::window(test::sessionOf(form));
 }
 
 class MainWindow : public ::testing::Test {
@@ -216,6 +216,7 @@ const RenderCase RenderCases[] = {
      [](MainWindowModel& m) {
          m[Ctl::Afag2Edit].text = U"Fysik";
          m[Ctl::Afag2Edit].colour = 0x0080FFC8;  // the direction subjects' colour at start
+         m[Ctl::Afag2Edit].fillMeaning = FillMeaning::DirectionSubject;
      },
      [](TBasisForm& f) {
          return f.control(Ctl::Afag2Edit)->accessibleName() ==

@@ -1,7 +1,7 @@
 // Texts the user can set are shown as written: markup, a mnemonic '&' and the
 // title placeholder "[*]" in them are shown as characters, never obeyed.
 
-#include "engine/SessionTestSeam.h"
+#include "MainWindowSeam.h"
 #include "profile/SchoolProfile.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtText.h"
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserText, ::testing::ValuesIn(MarkupCases),
 TEST(UserText, SchoolNameInTheTitleIsShownAsWritten) {
     TBasisForm form(BuiltInProfile());
     form.winId();
-    SessionTestSeam::window(form.sessionForTests())[Ctl::BasisForm].text =
+    test::SessionTestSeam::window(test::sessionOf(form))[Ctl::BasisForm].text =
         U"Fagmosaik på " + toText(Markup) + U" 2008-11";
     form.render();
     EXPECT_EQ(titleOf(&form).text, QStringLiteral("Fagmosaik på ") + Markup + QStringLiteral(" 2008-11"));

@@ -4,7 +4,7 @@
 // with poppler's tools.
 
 #include "engine/Printout.h"
-#include "engine/SessionTestSeam.h"
+#include "MainWindowSeam.h"
 #include "profile/SchoolName.h"
 #include "profile/SchoolProfile.h"
 #include "ui/PlanPrinter.h"
@@ -230,7 +230,7 @@ TEST(PrintHandler, PrintsInTheInstructionMemosCurrentFont) {
     finishPlan(form);
     ASSERT_TRUE(form.model()[Menu::Print1].enabled);
     const Font memoFont{U"Arial", 11, {.italic = true}, clBlack};
-    SessionTestSeam::window(form.sessionForTests()).setFont(Ctl::Memo, memoFont);
+    test::SessionTestSeam::window(test::sessionOf(form)).setFont(Ctl::Memo, memoFont);
     form.render();
 
     QString dialogName;

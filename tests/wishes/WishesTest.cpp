@@ -2,9 +2,10 @@
 // gives when every reported pick sequence is clicked through it.
 
 #include "engine/ChoiceEngine.h"
+#include "engine/Queries.h"
+#include "explore/ClickPath.h"
 #include "explore/PathDialogs.h"
 #include "wishes/BuiltInPlans.h"
-#include "wishes/ClickPath.h"
 #include "wishes/WishTexts.h"
 #include "wishes/Wishes.h"
 
@@ -28,8 +29,8 @@ Levels clickThrough(AreaIndex area, const Text& direction, const explore::Path& 
     explore::PathDialogs dialogs;
     Session s;
     ChoiceEngine(BuiltInProfile(), dialogs).FormCreate(s);
-    wishes::clickPath(BuiltInProfile(), s, area, direction, picks);
-    EXPECT_TRUE(s.window()[Menu::Print1].enabled) << toUtf8(direction);
+    explore::clickPath(BuiltInProfile(), s, area, direction, picks);
+    EXPECT_TRUE(planFinished(s)) << toUtf8(direction);
     Levels levels;
     for (SubjectIndex x : s.plan().PlanC.members()) levels[x] = 'C';
     for (SubjectIndex x : s.plan().PlanB.members()) levels[x] = 'B';
@@ -61,9 +62,10 @@ protected:
     };
 
     static void SetUpTestSuite() {
-        finder = new wishes::Finder(explore::exploreProfile(BuiltInProfile()));
+        walked = new explore::Report(explore::exploreProfile(BuiltInProfile()));
+        finder = new wishes::Finder(*walked);
         directions = new std::vector<Direction>;
-        for (const explore::DirectionReport& d : finder->report().directions) {
+        for (const explore::DirectionReport& d : walked->directions) {
             Direction clicked{d.direction, {}};
             for (const explore::FinalPlan& p : d.plans)
                 clicked.plans.emplace_back(clickThrough(d.area, d.direction, p.picks), p.picks.size());
@@ -72,6 +74,7 @@ protected:
     }
     static void TearDownTestSuite() {
         delete finder;
+        delete walked;
         delete directions;
     }
 
@@ -114,6 +117,7 @@ protected:
                            [&](const wishes::Match& m) { return m.direction == direction; });
     }
 
+    static inline explore::Report* walked = nullptr;  // the walk the finder answers from
     static inline wishes::Finder* finder = nullptr;
     static inline std::vector<Direction>* directions = nullptr;
 };
@@ -130,17 +134,16 @@ TEST_F(BuiltInWishes, EveryWishSetGivesTheDirectionsWhosePlansMeetIt) {
         SCOPED_TRACE(wanted.size());
         checkAnswer(wanted);
     }
-    EXPECT_EQ(finder->answer({}).matches.size(), finder->report().directions.size());
+    EXPECT_EQ(finder->answer({}).matches.size(), walked->directions.size());
 }
 
 // The plans the build walked and wrote down are the plans the walk gives.
 TEST_F(BuiltInWishes, TheBuildsPlansAreTheWalksPlans) {
     const explore::Report built = wishes::builtInPlans();
-    const explore::Report& walked = finder->report();
-    ASSERT_EQ(built.directions.size(), walked.directions.size());
-    for (std::size_t i = 0; i < walked.directions.size(); ++i) {
+    ASSERT_EQ(built.directions.size(), walked->directions.size());
+    for (std::size_t i = 0; i < walked->directions.size(); ++i) {
         const explore::DirectionReport& b = built.directions[i];
-        const explore::DirectionReport& w = walked.directions[i];
+        const explore::DirectionReport& w = walked->directions[i];
         EXPECT_EQ(b.area, w.area);
         EXPECT_EQ(b.areaCaption, w.areaCaption);
         EXPECT_EQ(b.direction, w.direction);

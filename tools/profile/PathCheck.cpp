@@ -1,5 +1,6 @@
 #include "PathCheck.h"
 
+#include "engine/Steps.h"
 #include "profile/ProfileReport.h"
 
 #include <array>
@@ -53,26 +54,8 @@ FaultText textOf(FaultKind kind) {
     return {Problem::PathStuck, "", ""};
 }
 
-const char* stepName(Step step) {
-    switch (step) {
-    case Step::ThirdSubject:
-        return "3. studieretningsfag";
-    case Step::ArtSubject:
-        return "kunstnerisk fag";
-    case Step::Language:
-        return "sprog";
-    case Step::Science:
-        return "naturvidenskabeligt fag";
-    case Step::ScienceUpgrade:
-        return "opgradering af naturvidenskabeligt fag";
-    case Step::Elective:
-        return "valgfag";
-    case Step::ReplaceUpgrade:
-        return "erstatning af opgraderet fag";
-    case Step::ExtraC:
-        return "ekstra C-fag";
-    }
-    return "";
+std::string stepName(Step step) {
+    return toUtf8(stepRow(step).checkerName);
 }
 
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d) {
@@ -113,7 +96,7 @@ std::string summaryText(const explore::Report& report) {
                 " tilstande, " + std::to_string(d.plans.size()) + " forskellige færdige planer, højst " +
                 std::to_string(d.longestUndoLog) + " valg at fortryde; valg undervejs: ";
         for (std::size_t k = 0; k < d.stepsOpened.size(); ++k)
-            text += (k ? ", " : "") + std::string(stepName(d.stepsOpened[k]));
+            text += (k ? ", " : "") + stepName(d.stepsOpened[k]);
         if (d.stepsOpened.empty()) text += "ingen";
         text += "\n";
     }

@@ -1,6 +1,7 @@
 #include "Sight.h"
 
 #include "driver/Dump.h"
+#include "engine/BlockSlots.h"
 #include "ui/Studieretning.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ Sight look(const TBasisForm& window) {
     const auto* choices = static_cast<const QComboBox*>(window.control(Ctl::ComboBox));
     s.choiceItems = itemsOf(choices);
     s.choiceEnabled = choices->isEnabled();
-    for (Ctl id : BlockSlots) s.blocks << editText(window, id);
+    for (const BlockSlot& slot : BlockSlots) s.blocks << editText(window, slot.edit);
     s.instruction = driver::memoLines(static_cast<const QPlainTextEdit*>(window.control(Ctl::Memo)));
     s.printEnabled = window.menuAction(Menu::Print1)->isEnabled();
     for (std::size_t i = 0; i < MenuItemCount; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the engine's routines.
 
+#include "EngineOnly.h"
 #include "catalogue/Subjects.h"
 #include "catalogue/Text.h"
 

@@ -1,37 +1,19 @@
 #pragma once
 // Inside the engine: the routines that the handlers are made of, run on one
-// session. Only the engine's own sources include this header (and the engine's
-// unit tests, through SessionTestSeam); everyone else goes through ChoiceEngine.
+// session. Everyone outside the engine goes through ChoiceEngine.
 //
 // The block and plan rules are functions of the planning state (BlockRules.h);
 // the routines here apply them and then write what the window must show.
 
-#include "BlockRules.h"
-#include "Dialogs.h"
-#include "Printout.h"
-#include "Session.h"
+#include "EngineOnly.h"
+#include "engine/BlockRules.h"
+#include "engine/BlockSlots.h"
+#include "engine/Dialogs.h"
+#include "engine/Session.h"
+#include "engine/Steps.h"
 #include "profile/SchoolProfile.h"
 
 namespace fagmosaik {
-
-// The texts of the instruction memo.
-enum class InstructionCode : std::uint8_t {
-    InstrChooseArea,
-    InstrChooseDirection,
-    InstrChooseThirdSubject,
-    InstrChooseArtSubject,
-    InstrChooseContinuationLanguage,
-    InstrChooseLanguage,
-    InstrChooseFirstNatSci,
-    InstrChooseNatSci,
-    InstrUpgradeNatSci,
-    InstrElectiveFromC,
-    InstrElectiveFromB,
-    InstrElectiveAtA,
-    InstrReplaceB,
-    InstrNoMoreChoices,
-    InstrAnotherC,
-};
 
 // The explanations of what the last pick cost in blocks.
 enum class BlockExplanationCode : std::uint8_t {
@@ -48,9 +30,10 @@ enum class BlockExplanationCode : std::uint8_t {
 // Separator between the sentences of one memo entry.
 inline constexpr TextView LineBreak = U"\r\n";
 
-// The edit of a block slot (1-based); row A maps every slot but 1 to its second edit.
-// Precondition: a B or C slot is 1 to 3.
-Ctl blockEdit(BlockRow row, int slot);
+// Whether the choice list starts afresh or goes on after what it holds.
+enum class ListStart : std::uint8_t { Fresh, Append };
+// Whether a finished plan may lead to the three-language question.
+enum class ThreeLanguageOffer : std::uint8_t { Ask, DontAsk };
 
 class ChoiceSteps {
 public:
@@ -86,7 +69,7 @@ public:
 
     // --- Choice list ---
     void FillChoiceList(SubjectSet set, TextView heading);
-    void AddChoiceItems(SubjectSet set, Level level, TextView heading, bool clearFirst);
+    void AddChoiceItems(SubjectSet set, Level level, TextView heading, ListStart start);
     SubjectSet RemoveLanguageTwins(SubjectSet set) const;
     SubjectSet ApplyMathematicsRule(SubjectSet set) const;
     void OfferElectives();
@@ -97,9 +80,11 @@ public:
     void OfferScienceChoice();
     void CheckScienceUpgrade();
     void ContinueElectives();
-    void FinishChoices(bool offerThreeLanguage);
+    void FinishChoices(ThreeLanguageOffer offer);
     void OfferUpgradeReplacement();
     void OfferExtraCChoice();
+    // The plan is finished (or no longer): the state says so and the print item follows.
+    void setFinished(bool finished);
 
     // --- Picks and undo ---
     void ComboBoxClick();
@@ -118,6 +103,8 @@ public:
     // slot: 1-based; a B or C slot outside 1..3 (a block charged past a full row) has no edit.
     void ShowBlock(SubjectIndex subject, BlockRow row, int slot, bool fill);
     void ShowBlockExplanation(BlockExplanationCode code);
+    // Fills a plan field or a block with the colour of what it stands for, and notes what that is.
+    void paint(Ctl id, FillMeaning meaning);
     void Slvalgboksvisningtil1Click();
 
     // --- Settings menu ---

@@ -3,7 +3,8 @@
 // carries meaning: a block edit's fill says free, reserved for a natural science
 // or held, and yellow ink marks the block grid's row labels.
 
-#include "MainWindowModel.h"
+#include "EngineOnly.h"
+#include "engine/MainWindowModel.h"
 
 namespace fagmosaik::readback {
 
