@@ -15,6 +15,7 @@ struct BlockSlot {
     BlockRow row;
     int number;  // 1-based within the row
     Ctl edit;
+    friend bool operator==(const BlockSlot&, const BlockSlot&) = default;
 };
 
 // Row by row: A 1-2, B 1-3, C 1-3.
@@ -36,8 +37,8 @@ constexpr const BlockSlot* blockSlotOf(Ctl edit) {
     return nullptr;
 }
 
-// The edit of a block (number 1-based). Row A shows every number but 1 in its
-// second edit, since a third A block is charged in the second's place.
+// The edit of a block (number 1-based). Row A has two edits: number 1 shows in
+// the first, any other number in the second.
 // Precondition: a B or C number is 1 to 3.
 constexpr Ctl blockEdit(BlockRow row, int number) {
     if (row == BlockRow::A) return number == 1 ? Ctl::ABlok1Edit : Ctl::ABlok2Edit;

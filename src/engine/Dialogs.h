@@ -1,6 +1,7 @@
 #pragma once
-// The modal questions the program asks. The Qt window implements them with real
-// dialogs; tests implement them with scripted answers.
+// The modal questions the program asks. The Qt window answers them with real
+// dialogs; the walk, "Vis i planen" and everything else that clicks a found
+// path answer as the path says (explore/PathDialogs.h); tests answer from a script.
 
 #include "Colours.h"
 #include "MainWindowModel.h"

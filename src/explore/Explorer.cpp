@@ -72,6 +72,10 @@ std::string stateKey(const Session& s) {
                         static_cast<std::uint64_t>(r.BlockRow2) << 44 | static_cast<std::uint64_t>(r.BlockRow3) << 48 |
                         static_cast<std::uint64_t>(x.ChosenBefore) << 52 |
                         static_cast<std::uint64_t>(x.LanguageRuleCBlocks) << 56);
+        // What undo of this record does beyond the record: the block rule it takes back, Latin it removes.
+        append(key, static_cast<std::uint64_t>(x.LanguageRule) | static_cast<std::uint64_t>(x.LatinAdded) << 1 |
+                        static_cast<std::uint64_t>(x.LanguageRuleHolders[0]) << 8 |
+                        static_cast<std::uint64_t>(x.LanguageRuleHolders[1]) << 16);
     }
     for (const BlockSlot& block : BlockSlots) append(key, w[block.edit].text);
     for (const Text& item : w[Ctl::ComboBox].items) append(key, item);

@@ -4,6 +4,7 @@
 
 #include "engine/BlockRules.h"
 #include "engine/ChoiceEngine.h"
+#include "engine/Queries.h"
 #include "profile/SchoolProfile.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,12 @@ inline void PrintTo(const Font& f, std::ostream* os) {
     *os << toUtf8(f.name) << " " << f.size << (f.style.bold ? " bold" : "") << (f.style.italic ? " italic" : "")
         << (f.style.underline ? " underline" : "") << (f.style.strikeout ? " strikeout" : "") << " colour " << std::hex
         << f.colour << std::dec;
+}
+inline void PrintTo(const AccessibleWords& w, std::ostream* os) {
+    *os << "\"" << toUtf8(w.name) << "\" / \"" << toUtf8(w.description) << "\"";
+}
+inline void PrintTo(const BlockMeaning& m, std::ostream* os) {
+    *os << "use " << int(m.use) << ", holder " << int(m.holder);
 }
 inline void PrintTo(const UndoRecord& r, std::ostream* os) {
     *os << "{step " << int(r.PickStep) << ", " << toUtf8(SubjectNames[r.PickSubject % SubjectCatalogueSize])

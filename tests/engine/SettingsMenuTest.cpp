@@ -1,6 +1,10 @@
 // Colours and fonts chosen from the settings menu.
 
 #include "EngineFixture.h"
+#include "engine/BlockSlots.h"
+#include "engine/Queries.h"
+
+#include <functional>
 
 namespace fagmosaik::test {
 namespace {
@@ -9,8 +13,6 @@ using namespace subject;
 
 constexpr Colour Teal = 0x00808000;
 
-const std::vector<Ctl> blockEdits{Ctl::ABlok1Edit, Ctl::BBlok1Edit, Ctl::CBlok1Edit, Ctl::ABlok2Edit,
-                                  Ctl::BBlok2Edit, Ctl::CBlok2Edit, Ctl::BBlok3Edit, Ctl::CBlok3Edit};
 
 class SettingsMenu : public EngineTest {};
 
@@ -26,7 +28,7 @@ TEST_F(SettingsMenu, ElectiveTextColourCancelledAtOnceStillRecoloursTheFreeBlock
     EXPECT_EQ(window[Ctl::ABlok1Edit].colour, clWhite);
 
     clickArea(0);  // the block view is reset in the elective block colour, now red
-    for (Ctl id : blockEdits) EXPECT_EQ(window[id].colour, clRed);
+    for (const BlockSlot& slot : BlockSlots) EXPECT_EQ(window[slot.edit].colour, clRed);
 }
 
 TEST_F(SettingsMenu, ElectiveTextColourPaintsOwnChoicesAndFreeBlocks) {
@@ -76,7 +78,7 @@ TEST_F(SettingsMenu, BlockKindColoursFollowTheBlocksThatHadTheOldColour) {
     dialogs.colourAnswers = {std::nullopt};
     const MainWindowModel before = window;
     engine.Nat1Click(session);  // cancelled: repainted with the unchanged colour
-    for (Ctl id : blockEdits) EXPECT_EQ(window[id].colour, before[id].colour);
+    for (const BlockSlot& slot : BlockSlots) EXPECT_EQ(window[slot.edit].colour, before[slot.edit].colour);
 }
 
 TEST_F(SettingsMenu, ChoiceLabelColourOverwritesTheGreenField) {
@@ -147,6 +149,92 @@ TEST_F(SettingsMenu, GroupHeadingFontLeavesTheEditsAlone) {
     EXPECT_EQ(window.effectiveFont(Ctl::KodeGroupBox), chosen);
     EXPECT_EQ(window.effectiveFont(Ctl::CFag1Edit).name, U"Times New Roman");
     EXPECT_EQ(window.effectiveFont(Ctl::GrundEdit1).size, 12);
+}
+
+// What a screen reader hears never follows a colour or font setting: every item
+// of the settings menu, answered with colours that merge two meanings or with a
+// yellow font, and cancelled, from states before, during and after a plan.
+struct SettingsItem {
+    const char* name;
+    void (ChoiceEngine::*handler)(Session&) const;
+    bool font;
+};
+
+TEST_F(SettingsMenu, NoColourOrFontSettingChangesWhatAScreenReaderHears) {
+    const SettingsItem items[] = {
+        {"Baggrund", &ChoiceEngine::Baggrund1Click, false},
+        {"Fagenes baggrund", &ChoiceEngine::Fagenesbaggrund1Click, false},
+        {"Studieretningsfag", &ChoiceEngine::Studieretningsfag1Click, false},
+        {"Valgfag", &ChoiceEngine::Valgfag1Click, false},
+        {"Valgboksene", &ChoiceEngine::Valgboksene1Click, false},
+        {"Naturvidenskabeligt fag", &ChoiceEngine::Nat1Click, false},
+        {"Valgfagsblok", &ChoiceEngine::Valfagsblok1Click, false},
+        {"Overskrift valgbokse", &ChoiceEngine::OverskriftValgbokse1Click, true},
+        {"Valgbokse", &ChoiceEngine::Valgbokse1Click, true},
+        {"Instruksfeltet", &ChoiceEngine::Instruksfeltet1Click, true},
+        {"Overskrift gruppebokse", &ChoiceEngine::OverskriftGruppebokse1Click, true},
+        {"Fag", &ChoiceEngine::Fag1Click, true},
+    };
+    // Each state with whether it shows a plan: then a setting leaves every text as it is.
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"at start", [] {}},
+        {"area chosen", [this] { clickArea(3); }},
+        {"direction with a reserved block",
+         [this] {
+             clickArea(3);
+             chooseDirection(U"Engelsk A - Musik A - Retorik C");
+         }},
+        {"own choices on the way",
+         [this] {
+             clickArea(0);
+             chooseDirection(U"Biologi A - Kemi B - Matematik B");
+             pick(U"Musik");
+             pick(U"Spansk");
+         }},
+        {"finished", [this] { finishBiologyDirection(); }},
+    };
+    const Session started = session;
+    for (const auto& [stateName, reach] : states) {
+        session = started;
+        reach();
+        const Session reached = session;
+        const bool planShown = reached.settings().PlanOnScreen;
+        for (const SettingsItem& item : items) {
+            // Cancelled; a colour another meaning already has; yellow, the grid labels' ink.
+            const std::vector<std::optional<Colour>> colourAnswers{
+                std::nullopt, reached.colours().ScienceSubjectColour, reached.colours().DirectionSubjectColour,
+                clYellow};
+            const std::size_t answers = item.font ? 2 : colourAnswers.size();
+            for (std::size_t a = 0; a < answers; ++a) {
+                SCOPED_TRACE(std::string(stateName) + ", " + item.name + ", answer " + std::to_string(a));
+                session = reached;
+                if (item.font) {
+                    Font yellow = window.effectiveFont(Ctl::Afag1Edit);
+                    yellow.name = U"Arial";
+                    yellow.colour = clYellow;
+                    dialogs.fontAnswers = {a == 0 ? std::nullopt : std::optional(yellow)};
+                } else {
+                    dialogs.colourAnswers = {colourAnswers[a]};
+                }
+                (engine.*item.handler)(session);
+                for (std::size_t i = 1; i < ControlCount; ++i) {
+                    const Ctl id = static_cast<Ctl>(i);
+                    const bool textKept = window[id].text == reached.window()[id].text;
+                    // With a plan on screen nothing is redrawn differently; before one, a redraw
+                    // from the empty plan empties the placeholders, and only their words follow.
+                    if (planShown) {
+                        EXPECT_TRUE(textKept) << toUtf8(window[id].name);
+                    }
+                    if (textKept) {
+                        EXPECT_EQ(accessibleWords(session, id), accessibleWords(reached, id))
+                            << toUtf8(window[id].name);
+                    }
+                }
+                for (const BlockSlot& slot : BlockSlots)
+                    EXPECT_EQ(blockMeaning(session, slot), blockMeaning(reached, slot)) << toUtf8(window[slot.edit].name);
+            }
+        }
+    }
 }
 
 }  // namespace

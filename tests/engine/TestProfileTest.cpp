@@ -4,6 +4,7 @@
 // for a foreign school, and placements at the edges of the block ledger.
 
 #include "EngineFixture.h"
+#include "engine/BlockSlots.h"
 #include "engine/Printout.h"
 #include "profile/SchoolName.h"
 
@@ -79,9 +80,6 @@ constexpr TextView InstrReplace = U"Hvilket fag på B-niveau vil du erstatte?";
 constexpr TextView InstrFinished = U"Der er ikke flere valg tilbage i denne studieretnings sammensætning af fag.";
 constexpr TextView InstrAnotherC = U"Du skal vælge yderligere et fag på C-niveau.";
 
-constexpr std::array<Ctl, 8> BlockEdits{Ctl::ABlok1Edit, Ctl::ABlok2Edit, Ctl::BBlok1Edit, Ctl::BBlok2Edit,
-                                        Ctl::BBlok3Edit, Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit};
-
 // Helpers shared by the fixtures of every test profile.
 class ProfileTest : public EngineTest {
 protected:
@@ -94,9 +92,9 @@ protected:
         return lines.front().substr(0, lines.front().find(U"\r\n"));
     }
     UndoRecord lastRecord() const { return state.UndoCount ? state.UndoLog[state.UndoCount - 1] : UndoRecord{}; }
-    std::array<Text, 8> blockTexts() const {
-        std::array<Text, 8> texts;
-        for (std::size_t i = 0; i < BlockEdits.size(); ++i) texts[i] = window[BlockEdits[i]].text;
+    std::array<Text, BlockSlots.size()> blockTexts() const {
+        std::array<Text, BlockSlots.size()> texts;
+        for (std::size_t i = 0; i < BlockSlots.size(); ++i) texts[i] = window[BlockSlots[i].edit].text;
         return texts;
     }
     void open(AreaIndex area, TextView direction) {
