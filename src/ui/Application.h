@@ -1,6 +1,6 @@
 #pragma once
 // Start of the program, shared by main() and the test driver so that both
-// start identically: the five windows in their fixed order, the main window
+// start identically: the six windows in their fixed order, the main window
 // shown. The caller owns the QApplication and runs its event loop.
 
 #include <QTranslator>
@@ -19,7 +19,7 @@ class TOnskeform;
 struct FagmosaikWindows {
     // Qt's own dialog texts in Danish.
     std::unique_ptr<QTranslator> translator;
-    // The main window owns the four others (they are its Qt children).
+    // The main window owns the five others (they are its Qt children).
     std::unique_ptr<TBasisForm> BasisForm;
     TOmprogrammetForm* OmprogrammetForm = nullptr;
     TValgfagsform* Valgfagsform = nullptr;
@@ -33,8 +33,8 @@ struct FagmosaikWindows {
 };
 
 // Creates BasisForm (its FormCreate runs while it is created), then
-// OmprogrammetForm, Valgfagsform, Vejledningsform and OKBottomDlg, hidden,
-// and shows the main window. Needs a QApplication.
+// OmprogrammetForm, Valgfagsform, Vejledningsform, OKBottomDlg and Onskeform,
+// hidden, and shows the main window. Needs a QApplication.
 FagmosaikWindows startFagmosaik();
 
 }  // namespace fagmosaik

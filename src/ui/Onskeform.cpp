@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace fagmosaik {
 
 namespace {
@@ -120,22 +122,11 @@ void TOnskeform::showAnswer() {
 }
 
 void TOnskeform::showSelected() {
-    QStringList lines;
     const int row = ListBox1->currentRow();
-    if (m_answer.matches.empty()) {
-        lines << toQString(wishes::NoMatchText);
-        if (!m_answer.reliefs.empty())
-            lines << toQString(m_answer.reliefs.front().without.size() == 1 ? wishes::GiveUpOneText
-                                                                            : wishes::GiveUpTwoText);
-        for (const wishes::Relief& relief : m_answer.reliefs) lines << toQString(wishes::reliefText(relief, m_wishes));
-    } else if (row >= 0 && static_cast<std::size_t>(row) < m_answer.matches.size()) {
-        const explore::FinalPlan& plan = *m_answer.matches[static_cast<std::size_t>(row)].shortest;
-        lines << (plan.picks.empty() ? toQString(wishes::NoPicksText)
-                                     : QStringLiteral("Dine valg: ") + toQString(wishes::picksText(plan.picks)));
-        lines << QStringLiteral("A-niveau: ") + toQString(wishes::levelText(plan.a));
-        lines << QStringLiteral("B-niveau: ") + toQString(wishes::levelText(plan.b));
-        lines << QStringLiteral("C-niveau: ") + toQString(wishes::levelText(plan.c));
-    }
+    std::optional<std::size_t> selected;
+    if (row >= 0) selected = static_cast<std::size_t>(row);
+    QStringList lines;
+    for (const Text& line : wishes::answerLines(m_answer, m_wishes, selected)) lines << toQString(line);
     setLines(Memo1, lines);
 }
 

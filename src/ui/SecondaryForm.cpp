@@ -6,21 +6,34 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocument>
 
 namespace fagmosaik {
 
-TSecondaryForm::TSecondaryForm(const FormDesign& design, ColourSource mainWindowColour, QWidget* parent)
+TSecondaryForm::TSecondaryForm(const char* name, const char* caption, QSize clientSize, Colour colour,
+                               ColourSource mainWindowColour, QWidget* parent)
     : QDialog(parent), m_mainWindowColour(std::move(mainWindowColour)) {
-    setObjectName(QString::fromUtf8(design.name));
+    setObjectName(QString::fromUtf8(name));
     setProperty("kind", "window");
-    setWindowTitle(QString::fromUtf8(design.caption));
+    setWindowTitle(QString::fromUtf8(caption));
     setAutoFillBackground(true);
-    setColour(toQColor(design.colour));
+    setColour(toQColor(colour));
     // The windows' own font, used by controls that have none of their own.
     setFont(toQFont(Font{U"MS Sans Serif", 8, {}, clWindowText}));
-    setFixedSize(design.width - FrameWidth, design.height - FrameHeight);
+    setFixedSize(clientSize);
+}
+
+TSecondaryForm::TSecondaryForm(const FormDesign& design, ColourSource mainWindowColour, QWidget* parent)
+    : TSecondaryForm(design.name, design.caption, QSize(design.width - FrameWidth, design.height - FrameHeight),
+                     design.colour, std::move(mainWindowColour), parent) {
     move(design.left, design.top);
+}
+
+TSecondaryForm::TSecondaryForm(const DialogDesign& design, ColourSource mainWindowColour, QWidget* parent)
+    : TSecondaryForm(design.name, design.caption, QSize(design.clientWidth, design.clientHeight), design.colour,
+                     std::move(mainWindowColour), parent) {
+    m_centred = true;
 }
 
 void TSecondaryForm::ensureControls() {
@@ -72,11 +85,11 @@ QPlainTextEdit* TSecondaryForm::addMemo(const char* name, int left, int top, int
 }
 
 QLabel* TSecondaryForm::addLabel(const char* name, const char* caption, int left, int top, int width, int height,
-                                 Colour colour) {
+                                 Colour colour, Qt::Alignment horizontal) {
     auto* label = new QLabel(QString::fromUtf8(caption), this);
     place(label, name, "label", left, top, width, height);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setAlignment(horizontal | Qt::AlignTop);
     label->setAutoFillBackground(true);
     setPaletteColour(label, QPalette::Window, toQColor(colour));
     return label;
@@ -98,8 +111,19 @@ bool TSecondaryForm::event(QEvent* event) {
 // Showing the window modally activates it; some window managers never report
 // that activation, so the colour is taken on showing as well.
 void TSecondaryForm::showEvent(QShowEvent* event) {
+    if (m_centred) centreOnDesktop();
     FormActivate();
     QDialog::showEvent(event);
+}
+
+// On the desktop the main window is on.
+void TSecondaryForm::centreOnDesktop() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen) return;
+    const QRect desktop = screen->virtualGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(desktop.center());
+    move(frame.topLeft());
 }
 
 }  // namespace fagmosaik

@@ -1,14 +1,17 @@
 #pragma once
 // Common ground of the secondary windows (About box, electives overview,
-// guidance window): a fixed-size modal window at its design place whose
-// colour follows the main window's colour each time it is activated.
+// guidance window, wishes window, three-language dialog): a fixed-size modal
+// window whose colour follows the main window's colour each time it is
+// activated.
 //
 // The controls are built when the window is first shown or first asked for
 // one: the program creates every window at start, but most are never opened.
 //
-// The design's bounds are outer bounds on the platform it was made for, where
-// frame and caption take FrameWidth and FrameHeight pixels; the client area,
-// in which the controls stand at their design coordinates, is the rest.
+// A window stands at its design place, and the design's bounds are outer
+// bounds on the platform it was made for, where frame and caption take
+// FrameWidth and FrameHeight pixels; the client area, in which the controls
+// stand at their design coordinates, is the rest. A dialog's design gives its
+// client size only, and the dialog is centred on the desktop each time it is shown.
 
 #include "engine/Colours.h"
 
@@ -32,6 +35,14 @@ struct FormDesign {
     Colour colour;
 };
 
+// Centred on the desktop, so only the client area's size is given.
+struct DialogDesign {
+    const char* name;
+    const char* caption;  // UTF-8
+    int clientWidth, clientHeight;
+    Colour colour;
+};
+
 class TSecondaryForm : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +50,7 @@ public:
     static constexpr int FrameHeight = 27;
 
     TSecondaryForm(const FormDesign& design, ColourSource mainWindowColour, QWidget* parent);
+    TSecondaryForm(const DialogDesign& design, ColourSource mainWindowColour, QWidget* parent);
 
     void setVisible(bool visible) override;
 
@@ -63,11 +75,17 @@ protected:
     static QFont standardBoldFont();
     // A read-only memo in the window's font.
     QPlainTextEdit* addMemo(const char* name, int left, int top, int width, int height);
-    // A centred label of fixed size, filled in its colour.
-    QLabel* addLabel(const char* name, const char* caption, int left, int top, int width, int height, Colour colour);
+    // A label of fixed size, filled in its colour, its text at the top: centred unless aligned otherwise.
+    QLabel* addLabel(const char* name, const char* caption, int left, int top, int width, int height, Colour colour,
+                     Qt::Alignment horizontal = Qt::AlignHCenter);
 
 private:
+    TSecondaryForm(const char* name, const char* caption, QSize clientSize, Colour colour,
+                   ColourSource mainWindowColour, QWidget* parent);
+    void centreOnDesktop();
+
     ColourSource m_mainWindowColour;
+    bool m_centred = false;
     bool m_controlsBuilt = false;
 };
 

@@ -2,24 +2,14 @@
 // About box: the program's name and version and three lines of credits.
 // Shown modally from the main menu.
 
-#include "SecondaryForm.h"
-
-class QPlainTextEdit;
+#include "MemoForm.h"
 
 namespace fagmosaik {
 
-class TOmprogrammetForm : public TSecondaryForm {
+class TOmprogrammetForm : public TMemoForm {
     Q_OBJECT
 public:
     TOmprogrammetForm(ColourSource mainWindowColour, QWidget* parent);
-
-    QPlainTextEdit* Memo1();
-
-protected:
-    void buildControls() override;
-
-private:
-    QPlainTextEdit* m_memo1 = nullptr;
 };
 
 }  // namespace fagmosaik

@@ -1,12 +1,11 @@
 #include "Vejledningsunit.h"
 
-#include <QPlainTextEdit>
-
 namespace fagmosaik {
 
 namespace {
 
 constexpr FormDesign Design{"Vejledningsform", "Vejledning i brug af studieretninger", 188, 112, 696, 608, clBlue};
+constexpr MemoDesign Memo{8, 8, 670, 553, MemoFont::StandardBold};
 
 // Blanks at a line's end belong to the text.
 const QStringList Guidance = {
@@ -45,17 +44,6 @@ const QStringList Guidance = {
 }  // namespace
 
 TVejledningsform::TVejledningsform(ColourSource mainWindowColour, QWidget* parent)
-    : TSecondaryForm(Design, std::move(mainWindowColour), parent) {}
-
-void TVejledningsform::buildControls() {
-    m_memo1 = addMemo("Memo1", 8, 8, 670, 553);
-    m_memo1->setFont(standardBoldFont());
-    setLines(m_memo1, Guidance);
-}
-
-QPlainTextEdit* TVejledningsform::Memo1() {
-    ensureControls();
-    return m_memo1;
-}
+    : TMemoForm(Design, Memo, Guidance, std::move(mainWindowColour), parent) {}
 
 }  // namespace fagmosaik

@@ -3,6 +3,9 @@
 
 #include "Wishes.h"
 
+#include <optional>
+#include <vector>
+
 namespace fagmosaik::wishes {
 
 // "–", "C", "B", "A", in the order of Wish.
@@ -14,17 +17,11 @@ Text wishText(SubjectIndex subject, Wish wish);
 Text wishAccessibleName(SubjectIndex subject, Wish wish);
 // "Uden Fysik A: 3 studieretninger".
 Text reliefText(const Relief& relief, const WishList& wishes);
-// The picks as the pupil makes them: "Musik, Spansk, Astronomi C".
-Text picksText(const explore::Path& picks);
-// The subjects of one level, in catalogue order: "Dansk, Historie, Biologi".
-Text levelText(SubjectSet subjects);
 // One line per direction: "Naturvidenskabelige: Biologi A - Kemi B - Matematik B (4 planer, 3 valg)".
 Text matchHeadline(const Match& match);
-
-inline constexpr TextView NoMatchText = U"Ingen studieretning kan give dig alle dine ønsker.";
-// Before the wishes whose removal gives an answer: one wish each, or two together.
-inline constexpr TextView GiveUpOneText = U"Det kan lade sig gøre, hvis du opgiver et af dine ønsker:";
-inline constexpr TextView GiveUpTwoText = U"Det kan lade sig gøre, hvis du opgiver to af dine ønsker:";
-inline constexpr TextView NoPicksText = U"Ingen valg: studieretningen giver planen, som den er.";
+// The lines below the list of directions. With no match: that none meets the
+// wishes and, when some do without one wish or two, which. Else, for the
+// selected match: its picks and the levels of its plan; nothing with none selected.
+std::vector<Text> answerLines(const Answer& answer, const WishList& wishes, std::optional<std::size_t> selected);
 
 }  // namespace fagmosaik::wishes
