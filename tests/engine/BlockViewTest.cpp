@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace fagmosaik::test {
 namespace {
@@ -338,6 +339,23 @@ TEST_F(BlockViewAtASmallSchool, BlockChargedBeyondAFullRowChangesNothing) {
         undo();
         EXPECT_EQ(counters(), c.givenBack);
         EXPECT_TRUE(rowEdits(c.row) == rowBefore);
+    }
+}
+
+TEST_F(BlockViewAtASmallSchool, BlockMeaningsStayWhenScienceBlocksTakeTheElectiveColour) {
+    open(EnglishOnlyDirection);
+    std::vector<std::pair<BlockUse, SubjectIndex>> meanings;
+    for (const BlockSlot& slot : BlockSlots) meanings.emplace_back(use(slot.edit), holder(slot.edit));
+    ASSERT_EQ(use(Ctl::BBlok1Edit), BlockUse::ReservedForScience);
+    ASSERT_EQ(use(Ctl::BBlok2Edit), BlockUse::Free);
+
+    // Reserved and free blocks now look alike; what they stand for stays apart.
+    dialogs.colourAnswers = {elective()};
+    engine.Nat1Click(session);
+    ASSERT_EQ(blockColour(Ctl::BBlok1Edit), blockColour(Ctl::BBlok2Edit));
+    for (std::size_t k = 0; k < BlockSlots.size(); ++k) {
+        const Ctl id = BlockSlots[k].edit;
+        EXPECT_EQ(std::pair(use(id), holder(id)), meanings[k]) << toUtf8(window[id].name);
     }
 }
 
