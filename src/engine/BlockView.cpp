@@ -34,35 +34,44 @@ void ChoiceSteps::ShowBlock(SubjectIndex subject, BlockRow row, int slot, bool f
         return;
     }
     const std::optional<Ctl> next = slot < 3 ? std::optional(blockEdit(row, slot + 1)) : std::nullopt;
-    if (science && readback::fillIs(window, id, colours.ElectiveBlockColour) && next)
-        paint(*next, FillMeaning::Elective);  // the science takes this block: release the reservation
+    if (science && next) {
+        // The science takes this block: release the reservation next to it.
+        paintWhere(*next, FillMeaning::Elective, readback::fillIs(window, id, colours.ElectiveBlockColour),
+                   edit.fillMeaning == FillMeaning::Elective);
+    }
     if (science) paint(id, FillMeaning::Science);
     if (direction) paint(id, FillMeaning::DirectionSubject);
     edit.text = nameOf(subject);
-    if (rules::BeginnerLanguages.contains(subject) && readback::fillIs(window, id, colours.ScienceSubjectColour)) {
+    if (rules::BeginnerLanguages.contains(subject)) {
         // A beginner language never holds a reserved block: the reservation moves on.
-        paint(id, FillMeaning::Elective);
-        if (next) paint(*next, FillMeaning::Science);
+        const bool shownReserved = readback::fillIs(window, id, colours.ScienceSubjectColour);
+        const bool reserved = edit.fillMeaning == FillMeaning::Science;
+        paintWhere(id, FillMeaning::Elective, shownReserved, reserved);
+        if (next) paintWhere(*next, FillMeaning::Science, shownReserved, reserved);
     }
 }
 
-void ChoiceSteps::paint(Ctl id, FillMeaning meaning) {
-    Control& edit = window[id];
+Colour ChoiceSteps::colourOf(FillMeaning meaning) const {
     switch (meaning) {
     case FillMeaning::Plain:
-        edit.colour = clWindow;
         break;
     case FillMeaning::DirectionSubject:
-        edit.colour = colours.DirectionSubjectColour;
-        break;
+        return colours.DirectionSubjectColour;
     case FillMeaning::Science:
-        edit.colour = colours.ScienceSubjectColour;
-        break;
+        return colours.ScienceSubjectColour;
     case FillMeaning::Elective:
-        edit.colour = colours.ElectiveBlockColour;
-        break;
+        return colours.ElectiveBlockColour;
     }
-    edit.fillMeaning = meaning;
+    return clWindow;
+}
+
+void ChoiceSteps::paint(Ctl id, FillMeaning meaning) {
+    paintWhere(id, meaning, true, true);
+}
+
+void ChoiceSteps::paintWhere(Ctl id, FillMeaning meaning, bool colourFollows, bool meaningFollows) {
+    if (colourFollows) window[id].colour = colourOf(meaning);
+    if (meaningFollows) window[id].fillMeaning = meaning;
 }
 
 void ChoiceSteps::ShowBlockExplanation(BlockExplanationCode code) {

@@ -139,6 +139,8 @@ constexpr TextView MusikDirection = U"Engelsk A - Musik A - Retorik C";
 constexpr TextView ClassicalDirection = U"Græsk A - Latin A";
 // 1/0/2: the first B block is kept; every row has room left.
 constexpr TextView EnglishOnlyDirection = U"Engelsk A";
+// Both A blocks used, and no science above C: a beginner language goes into a free B block.
+constexpr TextView ChemistryDirection = U"Kemi A - Engelsk A";
 
 const SchoolProfile& reservationSchool() {
     static const SchoolProfile p = smallSchool(
@@ -146,6 +148,7 @@ const SchoolProfile& reservationSchool() {
             {.area = 0, .slot = 0, .direction = MusikDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
             {.area = 0, .slot = 1, .direction = ClassicalDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
             {.area = 0, .slot = 2, .direction = EnglishOnlyDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
+            {.area = 0, .slot = 3, .direction = ChemistryDirection, .artSubject = U"Musik", .sciences = U"Bio"},
         },
         {Fysik, Naturgeografi, Psykologi}, {Astronomi});
     return p;
@@ -357,6 +360,25 @@ TEST_F(BlockViewAtASmallSchool, BlockMeaningsStayWhenScienceBlocksTakeTheElectiv
         const Ctl id = BlockSlots[k].edit;
         EXPECT_EQ(std::pair(use(id), holder(id)), meanings[k]) << toUtf8(window[id].name);
     }
+}
+
+// The block rules read colours back. With the science colour set to the elective
+// colour, free and reserved blocks look alike and the rules paint accordingly, but
+// what each block stands for is what it is with the colours apart.
+TEST_F(BlockViewAtASmallSchool, ABeginnerLanguageInAFreeBlockReservesNothingWhateverTheColours) {
+    open(ChemistryDirection);
+    ASSERT_EQ(state.ChoiceStep, Step::Language);
+    const Session opened = session;
+    pick(U"Spansk");
+    std::vector<BlockMeaning> apart;
+    for (const BlockSlot& slot : BlockSlots) apart.push_back(blockMeaning(session, slot));
+
+    session = opened;
+    dialogs.colourAnswers = {elective()};
+    engine.Nat1Click(session);
+    pick(U"Spansk");
+    for (std::size_t k = 0; k < BlockSlots.size(); ++k)
+        EXPECT_EQ(blockMeaning(session, BlockSlots[k]), apart[k]) << toUtf8(window[BlockSlots[k].edit].name);
 }
 
 // ---------------------------------------------------------------------------

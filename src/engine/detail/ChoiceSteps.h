@@ -105,6 +105,13 @@ public:
     void ShowBlockExplanation(BlockExplanationCode code);
     // Fills a plan field or a block with the colour of what it stands for, and notes what that is.
     void paint(Ctl id, FillMeaning meaning);
+    // For a rule that reads a block's colour back: the colour follows what the window shows
+    // (colourFollows: the colours read back say so), the meaning what the block stands for
+    // (meaningFollows: the meanings say so). With colours that differ the two agree; a
+    // setting that makes two colours equal changes the colours the rule paints, never what
+    // a block stands for.
+    void paintWhere(Ctl id, FillMeaning meaning, bool colourFollows, bool meaningFollows);
+    Colour colourOf(FillMeaning meaning) const;
     void Slvalgboksvisningtil1Click();
 
     // --- Settings menu ---
