@@ -1,0 +1,97 @@
+// The engine's answers about a session, as a front end asks them: whether the
+// plan is finished, what undo gives back, and which fields a person may type into.
+
+#include "EngineFixture.h"
+#include "SessionTestSeam.h"
+
+#include <functional>
+#include <utility>
+
+namespace fagmosaik::test {
+namespace {
+
+using namespace subject;
+
+using Queries = EngineTest;
+
+TEST_F(Queries, ThePlanIsFinishedExactlyWhileThePrintItemIs) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"at start", [] {}, false},
+        {"direction chosen",
+         [this] {
+             clickArea(0);
+             chooseDirection(U"Biologi A - Kemi B - Matematik B");
+         },
+         false},
+        {"last pick made", [this] { finishBiologyDirection(); }, true},
+        {"last pick taken back", [this] { undo(); }, false},
+        {"picked again", [this] { pick(U"Astronomi C"); }, true},
+        {"another area, the plan still in the state", [this] { clickArea(1); }, true},
+        {"another direction", [this] { chooseDirection(window[Ctl::StudieretningComboBox].items.front()); }, false},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(planFinished(session), c.finished) << c.what;
+        EXPECT_EQ(window[Menu::Print1].enabled, c.finished) << c.what;
+    }
+}
+
+TEST_F(Queries, UndoGaveBackSeesEveryDifferenceButWhatUndoLeaves) {
+    clickArea(0);
+    chooseDirection(U"Biologi A - Kemi B - Matematik B");
+    pick(U"Musik");
+    const Session before = session;
+    pick(U"Spansk");
+    undo();
+    ASSERT_TRUE(undoGaveBack(before, session));
+
+    // What undo leaves: the explanation memo and a colour of an emptied block.
+    Session left = session;
+    SessionTestSeam::window(left)[Ctl::Memo2].lines = {U"Begyndersprog bruger en blok."};
+    SessionTestSeam::window(left)[Ctl::ABlok2Edit].colour = clRed;
+    EXPECT_TRUE(undoGaveBack(before, left));
+
+    // Anything else is a difference: the plan, a block's text, the instruction.
+    const std::pair<const char*, std::function<void(Session&)>> changes[] = {
+        {"plan", [](Session& s) { SessionTestSeam::plan(s).PlanA.add(Spansk); }},
+        {"block text", [](Session& s) { SessionTestSeam::window(s)[Ctl::ABlok2Edit].text = U"Spansk"; }},
+        {"instruction", [](Session& s) { SessionTestSeam::window(s)[Ctl::Memo].lines.clear(); }},
+        {"block ledger", [](Session& s) { ++SessionTestSeam::plan(s).ABlocksUsed; }},
+    };
+    for (const auto& [what, change] : changes) {
+        Session changed = session;
+        change(changed);
+        EXPECT_FALSE(undoGaveBack(before, changed)) << what;
+    }
+}
+
+TEST_F(Queries, APersonTypesOnlyIntoTheBoxesAndTheOpenFields) {
+    session.setUserText(Ctl::ComboBox, U"Kemi B");
+    session.setUserText(Ctl::StudieretningComboBox, U"Matematik A");
+    session.setUserText(Ctl::Bfag4Edit, U"Noget");
+    EXPECT_EQ(window[Ctl::ComboBox].text, U"Kemi B");
+    EXPECT_EQ(window[Ctl::StudieretningComboBox].text, U"Matematik A");
+    EXPECT_EQ(window[Ctl::Bfag4Edit].text, U"Noget");
+}
+
+using QueriesDeathTest = Queries;
+
+TEST_F(QueriesDeathTest, AFieldNoPersonCanEditIsRefused) {
+    for (Ctl id : {Ctl::Label2, Ctl::BasisForm, Ctl::Afag1Edit, Ctl::ABlok1Edit, Ctl::Memo}) {
+#ifdef NDEBUG
+        const Control before = window[id];
+        session.setUserText(id, U"Skrevet");
+        EXPECT_EQ(window[id], before) << toUtf8(window[id].name);
+#else
+        EXPECT_DEATH(session.setUserText(id, U"Skrevet"), "cannot edit") << toUtf8(window[id].name);
+#endif
+    }
+}
+
+}  // namespace
+}  // namespace fagmosaik::test
