@@ -133,8 +133,8 @@ void ChoiceSteps::FinishChoices(ThreeLanguageOffer offer) {
     const SubjectSet languages =
         (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} | rules::BeginnerLanguages) &
         (state.PlanA | state.PlanB);
-    if (offer == ThreeLanguageOffer::Ask && SubjectCount(languages) == 3 && SubjectCount(languages & state.PlanA) >= 2 &&
-        !state.UpgradedToB.empty() && dialogs.AskThreeLanguageOption())
+    if (offer == ThreeLanguageOffer::Ask && SubjectCount(languages) == 3 &&
+        SubjectCount(languages & state.PlanA) >= 2 && !state.UpgradedToB.empty() && dialogs.AskThreeLanguageOption())
         OfferUpgradeReplacement();
 }
 

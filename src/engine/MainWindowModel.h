@@ -79,9 +79,9 @@ struct Control {
     Colour colour = clWindow;   // fill colour
     bool parentColour = false;  // shows the parent's colour instead of its own
     Font font;
-    bool parentFont = true;  // uses the parent's font until a font is set on it
-    bool lowered = false;    // panel: inner bevel lowered (otherwise raised)
-    bool hint = false;       // hints enabled (no hint text)
+    bool parentFont = true;                        // uses the parent's font until a font is set on it
+    bool lowered = false;                          // panel: inner bevel lowered (otherwise raised)
+    bool hint = false;                             // hints enabled (no hint text)
     FillMeaning fillMeaning = FillMeaning::Plain;  // plan fields and blocks
     bool ownChoiceInk = false;                     // plan fields: the text is in the own choices' colour
     friend bool operator==(const Control&, const Control&) = default;

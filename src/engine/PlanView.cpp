@@ -30,8 +30,8 @@ void ChoiceSteps::ShowMandatoryPlaceholders() {
 }
 
 void ChoiceSteps::RefreshPlanView() {
-    window[Ctl::ObligatoriskeFagGroupBox].text = state.Finished ? U"Endelig sammensætning af fag i studieretningsforløbet"
-                                                     : U"Foreløbig sammensætning af fag";
+    window[Ctl::ObligatoriskeFagGroupBox].text =
+        state.Finished ? U"Endelig sammensætning af fag i studieretningsforløbet" : U"Foreløbig sammensætning af fag";
     ClearPlanEdits();
     // Slots fill from the first in catalogue order; subjects beyond a row's slots are not shown.
     auto showRow = [&](SubjectSet plan, std::span<const Ctl> slots) {

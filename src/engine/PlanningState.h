@@ -28,7 +28,7 @@ enum class Step : std::uint8_t {
     Elective,        // an elective or an upgrade paid with the remaining blocks
     ReplaceUpgrade,  // the upgraded B subject given up for the three-language option
     ExtraC,          // the extra C elective of the three-language option
-    Count
+    Count            // the number of steps; no step
 };
 inline constexpr std::size_t StepCount = static_cast<std::size_t>(Step::Count);
 

@@ -13,7 +13,6 @@ using namespace subject;
 
 constexpr Colour Teal = 0x00808000;
 
-
 class SettingsMenu : public EngineTest {};
 
 TEST_F(SettingsMenu, ElectiveTextColourCancelledAtOnceStillRecoloursTheFreeBlocks) {
@@ -201,9 +200,8 @@ TEST_F(SettingsMenu, NoColourOrFontSettingChangesWhatAScreenReaderHears) {
         const bool planShown = reached.settings().PlanOnScreen;
         for (const SettingsItem& item : items) {
             // Cancelled; a colour another meaning already has; yellow, the grid labels' ink.
-            const std::vector<std::optional<Colour>> colourAnswers{
-                std::nullopt, reached.colours().ScienceSubjectColour, reached.colours().DirectionSubjectColour,
-                clYellow};
+            const std::vector<std::optional<Colour>> colourAnswers{std::nullopt, reached.colours().ScienceSubjectColour,
+                                                                   reached.colours().DirectionSubjectColour, clYellow};
             const std::size_t answers = item.font ? 2 : colourAnswers.size();
             for (std::size_t a = 0; a < answers; ++a) {
                 SCOPED_TRACE(std::string(stateName) + ", " + item.name + ", answer " + std::to_string(a));
@@ -231,7 +229,8 @@ TEST_F(SettingsMenu, NoColourOrFontSettingChangesWhatAScreenReaderHears) {
                     }
                 }
                 for (const BlockSlot& slot : BlockSlots)
-                    EXPECT_EQ(blockMeaning(session, slot), blockMeaning(reached, slot)) << toUtf8(window[slot.edit].name);
+                    EXPECT_EQ(blockMeaning(session, slot), blockMeaning(reached, slot))
+                        << toUtf8(window[slot.edit].name);
             }
         }
     }

@@ -1,8 +1,8 @@
 // Start state of the main window, instruction texts and the area click.
 
 #include "EngineFixture.h"
-#include "engine/Printout.h"
 #include "SessionTestSeam.h"
+#include "engine/Printout.h"
 #include "profile/SchoolName.h"
 
 namespace fagmosaik::test {

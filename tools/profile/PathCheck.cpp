@@ -95,8 +95,7 @@ std::string summaryText(const explore::Report& report) {
         text += "  " + toUtf8(d.areaCaption) + ", \"" + toUtf8(d.direction) + "\": " + std::to_string(d.states) +
                 " tilstande, " + std::to_string(d.plans.size()) + " forskellige færdige planer, højst " +
                 std::to_string(d.longestUndoLog) + " valg at fortryde; valg undervejs: ";
-        for (std::size_t k = 0; k < d.stepsOpened.size(); ++k)
-            text += (k ? ", " : "") + stepName(d.stepsOpened[k]);
+        for (std::size_t k = 0; k < d.stepsOpened.size(); ++k) text += (k ? ", " : "") + stepName(d.stepsOpened[k]);
         if (d.stepsOpened.empty()) text += "ingen";
         text += "\n";
     }
