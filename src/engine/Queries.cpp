@@ -169,8 +169,8 @@ AccessibleWords accessibleWords(const Session& session, Ctl id) {
     }
 }
 
-bool undoGaveBack(const Session& before, const Session& afterUndo) {
-    Session undone = afterUndo;
+bool undoGaveBack(const Session& before, Session afterUndo) {
+    Session& undone = afterUndo;
     PlanningState& plan = undone.m_state;
     MainWindowModel& window = undone.m_window;
     plan.PickedLevel = before.m_state.PickedLevel;

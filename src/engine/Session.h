@@ -74,7 +74,7 @@ public:
 private:
     friend class ChoiceSteps;
     // Compares with what undo leaves as it is taken out (Queries.h).
-    friend bool undoGaveBack(const Session& before, const Session& afterUndo);
+    friend bool undoGaveBack(const Session& before, Session afterUndo);
 
     PlanningState m_state;
     MainWindowModel m_window;

@@ -229,7 +229,7 @@ private:
         if (after.plan().UndoCount <= before.plan().UndoCount) return;  // the pick wrote no record to undo
         Session undone = after;
         m_engine.FortrydPanelClick(undone);
-        if (!undoGaveBack(before, undone))
+        if (!undoGaveBack(before, std::move(undone)))
             fault(FaultKind::UndoNotBack, index, {pick, Action{Action::Kind::Undo, {}, {}}});
     }
 
