@@ -42,6 +42,8 @@ enum class Ctl : std::uint8_t {
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Ctl::Count);
 
 enum class Kind : std::uint8_t { Window, Label, Edit, Memo, Combo, Group, Panel, Bevel, Button, MenuItem };
+// The kind's name, as front ends and their tools report it ("edit", "combo", ...).
+const char* kindName(Kind kind);
 
 struct FontStyle {
     bool bold = false;

@@ -15,4 +15,8 @@ Text UnscrambleText(TextView scrambled) {
     return UnscrambleText(scrambled, TextView(generated::Key, generated::KeyLength));
 }
 
+std::optional<Text> ScrambleText(TextView name) {
+    return ScrambleText(name, TextView(generated::Key, generated::KeyLength));
+}
+
 }  // namespace fagmosaik

@@ -22,5 +22,7 @@ Text UnscrambleText(TextView scrambled, TextView keyPhrase);
 // A scrambled form of name that UnscrambleText turns back into name, or
 // nothing when some character cannot be scrambled with the key.
 std::optional<Text> ScrambleText(TextView name, TextView keyPhrase);
+// The same with the build's key phrase: for a profile read at run time.
+std::optional<Text> ScrambleText(TextView name);
 
 }  // namespace fagmosaik

@@ -28,32 +28,6 @@
 
 namespace fagmosaik {
 
-const char* kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Window:
-        return "window";
-    case Kind::Label:
-        return "label";
-    case Kind::Edit:
-        return "edit";
-    case Kind::Memo:
-        return "memo";
-    case Kind::Combo:
-        return "combo";
-    case Kind::Group:
-        return "group";
-    case Kind::Panel:
-        return "panel";
-    case Kind::Bevel:
-        return "bevel";
-    case Kind::Button:
-        return "button";
-    case Kind::MenuItem:
-        return "menuitem";
-    }
-    return "";
-}
-
 namespace {
 
 using Handler = void (ChoiceEngine::*)(Session&) const;

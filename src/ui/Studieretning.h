@@ -123,7 +123,4 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-// The kind of a control as the dynamic property "kind" names it.
-const char* kindName(Kind kind);
-
 }  // namespace fagmosaik

@@ -1,0 +1,177 @@
+// The web page's planner: the same program as the desktop's when it reads the
+// built-in school's file at run time, the questions asked without stopping a
+// handler, a broken profile refused with the checker's report, and the JSON the
+// page draws.
+
+#include "engine/ChoiceEngine.h"
+#include "engine/Queries.h"
+#include "entry/ModelJson.h"
+#include "entry/Planner.h"
+#include "explore/PathDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace fagmosaik::test {
+namespace {
+
+using web::Action;
+using web::Answer;
+using web::Planner;
+using web::Question;
+
+std::string fileText(const std::string& name) {
+    std::ifstream in(std::string(FAGMOSAIK_PROFILES_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Action area(AreaIndex a) {
+    return {.kind = Action::Kind::Area, .area = a};
+}
+Action direction(TextView text) {
+    return {.kind = Action::Kind::Direction, .text = Text(text)};
+}
+Action pick(TextView text) {
+    return {.kind = Action::Kind::Pick, .text = Text(text)};
+}
+Action undo() {
+    return {.kind = Action::Kind::Undo};
+}
+Action menu(Menu item) {
+    return {.kind = Action::Kind::Menu, .menu = item};
+}
+
+TEST(WebPlanner, TheBuiltInSchoolsFileGivesTheDesktopsSessionAtEveryStep) {
+    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    ASSERT_TRUE(planner.started()) << planner.report();
+    explore::PathDialogs dialogs;
+    const ChoiceEngine engine(BuiltInProfile(), dialogs);
+    Session desktop;
+    engine.FormCreate(desktop);
+    EXPECT_TRUE(planner.session() == desktop);
+
+    const std::pair<Action, std::function<void(Session&)>> steps[] = {
+        {area(0), [&](Session& s) { engine.AreaPanelClick(s, 0); }},
+        {direction(U"Biologi A - Kemi B - Matematik B"),
+         [&](Session& s) { engine.chooseDirection(s, U"Biologi A - Kemi B - Matematik B"); }},
+        {pick(U"Musik"), [&](Session& s) { engine.pick(s, U"Musik"); }},
+        {pick(U"Spansk"), [&](Session& s) { engine.pick(s, U"Spansk"); }},
+        {undo(), [&](Session& s) { engine.FortrydPanelClick(s); }},
+        {pick(U"Tysk Fortsætter"), [&](Session& s) { engine.pick(s, U"Tysk Fortsætter"); }},
+        {menu(Menu::Slvalgboksvisningtil1), [&](Session& s) { engine.Slvalgboksvisningtil1Click(s); }},
+    };
+    for (const auto& [action, onDesktop] : steps) {
+        const web::Outcome outcome = planner.act(action, {});
+        EXPECT_FALSE(outcome.question);
+        onDesktop(desktop);
+        EXPECT_TRUE(planner.session() == desktop) << toUtf8(action.text);
+    }
+}
+
+TEST(WebPlanner, AMessageIsPassedOnInTheOrderTheEngineShowsIt) {
+    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    planner.act(area(0), {});
+    const web::Outcome outcome = planner.act(direction(U"Biologi A - Idræt B - Matematik B"), {});
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_TRUE(outcome.messages[0].starts_with(U"I denne studieretning indgår følgende naturvidenskabelige fag"));
+    EXPECT_FALSE(outcome.question);
+}
+
+// The three-language question of the second school, answered both ways: the first
+// run leaves the session as it was and asks; the answer runs the pick for real.
+TEST(WebPlanner, TheThreeLanguageQuestionIsAskedThenAnswered) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Ja" : "Nej");
+        Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
+        ASSERT_TRUE(planner.started()) << planner.report();
+        for (const Action& a : {area(2), direction(U"Engelsk A - Græsk B"), pick(U"Fransk Begynder"),
+                                pick(U"Biologi"), pick(U"Latin C")})
+            planner.act(a, {});
+        const Session before = planner.session();
+        const web::Outcome asked = planner.act(pick(U"Fysik B"), {});
+        ASSERT_TRUE(asked.question);
+        EXPECT_EQ(asked.question->kind, Question::Kind::ThreeLanguage);
+        EXPECT_TRUE(planner.session() == before) << "a question leaves the session as it was";
+
+        const web::Outcome answered = planner.act(pick(U"Fysik B"), {Answer(yes)});
+        EXPECT_FALSE(answered.question);
+        EXPECT_EQ(planFinished(planner.session()), !yes);
+        EXPECT_EQ(planner.session().plan().ChoiceStep == Step::ReplaceUpgrade, yes);
+    }
+}
+
+TEST(WebPlanner, TheNameOnThePrintoutIsAskedAtPrintingAndKeptNowhere) {
+    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    // Switching the name on asks for the box's caption, its prompt and the name's place.
+    std::vector<Answer> answers;
+    web::Outcome outcome = planner.act(menu(Menu::Slnavnpudskrifttil1), answers);
+    for (const Answer& answer : {Answer(Text(U"Navn")), Answer(Text(U"Skriv dit navn")), Answer(true)}) {
+        ASSERT_TRUE(outcome.question);
+        answers.push_back(answer);
+        outcome = planner.act(menu(Menu::Slnavnpudskrifttil1), answers);
+    }
+    ASSERT_FALSE(outcome.question);
+    EXPECT_TRUE(planner.session().settings().NameOnPrintout);
+
+    for (const Action& a : {area(0), direction(U"Biologi A - Kemi B - Matematik B"), pick(U"Musik"),
+                            pick(U"Spansk"), pick(U"Astronomi C")})
+        planner.act(a, {});
+    const Session finished = planner.session();
+    const web::Outcome asked = planner.act({.kind = Action::Kind::Print}, {});
+    ASSERT_TRUE(asked.question);
+    EXPECT_EQ(asked.question->kind, Question::Kind::Input);
+    EXPECT_EQ(asked.question->title, U"Navn");
+    const web::Outcome printed = planner.act({.kind = Action::Kind::Print}, {Answer(Text(U"Ida Holm 1.x"))});
+    ASSERT_FALSE(printed.printout.empty());
+    EXPECT_NE(std::find(printed.printout.begin(), printed.printout.end(), Text(8, U' ') + U"Ida Holm 1.x"),
+              printed.printout.end());
+    EXPECT_TRUE(planner.session() == finished) << "printing changes nothing";
+}
+
+TEST(WebPlanner, ABrokenProfileGivesTheCheckersLocatedReportAndNoPlanner) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"syntax", "skole = \"Nordskov\n"},
+        {"unknown subject", [] {
+             std::string text = fileText("nordskov.toml");
+             const auto at = text.find("Biologi A - Kemi B");
+             return at == std::string::npos ? text : text.replace(at, 7, "Biolgi");
+         }()},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        const Planner planner(text, "skoleprofil.toml");
+        EXPECT_FALSE(planner.started());
+        EXPECT_NE(planner.report().find("skoleprofil.toml:"), std::string::npos) << planner.report();
+        EXPECT_NE(planner.report().find(": fejl: "), std::string::npos) << planner.report();
+    }
+}
+
+TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
+    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    for (const Action& a : {area(0), direction(U"Biologi A - Kemi B - Matematik B")}) planner.act(a, {});
+    const std::string json = web::modelJson(planner.session());
+    for (const char* part : {
+             R"("finished": false)",
+             R"("name": "ABlok1Edit", "kind": "edit", "parent": "ValgboksGroupBox")",
+             R"("accessibleName": "Valgblok A 1: Biologi, studieretningsfag")",
+             R"("block": {"use": "direction", "holder": "Biologi"})",
+             R"("block": {"use": "free", "holder": null})",
+             R"("name": "Print1", "caption": "Print", "parent": null, "enabled": false)",
+         })
+        EXPECT_NE(json.find(part), std::string::npos) << part;
+}
+
+TEST(WebPlanner, ColoursAreWrittenTheWayCssReadsThem) {
+    EXPECT_EQ(web::cssColour(0x0080FFC8), "#c8ff80");  // $00BBGGRR: red is the low byte
+    EXPECT_EQ(web::cssColour(clRed), "#ff0000");
+    EXPECT_EQ(web::cssColour(clBlue), "#0000ff");
+}
+
+}  // namespace
+}  // namespace fagmosaik::test

@@ -1,0 +1,119 @@
+#include "ModelJson.h"
+
+#include "engine/Queries.h"
+#include "profile/ProfileReport.h"
+
+#include <cstdio>
+
+namespace fagmosaik::web {
+
+namespace {
+
+std::string str(TextView text) {
+    return jsonString(toUtf8(text));
+}
+
+std::string boolean(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string texts(const std::vector<Text>& list) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) json += (i ? ", " : "") + str(list[i]);
+    return json + "]";
+}
+
+std::string fontJson(const Font& font) {
+    return "{\"name\": " + str(font.name) + ", \"size\": " + std::to_string(font.size) +
+           ", \"bold\": " + boolean(font.style.bold) + ", \"italic\": " + boolean(font.style.italic) +
+           ", \"underline\": " + boolean(font.style.underline) + ", \"strikeout\": " + boolean(font.style.strikeout) +
+           ", \"colour\": \"" + cssColour(font.colour) + "\"}";
+}
+
+const char* useName(BlockUse use) {
+    switch (use) {
+    case BlockUse::Free:
+        return "free";
+    case BlockUse::ReservedForScience:
+        return "reserved";
+    case BlockUse::DirectionSubject:
+        return "direction";
+    case BlockUse::Science:
+        return "science";
+    case BlockUse::Elective:
+        return "elective";
+    case BlockUse::Unmarked:
+        break;
+    }
+    return "unmarked";
+}
+
+std::string controlJson(const Session& session, Ctl id) {
+    const MainWindowModel& window = session.window();
+    const Control& c = window[id];
+    const AccessibleWords words = accessibleWords(session, id);
+    std::string json = "{\"name\": " + str(c.name) + ", \"kind\": \"" + kindName(c.kind) + "\"";
+    json += ", \"parent\": " + (c.parent ? str(window[*c.parent].name) : std::string("null"));
+    json += ", \"left\": " + std::to_string(c.left) + ", \"top\": " + std::to_string(c.top) +
+            ", \"width\": " + std::to_string(c.width) + ", \"height\": " + std::to_string(c.height);
+    json += ", \"text\": " + str(c.text) + ", \"items\": " + texts(c.items) +
+            ", \"dropDownCount\": " + std::to_string(c.dropDownCount) + ", \"lines\": " + texts(c.lines);
+    json += ", \"visible\": " + boolean(c.visible) + ", \"enabled\": " + boolean(c.enabled) +
+            ", \"readOnly\": " + boolean(c.readOnly) + ", \"lowered\": " + boolean(c.lowered);
+    json += ", \"colour\": \"" + cssColour(window.effectiveColour(id)) + "\", \"font\": " + fontJson(window.effectiveFont(id));
+    json += ", \"accessibleName\": " + str(words.name) + ", \"accessibleDescription\": " + str(words.description);
+    if (const BlockSlot* slot = blockSlotOf(id)) {
+        const BlockMeaning meaning = blockMeaning(session, *slot);
+        json += std::string(", \"block\": {\"use\": \"") + useName(meaning.use) + "\", \"holder\": " +
+                (meaning.holder == NoSubject ? std::string("null") : str(SubjectNames[meaning.holder])) + "}";
+    }
+    return json + "}";
+}
+
+std::string questionJson(const Question& q) {
+    switch (q.kind) {
+    case Question::Kind::ThreeLanguage:
+        return "{\"kind\": \"threeLanguage\"}";
+    case Question::Kind::Colour:
+        return "{\"kind\": \"colour\", \"preset\": \"" + cssColour(q.colour) + "\"}";
+    case Question::Kind::Font:
+        return "{\"kind\": \"font\", \"preset\": " + fontJson(q.font) + "}";
+    case Question::Kind::Input:
+        return "{\"kind\": \"input\", \"title\": " + str(q.title) + ", \"text\": " + str(q.text) +
+               ", \"preset\": " + str(q.preset) + "}";
+    case Question::Kind::Confirm:
+        return "{\"kind\": \"confirm\", \"text\": " + str(q.text) + "}";
+    }
+    return "null";
+}
+
+}  // namespace
+
+std::string cssColour(Colour colour) {
+    char css[8];
+    std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu);
+    return css;
+}
+
+std::string modelJson(const Session& session) {
+    const MainWindowModel& window = session.window();
+    std::string json = "{\"finished\": " + boolean(planFinished(session)) +
+                       ", \"blockViewShown\": " + boolean(session.settings().BlockViewShown) + ", \"controls\": [";
+    for (std::size_t i = 0; i < ControlCount; ++i) json += (i ? ", " : "") + controlJson(session, static_cast<Ctl>(i));
+    json += "], \"menu\": [";
+    for (std::size_t i = 0; i < MenuItemCount; ++i) {
+        const MenuItem& item = window[static_cast<fagmosaik::Menu>(i)];
+        json += std::string(i ? ", " : "") + "{\"name\": " + str(item.name) + ", \"caption\": " + str(item.caption) +
+                ", \"parent\": " + (item.parent ? str(window[*item.parent].name) : std::string("null")) +
+                ", \"enabled\": " + boolean(item.enabled) + "}";
+    }
+    return json + "]}";
+}
+
+std::string outcomeJson(const Outcome& outcome) {
+    return "{\"messages\": " + texts(outcome.messages) +
+           ", \"question\": " + (outcome.question ? questionJson(*outcome.question) : std::string("null")) +
+           ", \"printout\": " + texts(outcome.printout) + "}";
+}
+
+}  // namespace fagmosaik::web

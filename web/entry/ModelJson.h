@@ -1,0 +1,20 @@
+#pragma once
+// What the page renders, as one JSON object: every control of the main window
+// with its design place, text, items, colours and font as shown (CSS colours),
+// flags, the engine's words for a screen reader and, for a block, what it
+// stands for; the menu; whether the plan is finished; and the questions and
+// outcomes of an action. The page applies no rule: it draws this.
+
+#include "Planner.h"
+
+#include <string>
+
+namespace fagmosaik::web {
+
+// A colour as CSS writes it: "#rrggbb".
+std::string cssColour(Colour colour);
+
+std::string modelJson(const Session& session);
+std::string outcomeJson(const Outcome& outcome);
+
+}  // namespace fagmosaik::web
