@@ -10,12 +10,20 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace fagmosaik {
 
 QString toQString(TextView text);
+// Each text as a QString, in order.
+template <class Texts>
+QStringList toQStringList(const Texts& texts) {
+    QStringList list;
+    for (const auto& text : texts) list << toQString(text);
+    return list;
+}
 Text toText(const QString& text);
 
 QColor toQColor(Colour colour);

@@ -1,6 +1,7 @@
 #include "Valgfagsoversigt.h"
 
 #include "QtText.h"
+#include "engine/WindowTexts.h"
 #include "profile/SchoolProfile.h"
 
 #include <QLabel>
@@ -11,14 +12,6 @@ namespace fagmosaik {
 namespace {
 
 constexpr FormDesign Design{"Valgfagsform", "Oversigt over skolens udbud af valgfag", 165, 112, 696, 614, clBlue};
-
-// Index 0 and the placeholder 43 are never listed, whatever the offer holds.
-QStringList electiveNames(SubjectSet offer) {
-    QStringList names;
-    for (unsigned s = 1; s <= 42; ++s)
-        if (offer.contains(s)) names << toQString(SubjectNames[s]);
-    return names;
-}
 
 }  // namespace
 
@@ -44,9 +37,9 @@ void TValgfagsform::buildControls() {
 // The lists are built from scratch, so opening the window again never doubles them.
 void TValgfagsform::FormActivate() {
     TSecondaryForm::FormActivate();
-    setLines(MemoA(), electiveNames(m_profile.ElectivesA));
-    setLines(MemoB(), electiveNames(m_profile.ElectivesB));
-    setLines(MemoC(), electiveNames(m_profile.ElectivesC));
+    setLines(MemoA(), toQStringList(electiveNames(m_profile.ElectivesA)));
+    setLines(MemoB(), toQStringList(electiveNames(m_profile.ElectivesB)));
+    setLines(MemoC(), toQStringList(electiveNames(m_profile.ElectivesC)));
 }
 
 QLabel* TValgfagsform::Label1() {

@@ -1,0 +1,55 @@
+#pragma once
+// The texts of the secondary windows, for every front end: the About box's
+// credits, the guidance, and the names the electives overview lists.
+
+#include "catalogue/Subjects.h"
+#include "catalogue/Text.h"
+
+#include <array>
+#include <vector>
+
+namespace fagmosaik {
+
+// For whom and when; by whom, inspired by a program; where that program came from.
+inline constexpr std::array<TextView, 3> AboutLines{
+    U"Lavet for Vesterå Amt 2004-05",
+    U"af Jens Holm, inspireret af",
+    U"et program fra Lyngbæk Gymnasium",
+};
+
+// Blanks at a line's end belong to the text.
+inline constexpr std::array<TextView, 28> GuidanceLines{
+    U"Dette program viser dig, hvilke muligheder du har for at sammensætte dit studieretningsforløb.",
+    U"Du vælger område øverst til venstre, derpå blandt skolens udbud af studieretninger i valgboksen ",
+    U"øverst i midten og endelig mere detaljeret i øverste højre hjørne. ",
+    U"Du skal derefter foretage en række valg i denne rækkefølge:",
+    U"",
+    U"Valg af obligatorisk kunstnerisk fag på C-niveau.",
+    U"Valg af enten fortsættersprog på B-niveau eller begyndersprog på A-niveau.",
+    U"Valg af indtil to naturvidenskabelige fag på C-niveau.",
+    U"Opgradering af et af dine naturvidenskabelige fag til B-niveau.",
+    U"Valg af et eller flere fag, herunder opgradering af fag til højere niveau.",
+    U"",
+    U"Måske skal du ikke foretage alle ovennævnte valg. Det afhænger af den enkelte studieretning og ",
+    U"skolens valg. ",
+    U"I menuen øverst kan du få en oversigt over skolens udbud af valgfag.",
+    U"",
+    U"Mens du foretager dine valg, vises den foreløbige fagplan med studieretningsfagene på farvet ",
+    U"baggrund, og dine øvrige valg vises med en anden tekstfarve. Du kan gå et eller flere trin tilbage i ",
+    U"dine valg ved at klikke på knappen Fortryd valg. Hvis du slår valgboksvisningen til i menuen, kan",
+    U"du se, hvordan reformens 8 valgblokke bruges. Bemærk, at en C til B blok også kan bruges til at",
+    U"hæve et fag fra B til A, og en C-blok kan også bruges til at hæve fra C til B eller fra B til A.",
+    U"Når alle valg er foretaget, kan du få udskrevet en oversigt over hele studieretningsforløbet.",
+    U"",
+    U"Vær opmærksom på, at man skal have matematik på mindst B-niveau for at få fysik, biologi eller ",
+    U"kemi på A-niveau. I studieretninger med flere valgfag til sidst skal du derfor først sørge for at ",
+    U"hæve matematik op på mindst B-niveau, før du kan få et af de tre naturvidenskabelige fag på ",
+    U"A-niveau.",
+    U"Endelig kan du vælge nogle andre farver og skrifttyper i programmet, hvis du ikke bryder dig om ",
+    U"de indbyggede.",
+};
+
+// The names of an offer's electives in catalogue order, as the electives overview lists them.
+std::vector<Text> electiveNames(SubjectSet offer);
+
+}  // namespace fagmosaik
