@@ -55,6 +55,13 @@ SubjectIndex subjectNamed(TextView name) {
     return NoSubject;
 }
 
+// A number as the digits a title reads.
+Text digits(long number) {
+    Text text;
+    for (char c : std::to_string(number)) text += static_cast<char32_t>(c);
+    return text;
+}
+
 // "A-niveau, fag 2" for a plan field; nothing for any other control.
 std::optional<Text> planFieldTitle(Ctl id) {
     static constexpr std::pair<std::span<const Ctl>, char32_t> PlanRows[] = {
@@ -64,7 +71,7 @@ std::optional<Text> planFieldTitle(Ctl id) {
         if (at == row.end()) continue;
         Text title(1, letter);
         title += U"-niveau, fag ";
-        for (char c : std::to_string(at - row.begin() + 1)) title += static_cast<char32_t>(c);
+        title += digits(at - row.begin() + 1);
         return title;
     }
     return std::nullopt;
@@ -74,7 +81,7 @@ Text blockTitle(const BlockSlot& slot) {
     Text title = U"Valgblok ";
     title += slot.row == BlockRow::A ? U'A' : slot.row == BlockRow::B ? U'B' : U'C';
     title += U' ';
-    title += static_cast<char32_t>(U'0' + slot.number);
+    title += digits(slot.number);
     return title;
 }
 

@@ -37,7 +37,7 @@ std::string quoted(std::string_view text) {
 }
 
 std::string quoted(TextView text) {
-    return quoted(toUtf8(text));
+    return fagmosaik::quoted(toUtf8(text));
 }
 
 SourcePosition positionOf(const toml::source_region& region) {

@@ -34,7 +34,7 @@ TEST(SubjectNames, NamedIndicesPointAtTheirNames) {
 
 TEST(SubjectNames, AreAlphabeticalWithThePlaceholderLast) {
     // Catches a name out of place, which would shift every index after it.
-    for (int i = 1; i < SubjectCatalogueSize; ++i) EXPECT_LT(SubjectNames[i - 1], SubjectNames[i]) << i;
+    for (std::size_t i = 1; i < SubjectNames.size(); ++i) EXPECT_LT(SubjectNames[i - 1], SubjectNames[i]) << i;
     for (TextView name : SubjectNames) EXPECT_FALSE(name.empty());
 }
 

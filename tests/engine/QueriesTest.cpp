@@ -88,7 +88,7 @@ TEST_F(QueriesDeathTest, AFieldNoPersonCanEditIsRefused) {
         session.setUserText(id, U"Skrevet");
         EXPECT_EQ(window[id], before) << toUtf8(window[id].name);
 #else
-        EXPECT_DEATH(session.setUserText(id, U"Skrevet"), "cannot edit") << toUtf8(window[id].name);
+        EXPECT_DEATH_IF_SUPPORTED(session.setUserText(id, U"Skrevet"), "cannot edit") << toUtf8(window[id].name);
 #endif
     }
 }

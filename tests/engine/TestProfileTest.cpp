@@ -74,7 +74,6 @@ constexpr TextView InstrFirstScience = U"Du skal vælge det første af to naturv
 constexpr TextView InstrScience = U"Du skal vælge et naturvidenskabeligt fag på C-niveau.";
 constexpr TextView InstrUpgrade = U"Du skal opgradere et naturvidenskabeligt fag til B-niveau.";
 constexpr TextView InstrFromC = U"Du skal vælge et fag på mindst C-niveau.";
-constexpr TextView InstrFromB = U"Du skal vælge et fag på mindst B-niveau.";
 constexpr TextView InstrAtA = U"Du skal vælge et fag på A-niveau.";
 constexpr TextView InstrReplace = U"Hvilket fag på B-niveau vil du erstatte?";
 constexpr TextView InstrFinished = U"Der er ikke flere valg tilbage i denne studieretnings sammensætning af fag.";

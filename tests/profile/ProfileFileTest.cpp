@@ -1,6 +1,7 @@
 // Reading whole profile files: the school profiles of profiles/ check clean, the
-// built-in profile read from its file is exactly the compiled-in one, and input far
-// beyond any profile is refused with a message instead of crashing or hanging.
+// built-in profile read from its file is exactly the compiled-in one, a file that is
+// no TOML is refused at the line where it breaks, and input far beyond any profile is
+// refused with a message instead of crashing or hanging.
 
 #include "ProfileTestText.h"
 #include "profile/SchoolName.h"
@@ -80,6 +81,15 @@ TEST(ProfileFiles, AMissingFileIsUnreadable) {
     EXPECT_FALSE(read.document);
     ASSERT_EQ(read.diagnostics.size(), 1u);
     EXPECT_EQ(read.diagnostics[0].problem, Problem::Unreadable);
+    EXPECT_EQ(exitStatus(read.diagnostics), 2);
+}
+
+TEST(ProfileFiles, AFileThatIsNoTomlIsRefusedWhereItBreaks) {
+    const ProfileReadResult read = readProfileFile(FAGMOSAIK_PROFILE_TEST_DATA "/not-toml.toml");
+    EXPECT_FALSE(read.document);
+    ASSERT_EQ(read.diagnostics.size(), 1u);
+    EXPECT_EQ(read.diagnostics[0].problem, Problem::Syntax);
+    EXPECT_EQ(read.diagnostics[0].at.line, 4);
     EXPECT_EQ(exitStatus(read.diagnostics), 2);
 }
 
