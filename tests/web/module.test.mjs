@@ -1,0 +1,67 @@
+// The page's module under node: its C functions take a school's profile, run
+// the pupil's actions with the questions asked on the way, and give the model
+// and the printout as JSON. Run as: node module.test.mjs MODULE.mjs PROFILES_DIR
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname } from 'node:path';
+import assert from 'node:assert/strict';
+
+const [modulePath, profilesDir] = process.argv.slice(2);
+// The module is made for the page; under node it looks for the CommonJS names
+// that an ES module lacks, so they are lent to it.
+globalThis.__dirname = dirname(modulePath);
+globalThis.require = createRequire(modulePath);
+const { default: createPlanner } = await import(modulePath);
+// Node's fetch reads no file: the module gets its WebAssembly handed over.
+const m = await createPlanner({ wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, '.wasm')) });
+
+const call = (name, types, args) => m.ccall(name, types.ret, types.args, args);
+const load = (text) => call('fm_load', { ret: 'number', args: ['string'] }, [text]);
+const json = (name) => JSON.parse(call(name, { ret: 'string', args: [] }, []));
+const act = (kind, area, text, menu) =>
+  JSON.parse(call('fm_act', { ret: 'string', args: ['number', 'number', 'string', 'number'] }, [kind, area, text, menu]));
+const Kind = { area: 0, direction: 1, pick: 2, undo: 3, menu: 4, print: 5 };
+const control = (model, name) => model.controls.find((c) => c.name === name);
+
+// A broken profile: no planner, the checker's located report.
+assert.equal(load('skole = "Nordskov\n'), 0);
+assert.match(call('fm_report', { ret: 'string', args: [] }, []), /^skoleprofil\.toml:\d+:\d+: fejl: /m);
+assert.equal(json('fm_model'), null);
+
+// The built-in school, planned to the end.
+assert.equal(load(readFileSync(`${profilesDir}/nordskov.toml`, 'utf8')), 1);
+let model = json('fm_model');
+assert.equal(model.finished, false);
+assert.equal(model.controls[0].name, 'BasisForm');
+assert.ok(model.menu.some((item) => item.name === 'Print1' && !item.enabled));
+assert.match(control(model, 'BasisForm').text, /^Fagmosaik på Nordskov/);
+
+call('fm_clear_answers', { ret: null, args: [] }, []);
+act(Kind.area, 0, '', 0);
+const chosen = act(Kind.direction, 0, 'Biologi A - Idræt B - Matematik B', 0);
+assert.equal(chosen.question, null);
+assert.equal(chosen.messages.length, 1);
+assert.match(chosen.messages[0], /^I denne studieretning/);
+for (const line of ['Musik', 'Spansk', 'Astronomi C']) {
+  const outcome = act(Kind.pick, 0, line, 0);
+  assert.equal(outcome.question, null, line);
+}
+model = json('fm_model');
+const offered = control(model, 'ComboBox');
+if (!model.finished) assert.fail(`not finished; still offered: ${offered.items.join(', ')}`);
+assert.equal(control(model, 'ABlok1Edit').accessibleName, 'Valgblok A 1: Biologi, studieretningsfag');
+assert.deepEqual(control(model, 'ABlok1Edit').block, { use: 'direction', holder: 'Biologi' });
+
+// A colour setting asks; the cancelled answer leaves the words as they were.
+const colourItem = model.menu.findIndex((item) => item.name === 'Studieretningsfag1');
+const asked = act(Kind.menu, 0, '', colourItem);
+assert.equal(asked.question.kind, 'colour');
+call('fm_answer_colour', { ret: null, args: ['number', 'number'] }, [0x0000ff00, 0]);
+assert.equal(act(Kind.menu, 0, '', colourItem).question, null);
+call('fm_clear_answers', { ret: null, args: [] }, []);
+assert.equal(control(json('fm_model'), 'ABlok1Edit').accessibleName, 'Valgblok A 1: Biologi, studieretningsfag');
+
+// The printout's lines.
+const printed = act(Kind.print, 0, '', 0);
+assert.ok(printed.printout.some((line) => line.includes('Den endelige sammensætning af fag bliver:')));
+console.log('module: all checks passed');

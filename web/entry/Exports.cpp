@@ -1,0 +1,78 @@
+// The module's functions for the page's script, as plain C: texts cross as
+// UTF-8, answers are handed over one by one before the action they answer, and
+// what comes back is JSON (ModelJson.h) that stays valid until the next call.
+
+#include "ModelJson.h"
+#include "Planner.h"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace fagmosaik;
+using namespace fagmosaik::web;
+
+std::unique_ptr<Planner> planner;
+std::vector<Answer> answers;
+std::string returned;
+
+const char* give(std::string json) {
+    returned = std::move(json);
+    return returned.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Reads the school's profile; 1 when the planner started, 0 with a report (fm_report).
+EMSCRIPTEN_KEEPALIVE int fm_load(const char* profileText) {
+    planner = std::make_unique<Planner>(profileText, "skoleprofil.toml");
+    return planner->started() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fm_report() {
+    return give(planner ? planner->report() : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fm_model() {
+    return give(planner && planner->started() ? modelJson(planner->session()) : "null");
+}
+
+EMSCRIPTEN_KEEPALIVE void fm_clear_answers() {
+    answers.clear();
+}
+EMSCRIPTEN_KEEPALIVE void fm_answer_yes_no(int yes) {
+    answers.emplace_back(yes != 0);
+}
+// colour: $00BBGGRR; cancelled: the dialog was closed without a choice.
+EMSCRIPTEN_KEEPALIVE void fm_answer_colour(unsigned colour, int cancelled) {
+    answers.emplace_back(cancelled ? std::optional<Colour>() : std::optional<Colour>(colour));
+}
+EMSCRIPTEN_KEEPALIVE void fm_answer_font(const char* name, int size, int bold, int italic, int underline,
+                                         int strikeout, unsigned colour, int cancelled) {
+    if (cancelled) {
+        answers.emplace_back(std::optional<Font>());
+        return;
+    }
+    answers.emplace_back(std::optional<Font>(
+        Font{fromUtf8(name), size, {bold != 0, italic != 0, underline != 0, strikeout != 0}, colour}));
+}
+EMSCRIPTEN_KEEPALIVE void fm_answer_text(const char* text) {
+    answers.emplace_back(fromUtf8(text));
+}
+
+// kind: 0 area, 1 direction, 2 pick, 3 undo, 4 menu item, 5 print; area and menu by index.
+EMSCRIPTEN_KEEPALIVE const char* fm_act(int kind, int area, const char* text, int menu) {
+    if (!planner || !planner->started() || kind < 0 || kind > static_cast<int>(Action::Kind::Print) || area < 0 ||
+        area >= static_cast<int>(AreaCount) || menu < 0 || menu >= static_cast<int>(MenuItemCount))
+        return give("null");
+    const Action action{static_cast<Action::Kind>(kind), static_cast<AreaIndex>(area), fromUtf8(text),
+                        static_cast<fagmosaik::Menu>(menu)};
+    return give(outcomeJson(planner->act(action, answers)));
+}
+
+}  // extern "C"
