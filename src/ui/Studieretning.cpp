@@ -3,7 +3,7 @@
 #include "AccessibleText.h"
 #include "Controls.h"
 #include "Dialog.h"
-#include "KeyboardAccess.h"
+#include "engine/KeyboardAccess.h"
 #include "Onskeform.h"
 #include "PlanPrinter.h"
 #include "QtText.h"

@@ -162,7 +162,8 @@ TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
              R"("accessibleName": "Valgblok A 1: Biologi, studieretningsfag")",
              R"("block": {"use": "direction", "holder": "Biologi"})",
              R"("block": {"use": "free", "holder": null})",
-             R"("name": "Print1", "caption": "Print", "parent": null, "enabled": false)",
+             R"("name": "Print1", "caption": "Print", "parent": null, "mnemonic": "p", "enabled": false)",
+             R"("tabOrder": ["NaturPanel", "SamfundsPanel", "SprogligPanel", "KunstneriskPanel", "StudieretningComboBox")",
          })
         EXPECT_NE(json.find(part), std::string::npos) << part;
 }

@@ -1,5 +1,6 @@
 #include "ModelJson.h"
 
+#include "engine/KeyboardAccess.h"
 #include "engine/Queries.h"
 #include "profile/ProfileReport.h"
 
@@ -105,8 +106,12 @@ std::string modelJson(const Session& session) {
         const MenuItem& item = window[static_cast<fagmosaik::Menu>(i)];
         json += std::string(i ? ", " : "") + "{\"name\": " + str(item.name) + ", \"caption\": " + str(item.caption) +
                 ", \"parent\": " + (item.parent ? str(window[*item.parent].name) : std::string("null")) +
+                ", \"mnemonic\": " + str(Text(1, mnemonicOf(static_cast<fagmosaik::Menu>(i)))) +
                 ", \"enabled\": " + boolean(item.enabled) + "}";
     }
+    json += "], \"tabOrder\": [";
+    const std::span<const Ctl> order = tabOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) json += (i ? ", " : "") + str(window[order[i]].name);
     return json + "]}";
 }
 

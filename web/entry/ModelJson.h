@@ -2,8 +2,9 @@
 // What the page renders, as one JSON object: every control of the main window
 // with its design place, text, items, colours and font as shown (CSS colours),
 // flags, the engine's words for a screen reader and, for a block, what it
-// stands for; the menu; whether the plan is finished; and the questions and
-// outcomes of an action. The page applies no rule: it draws this.
+// stands for; the menu with its mnemonics; the Tab order; whether the plan is
+// finished; and the questions and outcomes of an action. The page applies no
+// rule: it draws this.
 
 #include "Planner.h"
 

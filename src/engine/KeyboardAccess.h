@@ -1,6 +1,7 @@
 #pragma once
-// How the main window is worked without a mouse: the order Tab follows, which
-// controls are in view and may take the focus, and the menu's mnemonics.
+// How the main window is worked without a mouse, the same in every front end:
+// the order Tab follows, which controls are in view and may take the focus,
+// and the menu's mnemonics.
 
 #include "engine/MainWindowModel.h"
 
