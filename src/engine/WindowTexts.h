@@ -1,6 +1,7 @@
 #pragma once
-// The texts of the secondary windows, for every front end: the About box's
-// credits, the guidance, and the names the electives overview lists.
+// The texts of the secondary windows, for every front end: their captions and
+// headings, the About box's credits, the guidance, the names the electives
+// overview lists, and the three-language question.
 
 #include "catalogue/Subjects.h"
 #include "catalogue/Text.h"
@@ -48,6 +49,24 @@ inline constexpr std::array<TextView, 28> GuidanceLines{
     U"Endelig kan du vælge nogle andre farver og skrifttyper i programmet, hvis du ikke bryder dig om ",
     U"de indbyggede.",
 };
+
+inline constexpr TextView AboutCaption = U"Fagmosaik 2.9";
+inline constexpr TextView GuidanceCaption = U"Vejledning i brug af studieretninger";
+inline constexpr TextView ElectivesCaption = U"Oversigt over skolens udbud af valgfag";
+// Over the electives at A, B and C level.
+inline constexpr std::array<TextView, 3> ElectivesHeadings{U"Valgfag på A-niveau", U"Valgfag på B-niveau",
+                                                           U"Valgfag på C-niveau"};
+inline constexpr TextView WishesCaption = U"Find studieretning ud fra dine ønsker";
+inline constexpr TextView WishesHeading = U"Dine ønsker: mindst dette niveau";
+inline constexpr TextView WishesAnswerHeading = U"Studieretninger, der opfylder dine ønsker";
+
+// The three-language question: its window's caption, the question, and the answers.
+inline constexpr TextView ThreeLanguageCaption =
+    U"Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau";
+inline constexpr TextView ThreeLanguageQuestion =
+    U" I stedet for et opgraderet B-niveau fag kan du vælge latinC og et valgfag mere på C-niveau. Vil du det?";
+inline constexpr TextView ThreeLanguageYes = U"JA";
+inline constexpr TextView ThreeLanguageNo = U"NEJ";
 
 // The names of an offer's electives in catalogue order, as the electives overview lists them.
 std::vector<Text> electiveNames(SubjectSet offer);

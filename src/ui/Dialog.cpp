@@ -1,6 +1,8 @@
 #include "Dialog.h"
 
 #include "Controls.h"
+#include "QtText.h"
+#include "engine/WindowTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,8 +11,7 @@ namespace fagmosaik {
 
 namespace {
 
-constexpr DialogDesign Design{"OKBottomDlg", "Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau",
-                              680, 66, clBtnFace};
+constexpr DialogDesign Design{"OKBottomDlg", ThreeLanguageCaption, 680, 66, clBtnFace};
 
 }  // namespace
 
@@ -18,22 +19,19 @@ TOKBottomDlg::TOKBottomDlg(ColourSource mainWindowColour, QWidget* parent)
     : TSecondaryForm(Design, std::move(mainWindowColour), parent) {}
 
 void TOKBottomDlg::buildControls() {
-    m_label1 = addLabel("Label1",
-                        " I stedet for et opgraderet B-niveau fag kan du vælge latinC og et valgfag mere på C-niveau. "
-                        "Vil du det?",
-                        8, 8, 665, 25, clBtnFace, Qt::AlignLeft);
+    m_label1 = addLabel("Label1", ThreeLanguageQuestion, 8, 8, 665, 25, clBtnFace, Qt::AlignLeft);
     QFont labelFont(QStringLiteral("Arial"));
     labelFont.setPixelSize(15);
     m_label1->setFont(labelFont);
 
     place(new TBevel(this), "Bevel1", "bevel", 8, 8, 665, 25);
 
-    m_okBtn = new QPushButton(QStringLiteral("JA"), this);
+    m_okBtn = new QPushButton(toQString(ThreeLanguageYes), this);
     place(m_okBtn, "OKBtn", "button", 239, 36, 75, 25);
     m_okBtn->setDefault(true);
     connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_cancelBtn = new QPushButton(QStringLiteral("NEJ"), this);
+    m_cancelBtn = new QPushButton(toQString(ThreeLanguageNo), this);
     place(m_cancelBtn, "CancelBtn", "button", 327, 36, 75, 25);
     m_cancelBtn->setAutoDefault(false);
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

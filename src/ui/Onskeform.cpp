@@ -2,6 +2,7 @@
 
 #include "AccessibleControls.h"
 #include "QtText.h"
+#include "engine/WindowTexts.h"
 #include "wishes/WishTexts.h"
 
 #include <QComboBox>
@@ -16,7 +17,7 @@ namespace fagmosaik {
 
 namespace {
 
-constexpr FormDesign Design{"Onskeform", "Find studieretning ud fra dine ønsker", 120, 60, 860, 660, clBlue};
+constexpr FormDesign Design{"Onskeform", WishesCaption, 120, 60, 860, 660, clBlue};
 
 // The wish boxes stand in columns of this many, each a subject's name and its level choice.
 constexpr int RowsPerColumn = 7;
@@ -30,8 +31,8 @@ TOnskeform::TOnskeform(PlansSource plans, ApplyPlan apply, ColourSource mainWind
     : TSecondaryForm(Design, std::move(mainWindowColour), parent),
       m_plans(std::move(plans)),
       m_apply(std::move(apply)) {
-    Label1 = addLabel("Label1", "Dine ønsker: mindst dette niveau", 16, 8, 400, 25, clYellow);
-    Label2 = addLabel("Label2", "Studieretninger, der opfylder dine ønsker", 16, 232, 400, 25, clYellow);
+    Label1 = addLabel("Label1", WishesHeading, 16, 8, 400, 25, clYellow);
+    Label2 = addLabel("Label2", WishesAnswerHeading, 16, 232, 400, 25, clYellow);
     for (QLabel* label : {Label1, Label2}) label->setFont(standardBoldFont());
 
     ListBox1 = new QListWidget(this);

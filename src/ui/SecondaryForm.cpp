@@ -11,12 +11,12 @@
 
 namespace fagmosaik {
 
-TSecondaryForm::TSecondaryForm(const char* name, const char* caption, QSize clientSize, Colour colour,
+TSecondaryForm::TSecondaryForm(const char* name, TextView caption, QSize clientSize, Colour colour,
                                ColourSource mainWindowColour, QWidget* parent)
     : QDialog(parent), m_mainWindowColour(std::move(mainWindowColour)) {
     setObjectName(QString::fromUtf8(name));
     setProperty("kind", "window");
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(toQString(caption));
     setAutoFillBackground(true);
     setColour(toQColor(colour));
     // The windows' own font, used by controls that have none of their own.
@@ -84,9 +84,9 @@ QPlainTextEdit* TSecondaryForm::addMemo(const char* name, int left, int top, int
     return memo;
 }
 
-QLabel* TSecondaryForm::addLabel(const char* name, const char* caption, int left, int top, int width, int height,
+QLabel* TSecondaryForm::addLabel(const char* name, TextView caption, int left, int top, int width, int height,
                                  Colour colour, Qt::Alignment horizontal) {
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    auto* label = new QLabel(toQString(caption), this);
     place(label, name, "label", left, top, width, height);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(horizontal | Qt::AlignTop);

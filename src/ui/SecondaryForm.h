@@ -13,6 +13,7 @@
 // stand at their design coordinates, is the rest. A dialog's design gives its
 // client size only, and the dialog is centred on the desktop each time it is shown.
 
+#include "catalogue/Text.h"
 #include "engine/Colours.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ using ColourSource = std::function<QColor()>;
 
 struct FormDesign {
     const char* name;
-    const char* caption;           // UTF-8
+    TextView caption;
     int left, top, width, height;  // outer bounds
     Colour colour;
 };
@@ -38,7 +39,7 @@ struct FormDesign {
 // Centred on the desktop, so only the client area's size is given.
 struct DialogDesign {
     const char* name;
-    const char* caption;  // UTF-8
+    TextView caption;
     int clientWidth, clientHeight;
     Colour colour;
 };
@@ -76,12 +77,12 @@ protected:
     // A read-only memo in the window's font.
     QPlainTextEdit* addMemo(const char* name, int left, int top, int width, int height);
     // A label of fixed size, filled in its colour, its text at the top: centred unless aligned otherwise.
-    QLabel* addLabel(const char* name, const char* caption, int left, int top, int width, int height, Colour colour,
+    QLabel* addLabel(const char* name, TextView caption, int left, int top, int width, int height, Colour colour,
                      Qt::Alignment horizontal = Qt::AlignHCenter);
 
 private:
-    TSecondaryForm(const char* name, const char* caption, QSize clientSize, Colour colour,
-                   ColourSource mainWindowColour, QWidget* parent);
+    TSecondaryForm(const char* name, TextView caption, QSize clientSize, Colour colour, ColourSource mainWindowColour,
+                   QWidget* parent);
     void centreOnDesktop();
 
     ColourSource m_mainWindowColour;

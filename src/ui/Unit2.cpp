@@ -7,7 +7,7 @@ namespace fagmosaik {
 
 namespace {
 
-constexpr FormDesign Design{"OmprogrammetForm", "Fagmosaik 2.9", 400, 294, 225, 101, clRed};
+constexpr FormDesign Design{"OmprogrammetForm", AboutCaption, 400, 294, 225, 101, clRed};
 constexpr MemoDesign Memo{5, 8, 206, 49, MemoFont::Window};
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace fagmosaik {
 
 namespace {
 
-constexpr FormDesign Design{"Valgfagsform", "Oversigt over skolens udbud af valgfag", 165, 112, 696, 614, clBlue};
+constexpr FormDesign Design{"Valgfagsform", ElectivesCaption, 165, 112, 696, 614, clBlue};
 
 }  // namespace
 
@@ -19,9 +19,9 @@ TValgfagsform::TValgfagsform(const SchoolProfile& profile, ColourSource mainWind
     : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_profile(profile) {}
 
 void TValgfagsform::buildControls() {
-    m_label1 = addLabel("Label1", "Valgfag på A-niveau", 24, 8, 185, 25, clYellow);
-    m_label2 = addLabel("Label2", "Valgfag på B-niveau", 248, 8, 185, 25, clYellow);
-    m_label3 = addLabel("Label3", "Valgfag på C-niveau", 472, 8, 185, 25, clYellow);
+    m_label1 = addLabel("Label1", ElectivesHeadings[0], 24, 8, 185, 25, clYellow);
+    m_label2 = addLabel("Label2", ElectivesHeadings[1], 248, 8, 185, 25, clYellow);
+    m_label3 = addLabel("Label3", ElectivesHeadings[2], 472, 8, 185, 25, clYellow);
     m_memoA = addMemo("MemoA", 24, 48, 185, 513);
     m_memoB = addMemo("MemoB", 248, 48, 185, 513);
     m_memoC = addMemo("MemoC", 472, 48, 185, 513);

@@ -7,7 +7,7 @@ namespace fagmosaik {
 
 namespace {
 
-constexpr FormDesign Design{"Vejledningsform", "Vejledning i brug af studieretninger", 188, 112, 696, 608, clBlue};
+constexpr FormDesign Design{"Vejledningsform", GuidanceCaption, 188, 112, 696, 608, clBlue};
 constexpr MemoDesign Memo{8, 8, 670, 553, MemoFont::StandardBold};
 
 }  // namespace
