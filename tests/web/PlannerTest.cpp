@@ -168,6 +168,16 @@ TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
         EXPECT_NE(json.find(part), std::string::npos) << part;
 }
 
+TEST(WebPlanner, TheSecondaryWindowsTextsComeWithTheSchoolsElectives) {
+    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    const std::string json = web::windowTextsJson(planner.profile());
+    for (const char* part : {R"("about": {"caption": "Fagmosaik 2.9", "lines": ["Lavet for Vesterå Amt 2004-05")",
+                             R"("headings": ["Valgfag på A-niveau", "Valgfag på B-niveau", "Valgfag på C-niveau"])",
+                             R"("yes": "JA", "no": "NEJ")"})
+        EXPECT_NE(json.find(part), std::string::npos) << part;
+    EXPECT_NE(json.find(R"("lists": [[")"), std::string::npos) << "the school offers electives at A";
+}
+
 TEST(WebPlanner, ColoursAreWrittenTheWayCssReadsThem) {
     EXPECT_EQ(web::cssColour(0x0080FFC8), "#c8ff80");  // $00BBGGRR: red is the low byte
     EXPECT_EQ(web::cssColour(clRed), "#ff0000");

@@ -42,6 +42,10 @@ EMSCRIPTEN_KEEPALIVE const char* fm_model() {
     return give(planner && planner->started() ? modelJson(planner->session()) : "null");
 }
 
+EMSCRIPTEN_KEEPALIVE const char* fm_window_texts() {
+    return give(planner && planner->started() ? windowTextsJson(planner->profile()) : "null");
+}
+
 EMSCRIPTEN_KEEPALIVE void fm_clear_answers() {
     answers.clear();
 }
@@ -52,8 +56,8 @@ EMSCRIPTEN_KEEPALIVE void fm_answer_yes_no(int yes) {
 EMSCRIPTEN_KEEPALIVE void fm_answer_colour(unsigned colour, int cancelled) {
     answers.emplace_back(cancelled ? std::optional<Colour>() : std::optional<Colour>(colour));
 }
-EMSCRIPTEN_KEEPALIVE void fm_answer_font(const char* name, int size, int bold, int italic, int underline,
-                                         int strikeout, unsigned colour, int cancelled) {
+EMSCRIPTEN_KEEPALIVE void fm_answer_font(const char* name, int size, int bold, int italic, int underline, int strikeout,
+                                         unsigned colour, int cancelled) {
     if (cancelled) {
         answers.emplace_back(std::optional<Font>());
         return;

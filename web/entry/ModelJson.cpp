@@ -2,6 +2,7 @@
 
 #include "engine/KeyboardAccess.h"
 #include "engine/Queries.h"
+#include "engine/WindowTexts.h"
 #include "profile/ProfileReport.h"
 
 #include <cstdio>
@@ -61,7 +62,8 @@ std::string controlJson(const Session& session, Ctl id) {
             ", \"dropDownCount\": " + std::to_string(c.dropDownCount) + ", \"lines\": " + texts(c.lines);
     json += ", \"visible\": " + boolean(c.visible) + ", \"enabled\": " + boolean(c.enabled) +
             ", \"readOnly\": " + boolean(c.readOnly) + ", \"lowered\": " + boolean(c.lowered);
-    json += ", \"colour\": \"" + cssColour(window.effectiveColour(id)) + "\", \"font\": " + fontJson(window.effectiveFont(id));
+    json += ", \"colour\": \"" + cssColour(window.effectiveColour(id)) +
+            "\", \"font\": " + fontJson(window.effectiveFont(id));
     json += ", \"accessibleName\": " + str(words.name) + ", \"accessibleDescription\": " + str(words.description);
     if (const BlockSlot* slot = blockSlotOf(id)) {
         const BlockMeaning meaning = blockMeaning(session, *slot);
@@ -113,6 +115,22 @@ std::string modelJson(const Session& session) {
     const std::span<const Ctl> order = tabOrder();
     for (std::size_t i = 0; i < order.size(); ++i) json += (i ? ", " : "") + str(window[order[i]].name);
     return json + "]}";
+}
+
+std::string windowTextsJson(const SchoolProfile& profile) {
+    auto list = [](const auto& lines) {
+        std::string json = "[";
+        for (std::size_t i = 0; i < lines.size(); ++i) json += (i ? ", " : "") + str(lines[i]);
+        return json + "]";
+    };
+    return "{\"about\": {\"caption\": " + str(AboutCaption) + ", \"lines\": " + list(AboutLines) +
+           "}, \"guidance\": {\"caption\": " + str(GuidanceCaption) + ", \"lines\": " + list(GuidanceLines) +
+           "}, \"electives\": {\"caption\": " + str(ElectivesCaption) + ", \"headings\": " + list(ElectivesHeadings) +
+           ", \"lists\": [" + texts(electiveNames(profile.ElectivesA)) + ", " +
+           texts(electiveNames(profile.ElectivesB)) + ", " + texts(electiveNames(profile.ElectivesC)) +
+           "]}, \"threeLanguage\": {\"caption\": " + str(ThreeLanguageCaption) +
+           ", \"question\": " + str(ThreeLanguageQuestion) + ", \"yes\": " + str(ThreeLanguageYes) +
+           ", \"no\": " + str(ThreeLanguageNo) + "}}";
 }
 
 std::string outcomeJson(const Outcome& outcome) {

@@ -16,6 +16,8 @@ namespace fagmosaik::web {
 std::string cssColour(Colour colour);
 
 std::string modelJson(const Session& session);
+// The secondary windows' texts (WindowTexts.h) and the school's electives by level.
+std::string windowTextsJson(const SchoolProfile& profile);
 std::string outcomeJson(const Outcome& outcome);
 
 }  // namespace fagmosaik::web

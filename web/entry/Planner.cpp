@@ -78,8 +78,8 @@ Outcome Planner::act(const Action& action, const std::vector<Answer>& answers) {
         const std::optional<Text> nameLine = engine.AskNameForPrintout(*m_session);
         Outcome outcome{dialogs.messages(), dialogs.unanswered(), {}};
         if (!outcome.question)
-            outcome.printout = PrintoutLines(m_session->plan(), m_session->schoolName(), nameLine,
-                                             m_session->settings().NameAtTop);
+            outcome.printout =
+                PrintoutLines(m_session->plan(), m_session->schoolName(), nameLine, m_session->settings().NameAtTop);
         return outcome;
     }
     Session copy = *m_session;

@@ -20,8 +20,8 @@ namespace fagmosaik::web {
 struct Action {
     enum class Kind : std::uint8_t { Area, Direction, Pick, Undo, Menu, Print };
     Kind kind;
-    AreaIndex area = 0;  // Area
-    Text text = {};      // Direction, Pick
+    AreaIndex area = 0;                                 // Area
+    Text text = {};                                     // Direction, Pick
     fagmosaik::Menu menu = fagmosaik::Menu::Baggrund1;  // Menu: a settings item or the band toggle
 };
 

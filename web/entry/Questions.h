@@ -20,11 +20,11 @@ namespace fagmosaik::web {
 struct Question {
     enum class Kind : std::uint8_t { ThreeLanguage, Colour, Font, Input, Confirm };
     Kind kind;
-    Text text = {};      // the input box's prompt or the confirmation's text
-    Text title = {};     // the input box's caption
-    Text preset = {};    // the input box's default text
-    Colour colour = 0;   // the colour dialog's preset
-    Font font = {};      // the font dialog's preset
+    Text text = {};     // the input box's prompt or the confirmation's text
+    Text title = {};    // the input box's caption
+    Text preset = {};   // the input box's default text
+    Colour colour = 0;  // the colour dialog's preset
+    Font font = {};     // the font dialog's preset
 };
 
 // A person's answer: yes/no, a colour or a font (nothing when cancelled), or a typed text.
