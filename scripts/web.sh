@@ -13,6 +13,7 @@ rm -rf "$site"
 mkdir -p "$site"
 cp web/site/index.html web/site/planner.js web/site/planner.css web/site/print.css "$site"/
 cp build-web/web/entry/fagmosaik-web.mjs build-web/web/entry/fagmosaik-web.wasm "$site"/
+cp data/icons/dk.fagmosaik.Fagmosaik.svg "$site"/icon.svg
 cp profiles/nordskov.toml "$site"/skoleprofil.toml
 echo "Siden ligger i $site"
 if [ "${1:-}" = "--serve" ]; then
