@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libqt6printsupport6 libgl-dev
           qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils python3 fonts-dejavu-core fonts-dejavu-extra
           dpkg-dev librsvg2-bin desktop-file-utils appstream lintian xvfb x11-utils
-          libtomlplusplus-dev clang libfuzzer-14-dev emscripten
+          libtomlplusplus-dev clang libfuzzer-14-dev emscripten chromium
           dbus-x11 at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do

@@ -9,12 +9,7 @@ cd "$(dirname "$0")/.."
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DFAGMOSAIK_QT=OFF -DFAGMOSAIK_TESTS=OFF >/dev/null
 cmake --build build-web --target fagmosaik-web
 site=build-web/site
-rm -rf "$site"
-mkdir -p "$site"
-cp web/site/index.html web/site/planner.js web/site/planner.css web/site/print.css "$site"/
-cp build-web/web/entry/fagmosaik-web.mjs build-web/web/entry/fagmosaik-web.wasm "$site"/
-cp data/icons/dk.fagmosaik.Fagmosaik.svg "$site"/icon.svg
-cp profiles/nordskov.toml "$site"/skoleprofil.toml
+./scripts/assemble-site.sh build-web "$site" profiles/nordskov.toml
 echo "Siden ligger i $site"
 if [ "${1:-}" = "--serve" ]; then
   exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$site"

@@ -76,6 +76,16 @@ function build() {
     const narrow = NarrowOrder.indexOf(ctl.name) >= 0 ? NarrowOrder.indexOf(ctl.name) : AreaPanels.indexOf(ctl.name);
     if (narrow >= 0) el.style.order = String(narrow);
   }
+  // Tab follows the way a pupil works, as on the desktop: the page's order is that order.
+  const rank = (el) => {
+    const top = NarrowOrder.indexOf(el.id);
+    const tab = model.tabOrder.indexOf(el.id);
+    return top >= 0 ? top : tab >= 0 ? tab : model.tabOrder.length;
+  };
+  for (const container of [client, ...client.querySelectorAll('[role="group"]')]) {
+    const children = [...container.children].filter((el) => el.classList.contains('control'));
+    children.sort((a, b) => rank(a) - rank(b)).forEach((el) => container.append(el));
+  }
   // A heading names its box.
   for (const [label, box] of [['Label4', 'StudieretningComboBox'], ['Label2', 'ComboBox']]) {
     elements.get(box).setAttribute('aria-labelledby', label);

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Puts the web planner's static site together: the page, its scripts and
+# styles, the icon, the module from an emscripten build folder, and a school's
+# profile as skoleprofil.toml.
+# Usage: scripts/assemble-site.sh BUILD_DIR SITE_DIR PROFILE
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1 site=$2 profile=$3
+rm -rf "$site"
+mkdir -p "$site"
+cp web/site/index.html web/site/planner.js web/site/planner.css web/site/print.css "$site"/
+cp data/icons/dk.fagmosaik.Fagmosaik.svg "$site"/icon.svg
+cp "$build"/web/entry/fagmosaik-web.mjs "$build"/web/entry/fagmosaik-web.wasm "$site"/
+cp "$profile" "$site"/skoleprofil.toml

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The web planner in Debian's Chromium: puts test sites together from the
+# emscripten build of scripts/test-wasm.sh (the built-in school, the second
+# school and the built-in school's file with a misspelt subject), installs the browser tests' npm packages from
+# their lock file (no browser download) and runs them headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+sites=$PWD/build-wasm/test-sites
+./scripts/assemble-site.sh build-wasm "$sites/nordskov" profiles/nordskov.toml
+./scripts/assemble-site.sh build-wasm "$sites/vestkyst" profiles/vestkyst.toml
+# The built-in school's file with one subject misspelt.
+mkdir -p "$sites"
+sed 's/"Biologi A - Kemi B - Matematik B"/"Biolgi A - Kemi B - Matematik B"/' profiles/nordskov.toml >"$sites/broken.toml"
+./scripts/assemble-site.sh build-wasm "$sites/broken" "$sites/broken.toml"
+cd tests/browser
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+SITES_DIR=$sites RESULTS_DIR=$PWD/../../build-wasm/browser-results npx playwright test

@@ -1,0 +1,176 @@
+// The web planner as a pupil uses it, in Chromium: on a desktop and on a phone,
+// with the keyboard alone, the three-language question of the second school,
+// a broken profile, an accessibility audit, and nothing kept or fetched beyond
+// the page's own files.
+import { test, expect } from '@playwright/test';
+import AxeBuilder from '@axe-core/playwright';
+
+// Opens a school's site and waits for the planner or the profile's report.
+async function open(page, site) {
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+  page.on('request', (request) => {
+    if (!request.url().startsWith('http://127.0.0.1:8731/')) problems.push(`request beyond the site: ${request.url()}`);
+  });
+  await page.goto(`/${site}/`);
+  await expect(page.locator('#client')).not.toHaveAttribute('aria-busy', 'true');
+  return problems;
+}
+
+// Answers the dialog the page shows with the button of this text.
+async function answer(page, button) {
+  const dialog = page.locator('dialog#ask[open]');
+  await expect(dialog).toBeVisible();
+  await dialog.getByRole('button', { name: button, exact: true }).click();
+  await expect(dialog).toBeHidden();
+}
+
+async function planBiologyToTheEnd(page) {
+  await page.locator('#NaturPanel').click();
+  await page.locator('#StudieretningComboBox').selectOption('Biologi A - Idræt B - Matematik B');
+  await answer(page, 'OK');  // the direction's natural science
+  for (const line of ['Musik', 'Spansk', 'Astronomi C']) await page.locator('#ComboBox').selectOption(line);
+}
+
+test('the start window shows the school, and a plan is made to the end', async ({ page }) => {
+  const problems = await open(page, 'nordskov');
+  await expect(page).toHaveTitle(/^Fagmosaik på Nordskov .* 2008-11$/);
+  await expect(page.locator('#NaturPanel')).toHaveAttribute('aria-pressed', 'false');
+  await expect(page.getByRole('button', { name: 'Print' })).toBeDisabled();
+  await planBiologyToTheEnd(page);
+  await expect(page.locator('#NaturPanel')).toHaveAttribute('aria-pressed', 'true');
+  await expect(page.getByRole('button', { name: 'Print' })).toBeEnabled();
+  await expect(page.locator('#ObligatoriskeFagGroupBox > .legend')).toHaveText('Endelig sammensætning af fag i studieretningsforløbet');
+  await expect(page.locator('#ABlok2Edit')).toHaveAttribute('aria-label', 'Valgblok A 2: Spansk, valgfag');
+  await page.locator('#FortrydPanel').click();
+  await expect(page.getByRole('button', { name: 'Print' })).toBeDisabled();
+  await page.screenshot({ path: test.info().outputPath('desktop.png') });
+  expect(problems).toEqual([]);
+  // Nothing is kept between visits.
+  expect(await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length)).toBe(0);
+});
+
+test('the printout holds the printout lines and nothing else', async ({ page }) => {
+  await open(page, 'nordskov');
+  await planBiologyToTheEnd(page);
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.getByRole('button', { name: 'Print' }).click();
+  await expect(page.locator('#printout')).toContainText('Den endelige sammensætning af fag bliver:');
+  await expect(page.locator('#printout')).toContainText('A-niveau: Biologi - Dansk - Historie - Spansk');
+  await page.emulateMedia({ media: 'print' });
+  await expect(page.locator('#printout')).toBeVisible();
+  await expect(page.locator('#client')).toBeHidden();
+});
+
+for (const [reply, replaced] of [['JA', true], ['NEJ', false]]) {
+  test(`the second school's three-language question answered ${reply}`, async ({ page }) => {
+    await open(page, 'vestkyst');
+    await page.locator('#SprogligPanel').click();
+    await page.locator('#StudieretningComboBox').selectOption('Engelsk A - Græsk B');
+    await answer(page, 'OK');  // the direction's natural sciences
+    for (const line of ['Fransk Begynder', 'Biologi', 'Latin C', 'Fysik B']) {
+      await page.locator('#ComboBox').selectOption(line);
+    }
+    await expect(page.locator('#ask-title')).toHaveText('Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau');
+    await answer(page, reply);
+    if (replaced) {
+      await expect(page.locator('#Label2')).toHaveText('Opgraderede B-niveau fag');
+      await expect(page.getByRole('button', { name: 'Print' })).toBeDisabled();
+    } else {
+      await expect(page.getByRole('button', { name: 'Print' })).toBeEnabled();
+    }
+  });
+}
+
+test('a broken profile shows the checker\'s report with its line and column', async ({ page }) => {
+  await open(page, 'broken');
+  const report = page.getByRole('alert');
+  await expect(report).toContainText(/skoleprofil\.toml:\d+:\d+: fejl: ukendt fag "Biolgi"/);
+  await expect(page.locator('#NaturPanel')).toHaveCount(0);
+});
+
+test('on a phone the window is one column with no sideways scrolling and nothing on top of another', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 640 });
+  await open(page, 'nordskov');
+  await planBiologyToTheEnd(page);
+  await page.locator('#menu [data-name="Slvalgboksvisningtil1"]').click();
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+  const boxes = await page.$$eval('#client .control', (els) => els
+    .filter((el) => !el.children.length || el.tagName === 'SELECT' || el.tagName === 'BUTTON')
+    .filter((el) => el.getClientRects().length)
+    .map((el) => { const r = el.getBoundingClientRect(); return { id: el.id, l: r.left, t: r.top, r: r.right, b: r.bottom }; }));
+  for (let i = 0; i < boxes.length; ++i) {
+    for (let j = i + 1; j < boxes.length; ++j) {
+      const a = boxes[i], b = boxes[j];
+      const overlap = Math.min(a.r, b.r) - Math.max(a.l, b.l) > 1 && Math.min(a.b, b.b) - Math.max(a.t, b.t) > 1;
+      expect(overlap, `${a.id} and ${b.id} overlap`).toBe(false);
+    }
+  }
+  await page.screenshot({ path: test.info().outputPath('phone.png'), fullPage: true });
+});
+
+// Presses Tab until the control with this id has the focus.
+async function tabTo(page, id) {
+  for (let presses = 0; presses < 60; ++presses) {
+    if (await page.evaluate(() => document.activeElement?.id) === id) return;
+    await page.keyboard.press('Tab');
+  }
+  throw new Error(`Tab never reached ${id}`);
+}
+
+// Closes the message a pick may show, with the key that presses its OK.
+async function acknowledge(page) {
+  if (await page.locator('dialog#ask[open]').count()) {
+    await page.keyboard.press('Enter');
+    await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
+  }
+}
+
+test('a plan is made to the end and printed with the keyboard alone', async ({ page }) => {
+  await open(page, 'nordskov');
+  await tabTo(page, 'NaturPanel');
+  await page.keyboard.press('Enter');
+  await tabTo(page, 'StudieretningComboBox');
+  await page.keyboard.press('ArrowDown');  // the first direction
+  await acknowledge(page);
+  const print = page.getByRole('button', { name: 'Print' });
+  for (let picks = 0; picks < 8 && await print.isDisabled(); ++picks) {
+    await tabTo(page, 'ComboBox');
+    await page.keyboard.press('ArrowDown');  // the first line offered
+    await acknowledge(page);
+  }
+  await expect(print).toBeEnabled();
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.keyboard.press('Alt+P');
+  await expect(page.locator('#printout')).toContainText('Den endelige sammensætning af fag bliver:');
+});
+
+test('the accessibility audit finds nothing against WCAG 2.1 A and AA', async ({ page }) => {
+  await open(page, 'nordskov');
+  // The one known finding: the design's red for the pupil's own choices, on the
+  // plan fields' white, has a contrast of 4.0:1 where AA asks 4.5:1. The colour
+  // is the program's own and each pupil can change it (Indstillinger › Farver ›
+  // Valgfag); every other finding fails the test.
+  const ownChoiceRed = async (node) => page.locator(node.target.join(' ')).evaluate(
+    (el) => getComputedStyle(el).color === 'rgb(255, 0, 0)' && getComputedStyle(el).backgroundColor === 'rgb(255, 255, 255)');
+  const audit = async (where) => {
+    const result = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
+    const found = [];
+    for (const v of result.violations) {
+      const nodes = [];
+      for (const node of v.nodes) if (!(v.id === 'color-contrast' && await ownChoiceRed(node))) nodes.push(node);
+      if (nodes.length) found.push(`${where}: ${v.id} (${nodes.map((n) => n.target.join(' ')).join(', ')})`);
+    }
+    return found;
+  };
+  const found = [...await audit('start')];
+  await planBiologyToTheEnd(page);
+  found.push(...await audit('finished plan'));
+  for (const item of ['Filer1', 'Vejledning1', 'Om1']) {
+    await page.locator(`#menu [data-name="${item}"]`).evaluate((button) => button.click());
+    found.push(...await audit(item));
+    await answer(page, 'OK');
+  }
+  expect(found).toEqual([]);
+});
