@@ -1,0 +1,157 @@
+// Runs a driver scenario of the main window through the web planner and writes,
+// for each action, the calls the page makes (its answers, then the action) and
+// the model the planner gives afterwards, one JSON object a line. The browser
+// test makes the same calls on the module in Chromium and must get the same
+// models: the page runs the same program as the native build.
+// Usage: web_steps SCRIPT PROFILE
+// Scenario commands: click an area panel or FortrydPanel, select
+// StudieretningComboBox or ComboBox "TEXT", menu a settings item or the band
+// toggle, answer ok|yes|no|cancel|colour $00BBGGRR|font "F" SIZE [styles] [$colour];
+// dump and grab show nothing to the planner and are passed over.
+
+#include "engine/KeyboardAccess.h"
+#include "entry/ModelJson.h"
+#include "entry/Planner.h"
+#include "profile/ProfileReport.h"
+
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using namespace fagmosaik;
+using namespace fagmosaik::web;
+
+// Words of a script line; a word in double quotes may hold blanks (\" and \\ inside).
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t k = 0;
+    while (k < line.size()) {
+        while (k < line.size() && line[k] == ' ') ++k;
+        if (k >= line.size()) break;
+        std::string word;
+        if (line[k] == '"') {
+            for (++k; k < line.size() && line[k] != '"'; ++k) {
+                if (line[k] == '\\' && k + 1 < line.size()) ++k;
+                word += line[k];
+            }
+            ++k;
+        } else {
+            while (k < line.size() && line[k] != ' ') word += line[k++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+Colour colourOf(const std::string& word) {
+    return static_cast<Colour>(std::stoul(word.substr(1), nullptr, 16));
+}
+
+// A queued answer as the page gives it to the question asked, and as JSON for the browser.
+std::pair<Answer, std::string> pageAnswer(const std::vector<std::string>& words, const Question& question) {
+    const std::string& what = words.at(1);
+    switch (question.kind) {
+    case Question::Kind::ThreeLanguage:
+    case Question::Kind::Confirm:
+        return {Answer(what == "yes"), what == "yes" ? R"({"yesNo": 1})" : R"({"yesNo": 0})"};
+    case Question::Kind::Colour:
+        if (what != "colour") return {Answer(std::optional<Colour>()), R"({"colour": 0, "cancelled": 1})"};
+        return {Answer(std::optional<Colour>(colourOf(words.at(2)))),
+                "{\"colour\": " + std::to_string(colourOf(words.at(2))) + ", \"cancelled\": 0}"};
+    case Question::Kind::Font: {
+        if (what != "font") return {Answer(std::optional<Font>()), R"({"font": null, "cancelled": 1})"};
+        Font font = question.font;
+        font.name = fromUtf8(words.at(2));
+        font.size = std::stoi(words.at(3));
+        font.style = {};
+        for (std::size_t k = 4; k < words.size(); ++k) {
+            if (words[k] == "bold") font.style.bold = true;
+            if (words[k] == "italic") font.style.italic = true;
+            if (words[k] == "underline") font.style.underline = true;
+            if (words[k] == "strikeout") font.style.strikeout = true;
+            if (words[k].starts_with("$")) font.colour = colourOf(words[k]);
+        }
+        return {Answer(std::optional<Font>(font)),
+                "{\"font\": {\"name\": " + jsonString(words.at(2)) + ", \"size\": " + std::to_string(font.size) +
+                    ", \"bold\": " + std::to_string(font.style.bold) + ", \"italic\": " +
+                    std::to_string(font.style.italic) + ", \"underline\": " + std::to_string(font.style.underline) +
+                    ", \"strikeout\": " + std::to_string(font.style.strikeout) +
+                    ", \"colour\": " + std::to_string(font.colour) + "}, \"cancelled\": 0}"};
+    }
+    case Question::Kind::Input:
+        break;
+    }
+    return {Answer(question.preset), "{\"text\": " + jsonString(toUtf8(question.preset)) + "}"};
+}
+
+std::optional<Action> actionOf(const std::vector<std::string>& words, const Session& session) {
+    const MainWindowModel& window = session.window();
+    if (words.size() == 2 && words[0] == "click") {
+        for (std::size_t a = 0; a < AreaPanels.size(); ++a)
+            if (toUtf8(window[AreaPanels[a]].name) == words[1])
+                return Action{.kind = Action::Kind::Area, .area = static_cast<AreaIndex>(a)};
+        if (words[1] == "FortrydPanel") return Action{.kind = Action::Kind::Undo};
+    }
+    if (words.size() == 3 && words[0] == "select")
+        return Action{.kind = words[1] == "StudieretningComboBox" ? Action::Kind::Direction : Action::Kind::Pick,
+                      .text = fromUtf8(words[2])};
+    if (words.size() == 2 && words[0] == "menu")
+        for (std::size_t i = 0; i < MenuItemCount; ++i)
+            if (toUtf8(window[static_cast<Menu>(i)].name) == words[1])
+                return Action{.kind = Action::Kind::Menu, .menu = static_cast<Menu>(i)};
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::cerr << "usage: web_steps SCRIPT PROFILE\n";
+        return 2;
+    }
+    std::ifstream scriptFile(argv[1]), profileFile(argv[2]);
+    std::stringstream profile;
+    profile << profileFile.rdbuf();
+    Planner planner(profile.str(), "skoleprofil.toml");
+    if (!scriptFile || !planner.started()) {
+        std::cerr << "web_steps: cannot run " << argv[1] << "\n" << planner.report();
+        return 2;
+    }
+    std::deque<std::vector<std::string>> queued;  // answers for the next modal windows, messages included
+    std::string line;
+    while (std::getline(scriptFile, line)) {
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.empty() || words[0].starts_with("#")) continue;
+        if (words[0] == "answer") {
+            queued.push_back(words);
+            continue;
+        }
+        const std::optional<Action> action = actionOf(words, planner.session());
+        if (!action) continue;
+        std::vector<Answer> answers;
+        std::string answersJson;
+        std::size_t messages = 0;
+        for (;;) {
+            const Outcome outcome = planner.act(*action, answers);
+            // Each message the pupil saw took the next queued answer, as in the driver.
+            for (; messages < outcome.messages.size(); ++messages)
+                if (!queued.empty()) queued.pop_front();
+            if (!outcome.question) break;
+            if (queued.empty()) {
+                std::cerr << "web_steps: no answer queued for a question at: " << line << "\n";
+                return 1;
+            }
+            auto [answer, json] = pageAnswer(queued.front(), *outcome.question);
+            queued.pop_front();
+            answers.push_back(std::move(answer));
+            answersJson += (answersJson.empty() ? "" : ", ") + json;
+        }
+        std::cout << "{\"answers\": [" << answersJson << "], \"act\": [" << static_cast<int>(action->kind) << ", "
+                  << static_cast<int>(action->area) << ", " << jsonString(toUtf8(action->text)) << ", "
+                  << static_cast<int>(action->menu) << "], \"model\": " << modelJson(planner.session()) << "}\n";
+    }
+    return 0;
+}
