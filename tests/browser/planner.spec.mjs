@@ -107,6 +107,12 @@ test('on a phone the window is one column with no sideways scrolling and nothing
       expect(overlap, `${a.id} and ${b.id} overlap`).toBe(false);
     }
   }
+  // No text is cut: what a control shows fits it.
+  const cut = await page.$$eval('#client .control, #client .legend', (els) => els
+    .filter((el) => el.getClientRects().length && el.tagName !== 'SELECT' && el.tagName !== 'TEXTAREA')
+    .filter((el) => el.scrollWidth > el.clientWidth + 1)
+    .map((el) => el.id || el.textContent));
+  expect(cut).toEqual([]);
   await page.screenshot({ path: test.info().outputPath('phone.png'), fullPage: true });
 });
 

@@ -86,6 +86,14 @@ function build() {
     const children = [...container.children].filter((el) => el.classList.contains('control'));
     children.sort((a, b) => rank(a) - rank(b)).forEach((el) => container.append(el));
   }
+  // The block grid keeps its rows and columns in one column too.
+  const blocks = [...elements.get('ValgboksGroupBox').querySelectorAll(':scope > .control')];
+  const tops = [...new Set(blocks.map((el) => byName.get(el.id).top))].sort((a, b) => a - b);
+  const lefts = [...new Set(blocks.map((el) => byName.get(el.id).left))].sort((a, b) => a - b);
+  for (const el of blocks) {
+    el.style.setProperty('--row', String(tops.indexOf(byName.get(el.id).top) + 2));
+    el.style.setProperty('--col', String(lefts.indexOf(byName.get(el.id).left) + 1));
+  }
   // A heading names its box.
   for (const [label, box] of [['Label4', 'StudieretningComboBox'], ['Label2', 'ComboBox']]) {
     elements.get(box).setAttribute('aria-labelledby', label);
@@ -102,8 +110,16 @@ function create(ctl) {
       return el;
     }
     case 'edit': {
-      const el = document.createElement('input');
-      el.type = 'text';
+      // A field the pupil cannot type in wraps its text where the page is narrow.
+      if (!ctl.readOnly) {
+        const el = document.createElement('input');
+        el.type = 'text';
+        return el;
+      }
+      const el = document.createElement('div');
+      el.className = 'field';
+      el.setAttribute('role', 'textbox');
+      el.setAttribute('aria-readonly', 'true');
       return el;
     }
     case 'memo': {
@@ -256,8 +272,13 @@ function renderControl(ctl, el) {
       el.textContent = ctl.text;
       break;
     case 'edit':
-      if (el.value !== ctl.text) el.value = ctl.text;
-      el.readOnly = ctl.readOnly;
+      if (el.tagName === 'INPUT') {
+        if (el.value !== ctl.text) el.value = ctl.text;
+      } else {
+        el.textContent = ctl.text;
+        // In the Tab order, as on the desktop, while it is shown.
+        el.tabIndex = model.tabOrder.includes(ctl.name) ? 0 : -1;
+      }
       el.title = ctl.text;  // a text wider than its field can be read whole
       break;
     case 'memo':
@@ -277,7 +298,7 @@ function renderControl(ctl, el) {
     default:
       break;
   }
-  if (ctl.kind !== 'group' && ctl.kind !== 'label') el.disabled = !ctl.enabled;
+  if ('disabled' in el) el.disabled = !ctl.enabled;
 }
 
 function renderSelect(ctl, el) {
