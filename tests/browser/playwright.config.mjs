@@ -9,7 +9,7 @@ if (!sites) throw new Error('SITES_DIR: the folder of the test sites (see script
 
 export default defineConfig({
   testDir: '.',
-  testMatch: '*.spec.mjs',
+  testMatch: '*.test.mjs',
   timeout: 60_000,
   workers: 2,
   reporter: [['list']],
