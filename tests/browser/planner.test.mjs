@@ -173,10 +173,31 @@ test('the accessibility audit finds nothing against WCAG 2.1 A and AA', async ({
   const found = [...await audit('start')];
   await planBiologyToTheEnd(page);
   found.push(...await audit('finished plan'));
-  for (const item of ['Filer1', 'Vejledning1', 'Om1']) {
+  for (const item of ['Filer1', 'Vejledning1', 'Om1', 'FindStudieretning1']) {
     await page.locator(`#menu [data-name="${item}"]`).evaluate((button) => button.click());
+    if (item === 'FindStudieretning1') await expect(page.locator('#wish-matches option').first()).toBeAttached();
     found.push(...await audit(item));
     await answer(page, 'OK');
   }
   expect(found).toEqual([]);
+});
+
+test('Find studieretning finds the second school\'s Greek directions and shows one in the plan', async ({ page }) => {
+  const problems = await open(page, 'vestkyst');
+  await page.locator('#menu [data-name="FindStudieretning1"]').click();
+  await expect(page.locator('#ask-title')).toHaveText('Find studieretning ud fra dine ønsker');
+  const greek = page.getByRole('combobox', { name: 'Græsk: intet ønske' });
+  await greek.selectOption({ label: 'B' });
+  await expect(page.getByRole('combobox', { name: 'Græsk: mindst B-niveau' })).toBeVisible();
+  const matches = page.locator('#wish-matches option');
+  await expect(matches.filter({ hasText: 'Engelsk A - Græsk B' })).toHaveCount(1);
+  await expect(matches.filter({ hasText: 'Græsk A - Latin A' })).toHaveCount(1);
+  const index = await matches.evaluateAll((options) => options.findIndex((o) => o.text.includes('Engelsk A - Græsk B')));
+  await page.locator('#wish-matches').selectOption({ index });
+  await expect(page.locator('#wish-lines')).toContainText('Dine valg:');
+  await page.getByRole('button', { name: 'Vis i planen' }).click();
+  await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
+  await expect(page.locator('#StudieretningComboBox')).toHaveValue('Engelsk A - Græsk B');
+  await expect(page.locator('#SprogligPanel')).toHaveAttribute('aria-pressed', 'true');
+  expect(problems).toEqual([]);
 });

@@ -7,6 +7,7 @@
 #include "engine/Queries.h"
 #include "entry/ModelJson.h"
 #include "entry/Planner.h"
+#include "entry/WishesJson.h"
 #include "explore/PathDialogs.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,27 @@ TEST(WebPlanner, TheSecondaryWindowsTextsComeWithTheSchoolsElectives) {
                              R"("yes": "JA", "no": "NEJ")"})
         EXPECT_NE(json.find(part), std::string::npos) << part;
     EXPECT_NE(json.find(R"("lists": [[")"), std::string::npos) << "the school offers electives at A";
+}
+
+// The wishes window's answer with the path "Vis i planen" clicks, the three-language answer included.
+TEST(WebPlanner, WishesGiveTheDirectionsWithThePicksToClick) {
+    Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
+    const wishes::Finder finder(explore::exploreProfile(planner.profile()));
+    const std::string subjects = web::wishSubjectsJson(finder);
+    EXPECT_NE(subjects.find(R"("levels": ["–", "C", "B", "A"])"), std::string::npos) << subjects;
+    EXPECT_NE(subjects.find(R"({"name": "Græsk", "choices": ["Græsk: intet ønske", "Græsk: mindst C-niveau")"), std::string::npos) << subjects;
+
+    wishes::WishList wishes{};
+    wishes[subject::Graesk] = wishes::Wish::B;
+    const std::string answer = web::wishAnswerJson(finder, wishes, 0);
+    EXPECT_NE(answer.find(R"("direction": "Engelsk A - Græsk B")"), std::string::npos) << answer;
+    EXPECT_NE(answer.find(R"("lines": ["Dine valg: )"), std::string::npos) << answer;
+    wishes[subject::Graesk] = wishes::Wish::A;
+    wishes[subject::Fysik] = wishes::Wish::A;
+    wishes[subject::Musik] = wishes::Wish::A;
+    const std::string none = web::wishAnswerJson(finder, wishes, std::nullopt);
+    EXPECT_NE(none.find(R"("matches": [])"), std::string::npos) << none;
+    EXPECT_NE(none.find("Ingen studieretning kan give dig alle dine ønsker."), std::string::npos) << none;
 }
 
 TEST(WebPlanner, ColoursAreWrittenTheWayCssReadsThem) {

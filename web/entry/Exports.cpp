@@ -4,6 +4,7 @@
 
 #include "ModelJson.h"
 #include "Planner.h"
+#include "WishesJson.h"
 
 #include <emscripten/emscripten.h>
 
@@ -16,6 +17,7 @@ using namespace fagmosaik;
 using namespace fagmosaik::web;
 
 std::unique_ptr<Planner> planner;
+std::unique_ptr<wishes::Finder> finder;  // the school's final plans, walked once a visit
 std::vector<Answer> answers;
 std::string returned;
 
@@ -77,6 +79,28 @@ EMSCRIPTEN_KEEPALIVE const char* fm_act(int kind, int area, const char* text, in
     const Action action{static_cast<Action::Kind>(kind), static_cast<AreaIndex>(area), fromUtf8(text),
                         static_cast<fagmosaik::Menu>(menu)};
     return give(outcomeJson(planner->act(action, answers)));
+}
+
+// Walks every pupil's path of the school (the page does it in a Web Worker) and
+// gives the subjects a pupil can wish for.
+EMSCRIPTEN_KEEPALIVE const char* fm_wishes_prepare() {
+    if (!planner || !planner->started()) return give("null");
+    if (!finder) finder = std::make_unique<wishes::Finder>(explore::exploreProfile(planner->profile()));
+    return give(wishSubjectsJson(*finder));
+}
+
+// levels: a digit 0-3 (none, C, B, A) per subject, in the order fm_wishes_prepare gave;
+// selected: the chosen direction of the answer, or -1.
+EMSCRIPTEN_KEEPALIVE const char* fm_wishes_answer(const char* levels, int selected) {
+    if (!finder) return give("null");
+    wishes::WishList wishList{};
+    const std::string given(levels);
+    for (std::size_t i = 0; i < given.size() && i < finder->subjects().size(); ++i)
+        if (given[i] >= '0' && given[i] <= '3')
+            wishList[finder->subjects()[i]] = static_cast<wishes::Wish>(given[i] - '0');
+    const std::optional<std::size_t> chosen =
+        selected >= 0 ? std::optional(static_cast<std::size_t>(selected)) : std::nullopt;
+    return give(wishAnswerJson(*finder, wishList, chosen));
 }
 
 }  // extern "C"

@@ -128,7 +128,9 @@ std::string windowTextsJson(const SchoolProfile& profile) {
            "}, \"electives\": {\"caption\": " + str(ElectivesCaption) + ", \"headings\": " + list(ElectivesHeadings) +
            ", \"lists\": [" + texts(electiveNames(profile.ElectivesA)) + ", " +
            texts(electiveNames(profile.ElectivesB)) + ", " + texts(electiveNames(profile.ElectivesC)) +
-           "]}, \"threeLanguage\": {\"caption\": " + str(ThreeLanguageCaption) +
+           "]}, \"wishes\": {\"caption\": " + str(WishesCaption) + ", \"heading\": " + str(WishesHeading) +
+           ", \"answerHeading\": " + str(WishesAnswerHeading) +
+           "}, \"threeLanguage\": {\"caption\": " + str(ThreeLanguageCaption) +
            ", \"question\": " + str(ThreeLanguageQuestion) + ", \"yes\": " + str(ThreeLanguageYes) +
            ", \"no\": " + str(ThreeLanguageNo) + "}}";
 }

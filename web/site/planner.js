@@ -13,7 +13,7 @@ const NarrowOrder = ['Label3', 'GroupBox1', 'Label4', 'StudieretningComboBox', '
 const AreaPanels = ['NaturPanel', 'SamfundsPanel', 'SprogligPanel', 'KunstneriskPanel'];
 const Kind = { area: 0, direction: 1, pick: 2, undo: 3, menu: 4, print: 5 };
 // Menu items that open a window of the page rather than run a verb.
-const PageItems = new Set(['Filer1', 'Vejledning1', 'Om1', 'Print1']);
+const PageItems = new Set(['Filer1', 'FindStudieretning1', 'Vejledning1', 'Om1', 'Print1']);
 
 const module = await createPlanner();
 const c = {
@@ -164,8 +164,7 @@ function buildMenu() {
   nav.replaceChildren();
   const containers = new Map();
   model.menu.forEach((item, index) => {
-    // A page is closed with the browser; the wishes window comes with its Web Worker.
-    if (item.name === 'Luk1' || item.name === 'FindStudieretning1') return;
+    if (item.name === 'Luk1') return;  // a page is closed with the browser
     const hasChildren = model.menu.some((other) => other.parent === item.name);
     const parent = item.parent ? containers.get(item.parent) : nav;
     let el;
@@ -462,6 +461,9 @@ async function openPageItem(name) {
       await dialog(t.caption, columns, [['OK', 'ok']]);
       return;
     }
+    case 'FindStudieretning1':
+      await findDirection();
+      return;
     case 'Vejledning1':
       await dialog(texts.guidance.caption, texts.guidance.lines.filter((l) => l).map(paragraph), [['OK', 'ok']]);
       return;
@@ -478,4 +480,109 @@ async function openPageItem(name) {
     default:
       return;
   }
+}
+
+// --- Find studieretning ---
+
+let worker = null;
+let workerReady = null;
+
+// Sends a request to the worker and waits for its reply of the same kind.
+function askWorker(request) {
+  return new Promise((resolve) => {
+    const listen = ({ data }) => {
+      if (data.kind !== request.kind) return;
+      worker.removeEventListener('message', listen);
+      resolve(data.result);
+    };
+    worker.addEventListener('message', listen);
+    worker.postMessage(request);
+  });
+}
+
+// The school's plans are found the first time the window opens, and kept for the visit.
+function startWorker() {
+  if (!workerReady) {
+    worker = new Worker('wishes-worker.js', { type: 'module' });
+    workerReady = new Promise((resolve) => {
+      const ready = ({ data }) => {
+        if (data.kind !== 'ready') return;
+        worker.removeEventListener('message', ready);
+        resolve(askWorker({ kind: 'prepare' }));
+      };
+      worker.addEventListener('message', ready);
+    });
+  }
+  return workerReady;
+}
+
+async function findDirection() {
+  const t = texts.wishes;
+  const status = paragraph('Skolens studieretninger gennemgås …');
+  status.setAttribute('role', 'status');
+  const wishBox = document.createElement('div');
+  wishBox.className = 'wishes';
+  const heading = document.createElement('h3');
+  heading.textContent = t.heading;
+  const answerHeading = document.createElement('h3');
+  answerHeading.id = 'wish-answer-heading';
+  answerHeading.textContent = t.answerHeading;
+  const list = document.createElement('select');
+  list.id = 'wish-matches';
+  list.size = 6;
+  list.setAttribute('aria-labelledby', answerHeading.id);
+  const lines = document.createElement('div');
+  lines.id = 'wish-lines';
+  lines.setAttribute('role', 'status');
+  const shown = dialog(t.caption, [status, heading, wishBox, answerHeading, list, lines],
+    [['Vis i planen', 'show'], ['OK', 'ok']]);
+  const showButton = document.querySelector('#ask-buttons button[value="show"]');
+  showButton.disabled = true;
+
+  const prepared = await startWorker();
+  status.textContent = '';
+  let answer = null;
+  const boxes = prepared.subjects.map((subject) => {
+    const box = document.createElement('select');
+    subject.choices.forEach((name, level) => box.append(new Option(prepared.levels[level], String(level))));
+    box.setAttribute('aria-label', subject.choices[0]);
+    const label = document.createElement('label');
+    label.append(subject.name, ' ', box);
+    wishBox.append(label);
+    box.addEventListener('change', () => {
+      box.setAttribute('aria-label', subject.choices[Number(box.value)]);
+      update(0);
+    });
+    return box;
+  });
+  async function update(selected) {
+    const levels = boxes.map((box) => box.value).join('');
+    answer = await askWorker({ kind: 'answer', levels, selected });
+    if (list.options.length !== answer.matches.length || selected === 0) {
+      list.replaceChildren(...answer.matches.map((m, i) => new Option(m.headline, String(i), false, i === selected)));
+    }
+    lines.replaceChildren(...answer.lines.map(paragraph));
+    showButton.disabled = answer.matches.length === 0;
+  }
+  list.addEventListener('change', () => update(Number(list.value)));
+  await update(0);
+
+  if ((await shown) === 'show' && answer.matches.length) showPath(answer.matches[Math.max(0, list.selectedIndex)]);
+}
+
+// Puts a found plan into the window as the pupil's own clicks would: the area,
+// the direction and each pick, the three-language question answered as the
+// plan asks; messages on the way are only acknowledged.
+function showPath(match) {
+  const run = (kind, area, text, answerYes) => {
+    c.clear();
+    if (answerYes !== null && answerYes !== undefined) c.yesNo(answerYes ? 1 : 0);
+    c.act(kind, area, text, 0);
+  };
+  run(Kind.area, match.area, '', null);
+  run(Kind.direction, 0, match.direction, null);
+  for (const action of match.picks) run(action.undo ? Kind.undo : Kind.pick, 0, action.text, action.answer);
+  c.clear();
+  model = JSON.parse(c.model());
+  render();
 }

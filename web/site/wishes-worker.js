@@ -1,0 +1,23 @@
+// "Find studieretning" walks every pupil's path of the school once a visit. That
+// takes a moment on a phone, so it runs here, beside the page, in a module of
+// its own, and answers the page's wishes from the plans it found.
+import createPlanner from './fagmosaik-web.mjs';
+
+const module = await createPlanner();
+const call = (name, ret, types, args) => module.ccall(name, ret, types, args);
+const profile = await (await fetch('skoleprofil.toml', { cache: 'no-store' })).text();
+const started = call('fm_load', 'number', ['string'], [profile]) === 1;
+
+self.onmessage = ({ data }) => {
+  if (!started) {
+    self.postMessage({ kind: data.kind, result: null });
+    return;
+  }
+  if (data.kind === 'prepare') {
+    self.postMessage({ kind: 'prepare', result: JSON.parse(call('fm_wishes_prepare', 'string', [], [])) });
+  } else if (data.kind === 'answer') {
+    const answer = call('fm_wishes_answer', 'string', ['string', 'number'], [data.levels, data.selected]);
+    self.postMessage({ kind: 'answer', result: JSON.parse(answer) });
+  }
+};
+self.postMessage({ kind: 'ready' });
