@@ -46,6 +46,7 @@ if (!profileResponse.ok) {
   texts = JSON.parse(c.texts());
   build();
   render();
+  performance.mark('start-window');  // what the page's benchmark times
 }
 
 function showReport(text) {

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Measures the web planner in Debian's Chromium: its start window against the
+# same window as static HTML, a click, and the Find studieretning walk. Uses the
+# site of scripts/web.sh and the browser tests' npm packages.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/web.sh
+(cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+python3 -m http.server 8732 --bind 127.0.0.1 --directory build-web/site >/dev/null 2>&1 &
+server=$!
+trap 'kill $server' EXIT
+sleep 1
+node bench/web/measure.mjs http://127.0.0.1:8732 "${1:-7}"
