@@ -1,9 +1,9 @@
 #include "ModelJson.h"
 
+#include "Json.h"
 #include "engine/KeyboardAccess.h"
 #include "engine/Queries.h"
 #include "engine/WindowTexts.h"
-#include "profile/ProfileReport.h"
 
 #include <cstdio>
 
@@ -11,19 +11,9 @@ namespace fagmosaik::web {
 
 namespace {
 
-std::string str(TextView text) {
-    return jsonString(toUtf8(text));
-}
-
-std::string boolean(bool value) {
-    return value ? "true" : "false";
-}
-
-std::string texts(const std::vector<Text>& list) {
-    std::string json = "[";
-    for (std::size_t i = 0; i < list.size(); ++i) json += (i ? ", " : "") + str(list[i]);
-    return json + "]";
-}
+using json::boolean;
+using json::str;
+using json::texts;
 
 std::string fontJson(const Font& font) {
     return "{\"name\": " + str(font.name) + ", \"size\": " + std::to_string(font.size) +
@@ -118,14 +108,9 @@ std::string modelJson(const Session& session) {
 }
 
 std::string windowTextsJson(const SchoolProfile& profile) {
-    auto list = [](const auto& lines) {
-        std::string json = "[";
-        for (std::size_t i = 0; i < lines.size(); ++i) json += (i ? ", " : "") + str(lines[i]);
-        return json + "]";
-    };
-    return "{\"about\": {\"caption\": " + str(AboutCaption) + ", \"lines\": " + list(AboutLines) +
-           "}, \"guidance\": {\"caption\": " + str(GuidanceCaption) + ", \"lines\": " + list(GuidanceLines) +
-           "}, \"electives\": {\"caption\": " + str(ElectivesCaption) + ", \"headings\": " + list(ElectivesHeadings) +
+    return "{\"about\": {\"caption\": " + str(AboutCaption) + ", \"lines\": " + texts(AboutLines) +
+           "}, \"guidance\": {\"caption\": " + str(GuidanceCaption) + ", \"lines\": " + texts(GuidanceLines) +
+           "}, \"electives\": {\"caption\": " + str(ElectivesCaption) + ", \"headings\": " + texts(ElectivesHeadings) +
            ", \"lists\": [" + texts(electiveNames(profile.ElectivesA)) + ", " +
            texts(electiveNames(profile.ElectivesB)) + ", " + texts(electiveNames(profile.ElectivesC)) +
            "]}, \"wishes\": {\"caption\": " + str(WishesCaption) + ", \"heading\": " + str(WishesHeading) +

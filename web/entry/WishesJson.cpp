@@ -1,15 +1,14 @@
 #include "WishesJson.h"
 
-#include "profile/ProfileReport.h"
+#include "Json.h"
 #include "wishes/WishTexts.h"
 
 namespace fagmosaik::web {
 
 namespace {
 
-std::string str(TextView text) {
-    return jsonString(toUtf8(text));
-}
+using json::str;
+using json::texts;
 
 std::string pathJson(const explore::Path& path) {
     std::string json = "[";
@@ -26,15 +25,14 @@ std::string pathJson(const explore::Path& path) {
 }  // namespace
 
 std::string wishSubjectsJson(const wishes::Finder& finder) {
-    std::string json = "{\"levels\": [";
-    for (std::size_t k = 0; k < wishes::WishChoices.size(); ++k) json += (k ? ", " : "") + str(wishes::WishChoices[k]);
-    json += "], \"subjects\": [";
+    std::string json = "{\"levels\": " + texts(wishes::WishChoices) + ", \"subjects\": [";
     const std::vector<SubjectIndex>& subjects = finder.subjects();
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        json += std::string(i ? ", " : "") + "{\"name\": " + str(SubjectNames[subjects[i]]) + ", \"choices\": [";
+        std::vector<Text> choices;
         for (std::size_t k = 0; k < wishes::WishChoices.size(); ++k)
-            json += (k ? ", " : "") + str(wishes::wishAccessibleName(subjects[i], static_cast<wishes::Wish>(k)));
-        json += "]}";
+            choices.push_back(wishes::wishAccessibleName(subjects[i], static_cast<wishes::Wish>(k)));
+        json += std::string(i ? ", " : "") + "{\"name\": " + str(SubjectNames[subjects[i]]) +
+                ", \"choices\": " + texts(choices) + "}";
     }
     return json + "]}";
 }
@@ -49,10 +47,7 @@ std::string wishAnswerJson(const wishes::Finder& finder, const wishes::WishList&
                 ", \"area\": " + std::to_string(m.area) + ", \"direction\": " + str(m.direction) +
                 ", \"picks\": " + pathJson(m.shortest->picks) + "}";
     }
-    json += "], \"lines\": [";
-    const std::vector<Text> lines = wishes::answerLines(answer, wishes, selected);
-    for (std::size_t i = 0; i < lines.size(); ++i) json += (i ? ", " : "") + str(lines[i]);
-    return json + "]}";
+    return json + "], \"lines\": " + texts(wishes::answerLines(answer, wishes, selected)) + "}";
 }
 
 }  // namespace fagmosaik::web

@@ -383,6 +383,11 @@ async function showMessage(text) {
   await dialog('Fagmosaik', [paragraph(text)], [['OK', 'ok']]);
 }
 
+// A CSS colour "#rrggbb" as the engine's $00BBGGRR.
+function colourOf(css) {
+  return parseInt(css.slice(5, 7) + css.slice(3, 5) + css.slice(1, 3), 16);
+}
+
 // Asks the person and hands the answer to the engine; false when the question was left unanswered.
 async function answer(question) {
   switch (question.kind) {
@@ -417,9 +422,7 @@ async function answer(question) {
       input.value = question.preset;
       label.append(input);
       const chosen = await dialog('Vælg farve', [label], [['OK', 'ok'], ['Annuller', 'cancel']]);
-      const css = input.value;
-      const bgr = parseInt(css.slice(5, 7) + css.slice(3, 5) + css.slice(1, 3), 16);
-      c.colour(bgr, chosen === 'ok' ? 0 : 1);
+      c.colour(colourOf(input.value), chosen === 'ok' ? 0 : 1);
       return true;
     }
     case 'font': {
@@ -431,8 +434,7 @@ async function answer(question) {
       label.append(select);
       const chosen = await dialog('Skrifttype', [label], [['OK', 'ok'], ['Annuller', 'cancel']]);
       const f = question.preset;
-      const bgr = parseInt(f.colour.slice(5, 7) + f.colour.slice(3, 5) + f.colour.slice(1, 3), 16);
-      c.font(select.value, f.size, f.bold, f.italic, f.underline, f.strikeout, bgr, chosen === 'ok' ? 0 : 1);
+      c.font(select.value, f.size, f.bold, f.italic, f.underline, f.strikeout, colourOf(f.colour), chosen === 'ok' ? 0 : 1);
       return true;
     }
     default:
