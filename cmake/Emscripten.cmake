@@ -7,11 +7,6 @@
 find_program(NODE_JS_EXECUTABLE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE_JS_EXECUTABLE})
 
-# toml++ reports a broken file by throwing; emscripten's default build cannot catch,
-# and the program would abort instead of naming the line and column.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-
 # The programs read and write the host's files like their native builds
 # (NODERAWFS), the walk's heap grows as it needs, and the module compiles at once
 # rather than through node's fetch, which cannot load a file path.

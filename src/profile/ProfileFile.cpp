@@ -11,6 +11,9 @@
 // parser's recursion shallow on any input.
 #define TOML_MAX_NESTED_VALUES 8
 #define TOML_ENABLE_FORMATTERS 0
+// A broken file is an answer, not an exception: the parser returns it, so the
+// web build needs no exception support (which would make every call slower).
+#define TOML_EXCEPTIONS 0
 // toml++ 3.3's whitespace tables mark branches unreachable that a letter such as "ø"
 // right after a bare key does reach, which is undefined behaviour. There, and only
 // there, an unreachable point gives false: that letter is no whitespace.
@@ -330,15 +333,15 @@ ProfileReadResult readProfile(std::string_view content, std::string fileName) {
         result.diagnostics.push_back(std::move(*refusal));
         return result;
     }
-    toml::table root;
-    try {
-        root = toml::parse(content, std::string_view(fileName));
-    } catch (const toml::parse_error& error) {
+    toml::parse_result parsed = toml::parse(content, std::string_view(fileName));
+    if (!parsed) {
+        const toml::parse_error& error = parsed.error();
         result.diagnostics.push_back({positionOf(error.source()), Severity::Error, Problem::Syntax,
                                       "filen er ikke gyldig TOML: " + toUtf8(fromUtf8(error.description())),
                                       "ret stavemåden på stedet; formatet er beskrevet i docs/skoleprofil.md"});
         return result;
     }
+    toml::table root = std::move(parsed).table();
     if (auto refusal = refuseAfterParsing(root)) {
         result.diagnostics.push_back(std::move(*refusal));
         return result;
