@@ -3,6 +3,7 @@
 // visits and applies no rule: what a control shows, says and allows comes from
 // the model.
 import createPlanner from './fagmosaik-web.mjs';
+import { compiled, profile } from './start.mjs';
 
 // The design's client area: the window's outer size less frame, caption and menu.
 const FrameWidth = 8;
@@ -15,7 +16,13 @@ const Kind = { area: 0, direction: 1, pick: 2, undo: 3, menu: 4, print: 5 };
 // Menu items that open a window of the page rather than run a verb.
 const PageItems = new Set(['Filer1', 'FindStudieretning1', 'Vejledning1', 'Om1', 'Print1']);
 
-const module = await createPlanner();
+const module = await createPlanner({
+  instantiateWasm(imports, receive) {
+    compiled.then((wasm) => WebAssembly.instantiate(wasm, imports)).then(receive);
+    return {};
+  },
+});
+const profileResponse = await profile;
 const c = {
   load: module.cwrap('fm_load', 'number', ['string']),
   report: module.cwrap('fm_report', 'string', []),
@@ -35,9 +42,8 @@ const elements = new Map();
 let model = null;
 let texts = null;
 
-const profileResponse = await fetch('skoleprofil.toml', { cache: 'no-store' });
-const profileText = profileResponse.ok ? await profileResponse.text() : '';
-if (!profileResponse.ok) {
+const profileText = profileResponse?.ok ? await profileResponse.text() : '';
+if (!profileResponse?.ok) {
   showReport('skoleprofil.toml kunne ikke hentes. Læg skolens profil ved siden af siden.');
 } else if (!c.load(profileText)) {
   showReport(c.report());

@@ -14,7 +14,11 @@ self.onmessage = ({ data }) => {
     return;
   }
   if (data.kind === 'prepare') {
-    self.postMessage({ kind: 'prepare', result: JSON.parse(call('fm_wishes_prepare', 'string', [], [])) });
+    // The walk's own time, apart from the worker's start, for anyone profiling the page.
+    performance.mark('wishes-walk-start');
+    const prepared = call('fm_wishes_prepare', 'string', [], []);
+    performance.measure('wishes-walk', 'wishes-walk-start');
+    self.postMessage({ kind: 'prepare', result: JSON.parse(prepared) });
   } else if (data.kind === 'answer') {
     const answer = call('fm_wishes_answer', 'string', ['string', 'number'], [data.levels, data.selected]);
     self.postMessage({ kind: 'answer', result: JSON.parse(answer) });
