@@ -15,31 +15,40 @@ const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
          '--disable-component-update', '--disable-sync'] });
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-async function timed(url, until) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  await page.goto(url);
-  const ms = await page.evaluate(until);
-  const html = await page.content();
-  await page.close();
-  return { ms, html };
-}
+// When the start window showed: the paint of its largest content (the browser's
+// largest contentful paint), taken the same way on both pages. The planner's
+// "indlæses" note before the window does not count.
+const shown = () => new Promise((resolve) => {
+  const built = performance.getEntriesByName('start-window')[0]?.startTime ?? 0;
+  new PerformanceObserver((list) => {
+    const painted = list.getEntries().filter((entry) => entry.startTime >= built);
+    if (painted.length) resolve(painted.at(-1).startTime);
+  }).observe({ type: 'largest-contentful-paint', buffered: true });
+});
 
-const planner = [], snapshot = [], clicks = [], walks = [];
+const planner = [], snapshot = [], clicks = [], walks = [], workerWalks = [];
 let staticHtml = null;
 for (let run = 0; run < runs; ++run) {
-  const page = await timed(`${site}/index.html`, async () => {
-    while (!performance.getEntriesByName('start-window').length) await new Promise((r) => setTimeout(r, 5));
-    return performance.getEntriesByName('start-window')[0].startTime;
-  });
-  planner.push(page.ms);
-  // The page's own start window, saved once without its scripts, is the static HTML it is held against.
-  staticHtml ??= page.html.replace(/<script[^>]*><\/script>/g, '');
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  await page.goto(`${site}/index.html`);
+  await page.waitForFunction(() => performance.getEntriesByName('start-window').length);
+  planner.push(await page.evaluate(shown));
+  // The page's own start window, saved once with what its fields show and
+  // without its scripts and what it preloads for them, is the static HTML it is
+  // held against.
+  staticHtml ??= (await page.evaluate(() => {
+    for (const field of document.querySelectorAll('input')) field.setAttribute('value', field.value);
+    for (const field of document.querySelectorAll('textarea')) field.textContent = field.value;
+    for (const option of document.querySelectorAll('option')) option.toggleAttribute('selected', option.selected);
+    return document.documentElement.outerHTML;
+  })).replace(/<script[^>]*><\/script>/g, '').replace(/<link rel="(module)?preload"[^>]*>/g, '');
+  await page.close();
 }
 for (let run = 0; run < runs; ++run) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   await page.route(`${site}/snapshot.html`, (route) => route.fulfill({ contentType: 'text/html', body: staticHtml }));
   await page.goto(`${site}/snapshot.html`);
-  snapshot.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())))));
+  snapshot.push(await page.evaluate(shown));
   await page.close();
 }
 for (let run = 0; run < runs; ++run) {
@@ -55,10 +64,12 @@ for (let run = 0; run < runs; ++run) {
   const start = Date.now();
   await page.waitForSelector('#wish-matches option');
   walks.push(Date.now() - start);
+  workerWalks.push(await page.workers()[0].evaluate(() => performance.getEntriesByName('wishes-walk')[0].duration));
   await page.close();
 }
 await browser.close();
 console.log(`start window: ${median(planner).toFixed(0)} ms (static HTML ${median(snapshot).toFixed(0)} ms, ` +
             `ratio ${(median(planner) / median(snapshot)).toFixed(2)})`);
 console.log(`area click until the next frame: ${median(clicks).toFixed(1)} ms`);
-console.log(`Find studieretning's walk, window open to answer: ${median(walks)} ms`);
+console.log(`Find studieretning's walk, window open to answer: ${median(walks)} ms ` +
+            `(the walk itself in the worker: ${median(workerWalks).toFixed(0)} ms)`);
