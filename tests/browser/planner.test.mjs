@@ -152,6 +152,29 @@ test('a plan is made to the end and printed with the keyboard alone', async ({ p
   await expect(page.locator('#printout')).toContainText('Den endelige sammensætning af fag bliver:');
 });
 
+test('an open menu answers to the letters of its items, and Escape closes it', async ({ page }) => {
+  await open(page, 'nordskov');
+  const dialog = page.locator('dialog#ask[open]');
+  await page.keyboard.press('Alt+H');
+  await expect(page.locator('#menu [data-name="Hjlp1"]')).toHaveAttribute('open', '');
+  await page.keyboard.press('o');
+  await expect(dialog.locator('#ask-title')).toHaveText(/^Fagmosaik \d/);  // the About window
+  await page.keyboard.press('Enter');
+  await expect(dialog).toHaveCount(0);
+  // Two levels down: Indstillinger › Farver › Vindueskanten asks for a colour.
+  await page.keyboard.press('Alt+I');
+  await page.keyboard.press('f');
+  await expect(page.locator('#menu [data-name="Farver1"]')).toHaveAttribute('open', '');
+  await page.keyboard.press('Escape');
+  await expect(page.locator('#menu [data-name="Farver1"]')).not.toHaveAttribute('open', '');
+  await expect(page.locator('#menu [data-name="Farver1"] > summary')).toBeFocused();
+  await page.keyboard.press('f');
+  await page.keyboard.press('k');
+  await expect(dialog.locator('#ask-title')).toHaveText('Vælg farve');
+  await page.keyboard.press('Escape');
+  await expect(dialog).toHaveCount(0);
+});
+
 test('the accessibility audit finds nothing against WCAG 2.1 A and AA', async ({ page }) => {
   await open(page, 'nordskov');
   // The one known finding: the design's red for the pupil's own choices, on the

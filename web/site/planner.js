@@ -215,11 +215,21 @@ function closeMenus() {
   for (const details of document.querySelectorAll('#menu details[open]')) details.open = false;
 }
 
-// Alt and a letter open a menu of the bar, as on the desktop.
+// As on the desktop: Alt and a letter open a menu of the bar; in an open menu
+// a letter alone chooses its item, and Escape closes it.
 document.addEventListener('keydown', (event) => {
-  if (!model || !event.altKey || event.ctrlKey || event.key.length !== 1) return;
-  const item = model.menu.find((m) => !m.parent && m.mnemonic === event.key.toLowerCase());
-  const el = item && document.querySelector(`#menu > [data-name="${item.name}"]`);
+  if (!model || event.ctrlKey || event.metaKey) return;
+  const menu = event.target instanceof Element ? event.target.closest('#menu details[open]') : null;
+  if (menu && !event.altKey && event.key === 'Escape') {
+    event.preventDefault();
+    menu.open = false;
+    menu.querySelector('summary').focus();
+    return;
+  }
+  if (event.key.length !== 1 || (!event.altKey && !menu)) return;
+  const parent = event.altKey ? null : menu.dataset.name;
+  const item = model.menu.find((m) => (m.parent ?? null) === parent && m.mnemonic === event.key.toLowerCase());
+  const el = item && document.querySelector(`#menu [data-name="${item.name}"]`);
   if (!el) return;
   event.preventDefault();
   if (el.tagName === 'DETAILS') {
