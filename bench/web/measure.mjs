@@ -1,6 +1,6 @@
 // The web planner's budgets, measured in Debian's Chromium (not a test: figures).
 //   first render: the start window against the same window as static HTML
-//   a click: an area click, handler and DOM update, until the next frame
+//   a click: an area click, handler and DOM update, and until the next frame
 //   the walk: Find studieretning's walk in the Web Worker
 // Usage: node measure.mjs SITE_URL [RUNS]   (scripts/bench-web.sh serves the site)
 import { createRequire } from 'node:module';
@@ -26,7 +26,7 @@ const shown = () => new Promise((resolve) => {
   }).observe({ type: 'largest-contentful-paint', buffered: true });
 });
 
-const planner = [], snapshot = [], clicks = [], walks = [], workerWalks = [];
+const planner = [], snapshot = [], clicks = [], clickFrames = [], walks = [], workerWalks = [];
 let staticHtml = null;
 for (let run = 0; run < runs; ++run) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
@@ -55,11 +55,16 @@ for (let run = 0; run < runs; ++run) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   await page.goto(`${site}/index.html`);
   await page.waitForFunction(() => performance.getEntriesByName('start-window').length);
-  clicks.push(await page.evaluate(() => new Promise((resolve) => {
+  // The page handles a click at once (no question is asked), so the click's
+  // own time is the handler and the DOM update; the frame follows.
+  const [handled, framed] = await page.evaluate(() => new Promise((resolve) => {
     const start = performance.now();
     document.getElementById('NaturPanel').click();
-    requestAnimationFrame(() => resolve(performance.now() - start));
-  })));
+    const done = performance.now() - start;
+    requestAnimationFrame(() => resolve([done, performance.now() - start]));
+  }));
+  clicks.push(handled);
+  clickFrames.push(framed);
   await page.locator('#menu [data-name="FindStudieretning1"]').evaluate((b) => b.click());
   const start = Date.now();
   await page.waitForSelector('#wish-matches option');
@@ -70,6 +75,7 @@ for (let run = 0; run < runs; ++run) {
 await browser.close();
 console.log(`start window: ${median(planner).toFixed(0)} ms (static HTML ${median(snapshot).toFixed(0)} ms, ` +
             `ratio ${(median(planner) / median(snapshot)).toFixed(2)})`);
-console.log(`area click until the next frame: ${median(clicks).toFixed(1)} ms`);
+console.log(`area click, handler and DOM update: ${median(clicks).toFixed(1)} ms ` +
+            `(until the next frame ${median(clickFrames).toFixed(1)} ms)`);
 console.log(`Find studieretning's walk, window open to answer: ${median(walks)} ms ` +
             `(the walk itself in the worker: ${median(workerWalks).toFixed(0)} ms)`);

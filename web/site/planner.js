@@ -39,6 +39,7 @@ const c = {
 
 const client = document.getElementById('client');
 const elements = new Map();
+const drawnFrom = new Map();  // control name → the model text it was last drawn from
 let model = null;
 let texts = null;
 
@@ -252,7 +253,12 @@ function render() {
   client.style.background = form.colour;
   for (const ctl of model.controls) {
     const el = elements.get(ctl.name);
-    if (el) renderControl(ctl, el);
+    if (!el) continue;
+    // Only what changed is drawn again: an action changes a few controls of many.
+    const drawn = JSON.stringify(ctl) + model.tabOrder.includes(ctl.name);
+    if (drawnFrom.get(ctl.name) === drawn) continue;
+    drawnFrom.set(ctl.name, drawn);
+    renderControl(ctl, el);
   }
   for (const item of model.menu) {
     const el = document.querySelector(`#menu [data-name="${item.name}"]`);
