@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Measures the web planner in Debian's Chromium: its start window against the
-# same window as static HTML, a click, and the Find studieretning walk. Uses the
-# site of scripts/web.sh and the browser tests' npm packages.
+# Measures the web planner: what a visit transfers (each file gzipped as a web
+# server sends it), and in Debian's Chromium its start window against the same
+# window as static HTML, a click, and the Find studieretning walk. Uses the site
+# of scripts/web.sh and the browser tests' npm packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh
+total=0
+for file in build-web/site/*; do total=$((total + $(gzip -6 -c "$file" | wc -c))); done
+echo "transfer: $((total / 1024)) KB gzip ($(ls build-web/site | wc -l) files)"
 (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 python3 -m http.server 8732 --bind 127.0.0.1 --directory build-web/site >/dev/null 2>&1 &
 server=$!
