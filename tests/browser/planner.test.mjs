@@ -73,6 +73,7 @@ for (const [reply, replaced] of [['JA', true], ['NEJ', false]]) {
       await page.locator('#ComboBox').selectOption(line);
     }
     await expect(page.locator('#ask-title')).toHaveText('Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau');
+    expect(await audit(page, 'the three-language question')).toEqual([]);
     await answer(page, reply);
     if (replaced) {
       await expect(page.locator('#Label2')).toHaveText('Opgraderede B-niveau fag');
@@ -175,32 +176,54 @@ test('an open menu answers to the letters of its items, and Escape closes it', a
   await expect(dialog).toHaveCount(0);
 });
 
-test('the accessibility audit finds nothing against WCAG 2.1 A and AA', async ({ page }) => {
-  await open(page, 'nordskov');
-  // The one known finding: the design's red for the pupil's own choices, on the
-  // plan fields' white, has a contrast of 4.0:1 where AA asks 4.5:1. The colour
-  // is the program's own and each pupil can change it (Indstillinger › Farver ›
-  // Valgfag); every other finding fails the test.
+// An axe-core audit against WCAG 2.1 A and AA of what the page shows now; its
+// findings as lines. The one known finding is left out: the design's red for
+// the pupil's own choices, on the plan fields' white, has a contrast of 4.0:1
+// where AA asks 4.5:1. The colour is the program's own and each pupil can
+// change it (Indstillinger › Farver › Valgfag); every other finding counts.
+async function audit(page, where) {
   const ownChoiceRed = async (node) => page.locator(node.target.join(' ')).evaluate(
     (el) => getComputedStyle(el).color === 'rgb(255, 0, 0)' && getComputedStyle(el).backgroundColor === 'rgb(255, 255, 255)');
-  const audit = async (where) => {
-    const result = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
-    const found = [];
-    for (const v of result.violations) {
-      const nodes = [];
-      for (const node of v.nodes) if (!(v.id === 'color-contrast' && await ownChoiceRed(node))) nodes.push(node);
-      if (nodes.length) found.push(`${where}: ${v.id} (${nodes.map((n) => n.target.join(' ')).join(', ')})`);
-    }
-    return found;
-  };
-  const found = [...await audit('start')];
-  await planBiologyToTheEnd(page);
-  found.push(...await audit('finished plan'));
+  const result = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
+  const found = [];
+  for (const v of result.violations) {
+    const nodes = [];
+    for (const node of v.nodes) if (!(v.id === 'color-contrast' && await ownChoiceRed(node))) nodes.push(node);
+    if (nodes.length) found.push(`${where}: ${v.id} (${nodes.map((n) => n.target.join(' ')).join(', ')})`);
+  }
+  return found;
+}
+
+test('the accessibility audit finds nothing against WCAG 2.1 A and AA, in every window', async ({ page }) => {
+  await open(page, 'nordskov');
+  const found = [...await audit(page, 'start')];
+  await page.locator('#NaturPanel').click();
+  await page.locator('#StudieretningComboBox').selectOption('Biologi A - Idræt B - Matematik B');
+  found.push(...await audit(page, 'message box'));
+  await answer(page, 'OK');
+  for (const line of ['Musik', 'Spansk', 'Astronomi C']) await page.locator('#ComboBox').selectOption(line);
+  found.push(...await audit(page, 'finished plan'));
   for (const item of ['Filer1', 'Vejledning1', 'Om1', 'FindStudieretning1']) {
     await page.locator(`#menu [data-name="${item}"]`).evaluate((button) => button.click());
     if (item === 'FindStudieretning1') await expect(page.locator('#wish-matches option').first()).toBeAttached();
-    found.push(...await audit(item));
+    found.push(...await audit(page, item));
     await answer(page, 'OK');
+  }
+  // The settings' colour and font choosers, and the name box before a printout
+  // (asked once the name is turned on for printouts).
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.locator('#menu [data-name="Slnavnpudskrifttil1"]').evaluate((button) => button.click());
+  found.push(...await audit(page, 'the name box caption'));
+  const ask = page.locator('dialog#ask[open]');
+  for (const [title, button] of [['Indtast overskrift til Inputbox', 'OK'], ['Indtast ledetekst', 'OK'], ['Fagmosaik', 'Ja']]) {
+    await expect(ask.locator('#ask-title')).toHaveText(title);
+    await ask.getByRole('button', { name: button, exact: true }).click();
+  }
+  await expect(ask).toHaveCount(0);
+  for (const item of ['Baggrund1', 'Fag1', 'Print1']) {
+    await page.locator(`#menu [data-name="${item}"]`).evaluate((button) => button.click());
+    found.push(...await audit(page, item));
+    await answer(page, 'Annuller');
   }
   expect(found).toEqual([]);
 });
