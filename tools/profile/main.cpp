@@ -9,9 +9,8 @@
 // 1 errors found, 2 the file cannot be read or parsed (also for a wrong command).
 
 #include "Overview.h"
-#include "PathCheck.h"
-#include "profile/ProfileChecks.h"
-#include "profile/ProfileFile.h"
+#include "check/PathCheck.h"
+#include "check/ProfileCheck.h"
 #include "profile/ProfileReport.h"
 
 #include <algorithm>
@@ -40,29 +39,11 @@ int usageError() {
     return 2;
 }
 
-struct Checked {
-    ProfileReadResult read;
-    explore::Report walk;
-};
-
-// Every check of a profile: the static ones, then the walk of every pupil's path
-// for a profile that passed them.
-Checked checkAll(const std::string& path) {
-    Checked checked{readProfileFile(path), {}};
-    ProfileReadResult& read = checked.read;
-    if (!read.document) return checked;
-    checkProfile(*read.document, read.diagnostics);
-    if (exitStatus(read.diagnostics) != 0) return checked;
-    checked.walk = explore::exploreProfile(profileToWalk(*read.document));
-    addPathDiagnostics(*read.document, checked.walk, read.diagnostics);
-    return checked;
-}
-
 int check(const std::vector<std::string>& args) {
     const bool json = args.size() == 2 && args[0] == "--json";
     if (!(args.size() == 1 || json)) return usageError();
     const std::string& path = args.back();
-    const Checked checked = checkAll(path);
+    const CheckedProfile checked = checkProfileFile(path);
     const Diagnostics& diagnostics = checked.read.diagnostics;
     if (json) {
         std::cout << jsonReport(path, diagnostics, ", \"directions\": " + summaryJson(checked.walk));
@@ -99,7 +80,7 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
             return usageError();
         }
     }
-    const Checked checked = checkAll(args[0]);
+    const CheckedProfile checked = checkProfileFile(args[0]);
     const int status = exitStatus(checked.read.diagnostics);
     if (status != 0) {
         // Overviews of a faulty profile would mislead: the report says what to mend first.

@@ -1,0 +1,31 @@
+#include "ProfileCheck.h"
+
+#include "PathCheck.h"
+#include "profile/ProfileChecks.h"
+#include "profile/ProfileReport.h"
+
+namespace fagmosaik {
+
+namespace {
+
+CheckedProfile checkRead(ProfileReadResult read) {
+    CheckedProfile checked{std::move(read), {}};
+    if (!checked.read.document) return checked;
+    checkProfile(*checked.read.document, checked.read.diagnostics);
+    if (exitStatus(checked.read.diagnostics) != 0) return checked;
+    checked.walk = explore::exploreProfile(profileToWalk(*checked.read.document));
+    addPathDiagnostics(*checked.read.document, checked.walk, checked.read.diagnostics);
+    return checked;
+}
+
+}  // namespace
+
+CheckedProfile checkProfileText(std::string_view content, std::string fileName) {
+    return checkRead(readProfile(content, std::move(fileName)));
+}
+
+CheckedProfile checkProfileFile(const std::string& path) {
+    return checkRead(readProfileFile(path));
+}
+
+}  // namespace fagmosaik

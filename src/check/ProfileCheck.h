@@ -1,0 +1,22 @@
+#pragma once
+// Every check of a school profile, as the counsellor's tool and the counsellor's
+// web page run them: the static checks, then, for a profile that passed them,
+// the walk of every pupil's path with its faults told at their directions.
+
+#include "explore/Explorer.h"
+#include "profile/ProfileFile.h"
+
+#include <string>
+#include <string_view>
+
+namespace fagmosaik {
+
+struct CheckedProfile {
+    ProfileReadResult read;  // the document and every diagnostic, the walk's included
+    explore::Report walk;    // empty unless the static checks passed
+};
+
+CheckedProfile checkProfileText(std::string_view content, std::string fileName);
+CheckedProfile checkProfileFile(const std::string& path);
+
+}  // namespace fagmosaik
