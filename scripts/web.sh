@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DFAGMOSAIK_QT=OFF -DFAGMOSAIK_TESTS=OFF >/dev/null
-cmake --build build-web --target fagmosaik-web
+cmake --build build-web --target fagmosaik-web fagmosaik-check
 site=build-web/site
 ./scripts/assemble-site.sh build-web "$site" profiles/nordskov.toml
 echo "Siden ligger i $site"

@@ -28,4 +28,14 @@ CheckedProfile checkProfileFile(const std::string& path) {
     return checkRead(readProfileFile(path));
 }
 
+std::string checkReportText(std::string_view fileName, const CheckedProfile& checked) {
+    std::string report = textReport(fileName, checked.read.diagnostics);
+    if (!checked.walk.directions.empty()) report += summaryText(checked.walk);
+    return report;
+}
+
+std::string checkReportJson(std::string_view fileName, const CheckedProfile& checked) {
+    return jsonReport(fileName, checked.read.diagnostics, ", \"directions\": " + summaryJson(checked.walk));
+}
+
 }  // namespace fagmosaik

@@ -19,4 +19,9 @@ struct CheckedProfile {
 CheckedProfile checkProfileText(std::string_view content, std::string fileName);
 CheckedProfile checkProfileFile(const std::string& path);
 
+// The report of every check: each diagnostic at its place, then a line for each
+// walked direction; as text for a person and as JSON for other programs.
+std::string checkReportText(std::string_view fileName, const CheckedProfile& checked);
+std::string checkReportJson(std::string_view fileName, const CheckedProfile& checked);
+
 }  // namespace fagmosaik

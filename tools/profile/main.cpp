@@ -44,14 +44,8 @@ int check(const std::vector<std::string>& args) {
     if (!(args.size() == 1 || json)) return usageError();
     const std::string& path = args.back();
     const CheckedProfile checked = checkProfileFile(path);
-    const Diagnostics& diagnostics = checked.read.diagnostics;
-    if (json) {
-        std::cout << jsonReport(path, diagnostics, ", \"directions\": " + summaryJson(checked.walk));
-    } else {
-        std::cout << textReport(path, diagnostics);
-        if (!checked.walk.directions.empty()) std::cout << summaryText(checked.walk);
-    }
-    return exitStatus(diagnostics);
+    std::cout << (json ? checkReportJson(path, checked) : checkReportText(path, checked));
+    return exitStatus(checked.read.diagnostics);
 }
 
 // plans and levels: FIL first, then options with a value each.

@@ -22,7 +22,7 @@ const module = await createPlanner({
     return {};
   },
 });
-const profileResponse = await profile;
+const profileText = await profile;
 const c = {
   load: module.cwrap('fm_load', 'number', ['string']),
   report: module.cwrap('fm_report', 'string', []),
@@ -43,8 +43,7 @@ const drawnFrom = new Map();  // control name → the model text it was last dra
 let model = null;
 let texts = null;
 
-const profileText = profileResponse?.ok ? await profileResponse.text() : '';
-if (!profileResponse?.ok) {
+if (profileText === null) {
   showReport('skoleprofil.toml kunne ikke hentes. Læg skolens profil ved siden af siden.');
 } else if (!c.load(profileText)) {
   showReport(c.report());
@@ -533,7 +532,7 @@ function startWorker() {
       const ready = ({ data }) => {
         if (data.kind !== 'ready') return;
         worker.removeEventListener('message', ready);
-        resolve(askWorker({ kind: 'prepare' }));
+        resolve(askWorker({ kind: 'prepare', profile: profileText }));
       };
       worker.addEventListener('message', ready);
     });

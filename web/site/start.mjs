@@ -8,5 +8,20 @@ const wasm = 'fagmosaik-web.wasm';
 export const compiled = WebAssembly.compileStreaming(fetch(wasm))
   .catch(() => fetch(wasm).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
-// Never from a cache, so a school's new file shows at once; null when it cannot be had.
-export const profile = fetch('skoleprofil.toml', { cache: 'no-store' }).catch(() => null);
+// The profile's text: the school's file beside the page, never from a cache so
+// that a school's new file shows at once; or, when the counsellor's page
+// (tjek.html) opened the planner to try a profile, the one it holds. Null when
+// there is none to be had.
+export const profile = location.hash === '#proev' ? fromChecker()
+  : fetch('skoleprofil.toml', { cache: 'no-store' })
+    .then((response) => (response.ok ? response.text() : null)).catch(() => null);
+
+function fromChecker() {
+  if (!window.opener) return Promise.resolve(null);
+  return new Promise((resolve) => {
+    window.addEventListener('message', ({ origin, source, data }) => {
+      if (origin === location.origin && source === window.opener && typeof data?.profile === 'string') resolve(data.profile);
+    });
+    window.opener.postMessage({ want: 'profile' }, location.origin);
+  });
+}

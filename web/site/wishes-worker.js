@@ -1,14 +1,15 @@
 // "Find studieretning" walks every pupil's path of the school once a visit. That
 // takes a moment on a phone, so it runs here, beside the page, in a module of
-// its own, and answers the page's wishes from the plans it found.
+// its own, and answers the page's wishes from the plans it found. The page
+// hands over the profile it runs, the school's file or one a counsellor tries.
 import createPlanner from './fagmosaik-web.mjs';
 
 const module = await createPlanner();
 const call = (name, ret, types, args) => module.ccall(name, ret, types, args);
-const profile = await (await fetch('skoleprofil.toml', { cache: 'no-store' })).text();
-const started = call('fm_load', 'number', ['string'], [profile]) === 1;
+let started = false;
 
 self.onmessage = ({ data }) => {
+  if (data.kind === 'prepare') started = call('fm_load', 'number', ['string'], [data.profile]) === 1;
   if (!started) {
     self.postMessage({ kind: data.kind, result: null });
     return;

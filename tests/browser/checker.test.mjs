@@ -1,0 +1,64 @@
+// The counsellor's page (tjek.html) in Chromium: a profile with a typo shows the
+// checker's finding at its line with the suggestion, the place is one click
+// away, and "Prøv planen" opens the planner with the profile being edited.
+import { test, expect } from '@playwright/test';
+import AxeBuilder from '@axe-core/playwright';
+import { readFileSync } from 'node:fs';
+
+async function openChecker(page) {
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('request', (request) => {
+    if (!request.url().startsWith('http://127.0.0.1:8731/')) problems.push(`request beyond the site: ${request.url()}`);
+  });
+  await page.goto('/nordskov/tjek.html');
+  await expect(page.locator('#status')).toHaveText('skoleprofil.toml: ingen fejl', { timeout: 30_000 });
+  return problems;
+}
+
+test('a typo is shown at its line with its suggestion, and its place is one click away', async ({ page }) => {
+  const problems = await openChecker(page);
+  const editor = page.locator('#text');
+  const original = await editor.inputValue();
+  await editor.fill(original.replace('"Biologi A - Kemi B - Matematik B"', '"Biolgi A - Kemi B - Matematik B"'));
+  const finding = page.locator('#diagnostics li');
+  await expect(finding).toHaveCount(1, { timeout: 30_000 });
+  await expect(finding).toContainText('fejl: ukendt fag "Biolgi"');
+  await expect(finding).toContainText('mente du "Biologi"?');
+  await expect(page.getByRole('button', { name: 'Prøv planen' })).toBeDisabled();
+  const line = original.split('\n').findIndex((l) => l.includes('"Biologi A - Kemi B - Matematik B"')) + 1;
+  await finding.getByRole('button', { name: `Linje ${line}, kolonne 12` }).click();
+  await expect(editor).toBeFocused();
+  await expect(page.locator('#caret')).toHaveText(`${line}, 12`);
+  expect(await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze()
+    .then((result) => result.violations.map((v) => v.id))).toEqual([]);
+  expect(problems).toEqual([]);
+});
+
+test('"Prøv planen" opens the planner with the profile being edited, and nothing is stored', async ({ page }) => {
+  await openChecker(page);
+  const editor = page.locator('#text');
+  await editor.fill((await editor.inputValue()).replace('skole = "Nordskov', 'skole = "Prøveskolen'));
+  const tryIt = page.getByRole('button', { name: 'Prøv planen' });
+  await expect(tryIt).toBeEnabled({ timeout: 30_000 });
+  const [planner] = await Promise.all([page.waitForEvent('popup'), tryIt.click()]);
+  await expect(planner.locator('#client')).not.toHaveAttribute('aria-busy', 'true');
+  await expect(planner).toHaveTitle(/^Fagmosaik på Prøveskolen Gymnasium og HF/);
+  // Find studieretning walks the profile being tried, not the published one.
+  await planner.locator('#menu [data-name="FindStudieretning1"]').evaluate((button) => button.click());
+  await expect(planner.locator('#wish-matches option').first()).toBeAttached({ timeout: 30_000 });
+  expect(await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length)).toBe(0);
+});
+
+test('a file that is opened is checked as it is, and saved as it was edited', async ({ page }) => {
+  await openChecker(page);
+  await page.locator('#open').setInputFiles({ name: 'minskole.toml', mimeType: 'text/plain',
+    buffer: Buffer.from('skole = "Min Skole"\n[naturvidenskabeligt\n') });
+  await expect(page.locator('#file-name')).toHaveText('minskole.toml');
+  await expect(page.locator('#diagnostics li').first()).toContainText('Linje 2', { timeout: 30_000 });
+  await expect(page.locator('#status')).toContainText('minskole.toml');
+  await page.locator('#text').fill('skole = "Min Skole"\n');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Gem filen' }).click()]);
+  expect(download.suggestedFilename()).toBe('minskole.toml');
+  expect(readFileSync(await download.path(), 'utf8')).toBe('skole = "Min Skole"\n');
+});

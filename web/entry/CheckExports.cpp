@@ -1,0 +1,33 @@
+// The counsellor's page's module (tjek.html): every check of a school profile,
+// the walk of every pupil's path included, behind one C function. It is a
+// module of its own so that the pupils' planner does not carry the checker's
+// reports.
+
+#include "check/ProfileCheck.h"
+#include "profile/ProfileReport.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+namespace {
+
+std::string returned;
+
+}  // namespace
+
+extern "C" {
+
+// The profile's bytes as they are, so that a file that is not UTF-8 is told as
+// such. Gives {"report": the report as fagmosaik-profile check --json gives it,
+// "text": the same as the tool writes it}, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* fm_check(const char* bytes, int length, const char* fileName) {
+    using namespace fagmosaik;
+    const std::string_view content(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
+    const CheckedProfile checked = checkProfileText(content, fileName);
+    returned = "{\"report\": " + checkReportJson(fileName, checked) +
+               ", \"text\": " + jsonString(checkReportText(fileName, checked)) + "}";
+    return returned.c_str();
+}
+
+}  // extern "C"

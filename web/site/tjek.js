@@ -1,0 +1,126 @@
+// The counsellor's page: a school profile opened, dropped or edited here is
+// checked in a Web Worker (check-worker.js) by the same checks as
+// fagmosaik-profile check, its findings shown at their lines; "Prøv planen"
+// opens the planner with it, and "Gem filen" saves it. Nothing leaves the browser.
+
+const text = document.getElementById('text');
+const fileName = document.getElementById('file-name');
+const status = document.getElementById('status');
+const list = document.getElementById('diagnostics');
+const reportText = document.getElementById('report-text');
+const tryButton = document.getElementById('try');
+const Severity = { error: 'fejl', warning: 'advarsel' };
+
+let bytes = null;  // the file as opened, until it is edited: a file that is not UTF-8 is checked as it is
+let checked = 0;   // the number of the latest check asked for
+let planner = null;  // the planner window opened by "Prøv planen"
+
+const worker = new Worker('check-worker.js', { type: 'module' });
+const ready = new Promise((resolve) => worker.addEventListener('message', function started({ data }) {
+  if (!data.ready) return;
+  worker.removeEventListener('message', started);
+  resolve();
+}));
+worker.addEventListener('message', ({ data }) => {
+  if (data.id === checked) show(data.result);
+});
+
+async function check() {
+  const id = ++checked;
+  status.textContent = 'Tjekker filen og prøver elevernes veje …';
+  tryButton.disabled = true;
+  await ready;
+  worker.postMessage({ id, name: fileName.textContent, bytes: bytes ?? new TextEncoder().encode(text.value) });
+}
+
+function show({ report, text: whole }) {
+  status.textContent = whole.split('\n')[0];
+  list.replaceChildren(...report.diagnostics.map((d) => {
+    const item = document.createElement('li');
+    item.className = d.severity;
+    const place = document.createElement('button');
+    place.type = 'button';
+    place.textContent = d.line ? `Linje ${d.line}, kolonne ${d.column}` : 'Filen';
+    place.addEventListener('click', () => goTo(d.line, d.column));
+    const message = document.createElement('span');
+    message.textContent = ` ${Severity[d.severity] ?? d.severity}: ${d.message}`;
+    const hint = document.createElement('p');
+    hint.className = 'hint';
+    hint.textContent = d.hint;
+    item.append(place, message, hint);
+    return item;
+  }));
+  reportText.textContent = whole;
+  tryButton.disabled = report.status !== 0;
+}
+
+// Puts the caret at a line and column of the editor (both from 1).
+function goTo(line, column) {
+  if (!line) return;
+  const lines = text.value.split('\n');
+  let at = 0;
+  for (let k = 0; k < Math.min(line - 1, lines.length); ++k) at += lines[k].length + 1;
+  at += Math.max(0, column - 1);
+  text.focus();
+  text.setSelectionRange(at, at);
+  const lineHeight = parseFloat(getComputedStyle(text).lineHeight) || 16;
+  text.scrollTop = Math.max(0, (line - 3) * lineHeight);
+  showCaret();
+}
+
+function showCaret() {
+  const before = text.value.slice(0, text.selectionStart).split('\n');
+  document.getElementById('caret').textContent = `${before.length}, ${before.at(-1).length + 1}`;
+}
+
+function open(name, buffer) {
+  bytes = new Uint8Array(buffer);
+  fileName.textContent = name;
+  text.value = new TextDecoder('utf-8').decode(bytes);
+  check();
+}
+
+let pending = null;
+text.addEventListener('input', () => {
+  bytes = null;
+  clearTimeout(pending);
+  pending = setTimeout(check, 700);
+});
+for (const event of ['keyup', 'click', 'select']) text.addEventListener(event, showCaret);
+document.getElementById('check').addEventListener('click', check);
+document.getElementById('open').addEventListener('change', async ({ target }) => {
+  const [file] = target.files;
+  if (file) open(file.name, await file.arrayBuffer());
+  target.value = '';
+});
+document.addEventListener('dragover', (event) => event.preventDefault());
+document.addEventListener('drop', async (event) => {
+  event.preventDefault();
+  const [file] = event.dataTransfer.files;
+  if (file) open(file.name, await file.arrayBuffer());
+});
+
+document.getElementById('save').addEventListener('click', () => {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes ?? text.value], { type: 'application/toml' }));
+  link.download = fileName.textContent;
+  link.click();
+  URL.revokeObjectURL(link.href);
+});
+
+// The planner asks this page for the profile once it has started (planner.js).
+tryButton.addEventListener('click', () => {
+  planner = window.open('index.html#proev', '_blank');
+});
+window.addEventListener('message', ({ origin, source, data }) => {
+  if (origin !== location.origin || source !== planner || data?.want !== 'profile') return;
+  planner.postMessage({ profile: text.value }, location.origin);
+});
+
+// The school's published profile is where a counsellor starts.
+const published = await fetch('skoleprofil.toml', { cache: 'no-store' }).catch(() => null);
+if (published?.ok) {
+  open('skoleprofil.toml', await published.arrayBuffer());
+} else {
+  status.textContent = 'Åbn skolens profil eller skriv den her.';
+}
