@@ -6,9 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh
+# The planner's files (the counsellor's page and its checker are not the pupils' to load).
+planner="index.html start.mjs planner.js planner.css print.css icon.svg fagmosaik-web.mjs fagmosaik-web.wasm
+         skoleprofil.toml wishes-worker.js"
 total=0
-for file in build-web/site/*; do total=$((total + $(gzip -6 -c "$file" | wc -c))); done
-echo "transfer: $((total / 1024)) KB gzip ($(ls build-web/site | wc -l) files)"
+for file in $planner; do total=$((total + $(gzip -6 -c "build-web/site/$file" | wc -c))); done
+echo "the planner's transfer: $((total / 1024)) KB gzip"
 (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 python3 -m http.server 8732 --bind 127.0.0.1 --directory build-web/site >/dev/null 2>&1 &
 server=$!
