@@ -19,6 +19,12 @@ char32_t lowerCase(char32_t c) {
 
 }  // namespace
 
+Text lowerCased(TextView text) {
+    Text lower(text);
+    for (char32_t& c : lower) c = lowerCase(c);
+    return lower;
+}
+
 std::size_t editDistance(TextView a, TextView b) {
     a = a.substr(0, ComparedLength);
     b = b.substr(0, ComparedLength);

@@ -7,6 +7,9 @@
 
 namespace fagmosaik {
 
+// The text with ASCII and Latin-1 letters in lower case ("Ø" → "ø"), as the comparisons here see it.
+Text lowerCased(TextView text);
+
 // Edit distance (insert, delete or replace one character), ignoring case, of the
 // first 200 characters of each text: enough for any name, bounded for any input.
 std::size_t editDistance(TextView a, TextView b);

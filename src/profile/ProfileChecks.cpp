@@ -1,6 +1,7 @@
 #include "ProfileChecks.h"
 
 #include "ListItemNumber.h"
+#include "SubjectKeys.h"
 #include "WrittenSubjects.h"
 #include "catalogue/Parser.h"
 
@@ -29,6 +30,28 @@ std::string codePoint(char32_t c) {
     return code;
 }
 
+// What the program reads a text as, for a message.
+std::string readAs(SubjectIndex read) {
+    return read < ChoiceSubject ? quoted(SubjectNames[read]) : std::string("intet fag");
+}
+
+// "A", "A" eller "B", "A", "B" eller "C".
+std::string eitherOf(const std::vector<SubjectIndex>& subjects) {
+    std::string text;
+    for (std::size_t i = 0; i < subjects.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == subjects.size() ? " eller " : ", ") + quoted(SubjectNames[subjects[i]]);
+    return text;
+}
+
+std::string names(SubjectSet subjects) {
+    std::string text;
+    for (SubjectIndex s : subjects.members()) text += (text.empty() ? "" : ", ") + toUtf8(SubjectNames[s]);
+    return text;
+}
+
+// Separators of subjects that schools write where the program reads only "-".
+constexpr TextView WrongSeparators = U",–—";
+
 bool isOpenSubject(TextView name) {
     return !name.empty() && (name.front() == U'3' || name.front() == U'V' || name.front() == U'v');
 }
@@ -55,15 +78,18 @@ private:
     }
 
     void checkCharacters(const ProfileText& text);
-    CheckedItem checkItem(const ProfileText& text, const TextItem& item, bool openAllowed);
-    std::optional<SubjectIndex> checkName(const ProfileText& text, const TextItem& item);
-    std::vector<CheckedItem> checkItems(const ProfileText& text, bool openAllowed);
-    void checkArtSubject(const ProfileText& text);
+    void unknownSubject(SourcePosition at, TextView written, SubjectKey key);
+    bool checkSeparators(const ProfileText& text, const TextItem& item);
+    CheckedItem checkItem(const ProfileText& text, const TextItem& item, SubjectKey key);
+    std::optional<SubjectIndex> checkName(const ProfileText& text, const TextItem& item, SubjectKey key);
+    std::vector<CheckedItem> checkItems(const ProfileText& text, SubjectKey key);
+    void checkArtSubject(const ProfileText& text, SubjectKey key);
     void checkSciences(const ProfileText& text);
     void checkArea(std::size_t area);
     void checkDirection(const ProfileArea& area, std::size_t slot, std::size_t firstEmpty);
     void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options);
     void checkOffer(std::size_t kind);
+    void checkOfferedLines(const ProfileText& name, OfferKind kind, SubjectIndex subject);
 
     const ProfileDocument& m_document;
     Diagnostics& m_out;
@@ -92,26 +118,52 @@ void Checker::checkCharacters(const ProfileText& text) {
               "forkort teksten; programmet ville skære den af efter tegn " + number(MaxTextLength));
 }
 
-std::optional<SubjectIndex> Checker::checkName(const ProfileText& text, const TextItem& item) {
+// A hint only to a subject the counsellor plausibly meant; else the names the key takes.
+void Checker::unknownSubject(SourcePosition at, TextView written, SubjectKey key) {
+    const std::string accepted = "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
+                                 " (alle fag: fagmosaik-profile fag)";
+    if (isSubjectOutsideCatalogue(written)) {
+        error(at, Problem::UnknownSubject, quoted(written) + " findes ikke i programmets fagkatalog",
+              "programmet kan ikke regne med faget; " + accepted);
+        return;
+    }
+    std::vector<SubjectIndex> meant = subjectsOfShortForm(written);
+    if (meant.empty())
+        if (const auto nearMiss = nearMissSubject(written)) meant.push_back(*nearMiss);
+    if (meant.empty())
+        error(at, Problem::UnknownSubject,
+              "ukendt fag " + quoted(written) + ": det findes ikke i programmets fagkatalog", accepted);
+    else
+        error(at, Problem::UnknownSubject, "ukendt fag " + quoted(written), "mente du " + eitherOf(meant) + "?");
+}
+
+// A "," or a dash other than "-" between subjects leaves them one unknown subject.
+bool Checker::checkSeparators(const ProfileText& text, const TextItem& item) {
+    const auto separator = item.text.find_first_of(WrongSeparators);
+    if (separator == Text::npos) return false;
+    error(text.positionOf(item.position + separator), Problem::UnknownSubject, "ukendt fag " + quoted(item.text),
+          "skriv \" - \" (bindestreg med mellemrum) mellem fagene, ikke " + quoted(Text(1, item.text[separator])));
+    return true;
+}
+
+std::optional<SubjectIndex> Checker::checkName(const ProfileText& text, const TextItem& item, SubjectKey key) {
     const SourcePosition at = text.positionOf(item.position);
     if (item.text.empty()) {
         error(at, Problem::EmptyItem, "tomt fag i " + quoted(text.text),
               "fjern den overskydende bindestreg; fagene skilles ad med \" - \"");
         return std::nullopt;
     }
+    if (key == SubjectKey::Sciences && checkSeparators(text, item)) return std::nullopt;
     const auto subject = subjectOfWrittenName(item.text);
     if (!subject) {
-        error(at, Problem::UnknownSubject, "ukendt fag " + quoted(item.text),
-              "mente du " + quoted(nearestSubjectName(item.text)) + "?");
+        unknownSubject(at, item.text, key);
         return std::nullopt;
     }
     SubjectIndex read = NoSubject;
     Level unusedLevel = LevelA;
     SubjectCodeOf(item.text, false, read, unusedLevel);
     if (read != *subject) {
-        error(at, Problem::MisreadSubject,
-              "programmet læser " + quoted(item.text) + " som " +
-                  (read < ChoiceSubject ? quoted(SubjectNames[read]) : std::string("intet fag")),
+        error(at, Problem::MisreadSubject, "programmet læser " + quoted(item.text) + " som " + readAs(read),
               "programmet kender fagene på de første bogstaver, og " + quoted(SubjectNames[*subject]) +
                   " kan ikke stå her");
         return std::nullopt;
@@ -119,10 +171,11 @@ std::optional<SubjectIndex> Checker::checkName(const ProfileText& text, const Te
     return subject;
 }
 
-CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, bool openAllowed) {
+CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, SubjectKey key) {
     const SourcePosition at = text.positionOf(item.position);
     const Text& written = item.text;
-    if (written.empty()) return {.subject = checkName(text, item)};
+    if (written.empty()) return {.subject = checkName(text, item, key)};
+    if (checkSeparators(text, item)) return {};
     const bool hasLevel =
         written.size() >= 3 && written[written.size() - 2] == U' ' && written.back() >= U'A' && written.back() <= U'C';
     if (!hasLevel) {
@@ -133,23 +186,21 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, bo
     const Text name = TrimBlanks(TextView(written).substr(0, written.size() - 1));
     const auto level = static_cast<Level>(written.back() - U'A');
     if (isOpenSubject(name)) {
-        if (!openAllowed) {
+        if (key != SubjectKey::Direction) {
             error(at, Problem::WrongKindOfSubject, "en valgmulighed kan ikke selv være et åbent fag",
                   "skriv de fag, eleven kan vælge imellem, fx \"Kemi B - Fysik B\"");
             return {};
         }
         return {.subject = std::nullopt, .level = level, .open = true};
     }
-    auto subject = checkName(text, {name, item.position});
+    auto subject = checkName(text, {name, item.position}, key);
     // The level letter takes part in how the parser reads an item ("Tyrkisk B").
     if (subject) {
         SubjectIndex read = NoSubject;
         Level readLevel = LevelA;
         ParseSubjectItem(written, read, readLevel);
         if (read != *subject) {
-            error(at, Problem::MisreadSubject,
-                  "programmet læser " + quoted(written) + " som " +
-                      (read < ChoiceSubject ? quoted(SubjectNames[read]) : std::string("intet fag")),
+            error(at, Problem::MisreadSubject, "programmet læser " + quoted(written) + " som " + readAs(read),
                   "programmet kender fagene på de første bogstaver; " + quoted(SubjectNames[*subject]) +
                       " kan ikke stå her på dette niveau");
             subject.reset();
@@ -159,7 +210,7 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, bo
 }
 
 // Checks every item of a direction or candidate text; only the ones the program reads are returned.
-std::vector<CheckedItem> Checker::checkItems(const ProfileText& text, bool openAllowed) {
+std::vector<CheckedItem> Checker::checkItems(const ProfileText& text, SubjectKey key) {
     const std::vector<TextItem> items = DirectionItems(text.text);
     if (items.size() > static_cast<std::size_t>(MaxDirectionItems))
         error(
@@ -168,7 +219,7 @@ std::vector<CheckedItem> Checker::checkItems(const ProfileText& text, bool openA
             "fjern fag, så der højst er " + number(MaxDirectionItems));
     std::vector<CheckedItem> checked;
     for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(MaxDirectionItems); ++i) {
-        checked.push_back(checkItem(text, items[i], openAllowed));
+        checked.push_back(checkItem(text, items[i], key));
         const CheckedItem& item = checked.back();
         for (std::size_t j = 0; j + 1 < checked.size(); ++j) {
             const bool sameSubject = item.subject && checked[j].subject == item.subject;
@@ -183,14 +234,14 @@ std::vector<CheckedItem> Checker::checkItems(const ProfileText& text, bool openA
     return checked;
 }
 
-void Checker::checkArtSubject(const ProfileText& text) {
+void Checker::checkArtSubject(const ProfileText& text, SubjectKey key) {
     checkCharacters(text);
     if (const auto dash = text.text.find(U'-'); dash != Text::npos) {
         error(text.positionOf(dash), Problem::TooManyItems, "der kan kun stå ét kunstnerisk fag",
               "skriv ét af fagene Billedkunst, Dramatik, Mediefag eller Musik");
         return;
     }
-    const auto subject = checkName(text, {text.text, 0});
+    const auto subject = checkName(text, {text.text, 0}, key);
     if (subject && !rules::ArtisticSubjects.contains(*subject))
         error(text.at, Problem::WrongKindOfSubject, quoted(SubjectNames[*subject]) + " er ikke et kunstnerisk fag",
               "skriv ét af fagene Billedkunst, Dramatik, Mediefag eller Musik");
@@ -207,7 +258,7 @@ void Checker::checkSciences(const ProfileText& text) {
                   "programmet læser kun to fag adskilt af \" - \", fx \"Bio - Geo\"");
             return;
         }
-        const auto subject = checkName(text, parts[p]);
+        const auto subject = checkName(text, parts[p], SubjectKey::Sciences);
         if (!subject) continue;
         const SourcePosition at = text.positionOf(parts[p].position);
         if (!rules::NaturalSciences.contains(*subject)) {
@@ -243,8 +294,9 @@ void Checker::checkArea(std::size_t areaIndex) {
             warning(options->at, Problem::UnusedEntry, "\"valgmuligheder\" på en plads uden retning bruges aldrig",
                     "valgmuligheder hører til pladsen med den retning, der har det åbne fag");
         }
-        if (const ProfileText* art = slot.field(FieldArtSubject)) checkArtSubject(*art);
-        if (const ProfileText* art = slot.field(FieldThirdArtSubject)) checkArtSubject(*art);
+        if (const ProfileText* art = slot.field(FieldArtSubject)) checkArtSubject(*art, SubjectKey::ArtSubject);
+        if (const ProfileText* art = slot.field(FieldThirdArtSubject))
+            checkArtSubject(*art, SubjectKey::ThirdArtSubject);
         if (const ProfileText* sciences = slot.field(FieldSciences)) checkSciences(*sciences);
     }
 }
@@ -252,7 +304,7 @@ void Checker::checkArea(std::size_t areaIndex) {
 void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t firstEmpty) {
     const ProfileText& direction = *area.slots[s].field(FieldDirection);
     checkCharacters(direction);
-    const std::vector<CheckedItem> items = checkItems(direction, true);
+    const std::vector<CheckedItem> items = checkItems(direction, SubjectKey::Direction);
 
     if (s > firstEmpty)
         error(direction.at, Problem::DirectionAfterEmptySlot,
@@ -289,7 +341,7 @@ void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t
 // candidate's text ("Kemi B") first stands in the list.
 void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const ProfileText& options) {
     const std::vector<TextItem> written = DirectionItems(options.text);
-    const std::vector<CheckedItem> items = checkItems(options, false);
+    const std::vector<CheckedItem> items = checkItems(options, SubjectKey::Options);
     const Text cutList = cutText(options.text, MaxTextLength);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i].subject) continue;
@@ -331,10 +383,7 @@ void Checker::checkOffer(std::size_t kind) {
         checkCharacters(name);
         const auto subject = subjectOfCatalogueName(name.text);
         if (!subject) {
-            const auto shortForm = subjectOfWrittenName(name.text);
-            error(name.at, Problem::UnknownSubject, "ukendt fag " + quoted(name.text),
-                  shortForm ? "skriv fagets fulde navn " + quoted(SubjectNames[*shortForm])
-                            : "mente du " + quoted(nearestSubjectName(name.text)) + "?");
+            unknownSubject(name.at, name.text, keyOfOffer(static_cast<OfferKind>(kind)));
             continue;
         }
         if (seen.contains(*subject)) {
@@ -343,13 +392,33 @@ void Checker::checkOffer(std::size_t kind) {
             continue;
         }
         seen.add(*subject);
-        if (kind == OfferArtistic && !rules::ArtisticSubjects.contains(*subject))
+        if (kind == OfferArtistic && !rules::ArtisticSubjects.contains(*subject)) {
             error(name.at, Problem::WrongKindOfSubject, quoted(name.text) + " er ikke et kunstnerisk fag",
                   "kunstneriske_fag kan være Billedkunst, Dramatik, Mediefag og Musik");
-        if (kind == OfferLanguages && !(rules::BeginnerLanguages | rules::ContinuationLanguages).contains(*subject))
+            continue;
+        }
+        if (kind == OfferLanguages && !(rules::BeginnerLanguages | rules::ContinuationLanguages).contains(*subject)) {
             error(name.at, Problem::WrongKindOfSubject, quoted(name.text) + " er ikke et sprog, der kan vælges",
                   "sprog kan være begyndersprog (fx \"Spansk\", \"Fransk Begynder\") og fortsættersprog "
                   "(\"Fransk Fortsætter\", \"Tysk Fortsætter\")");
+            continue;
+        }
+        checkOfferedLines(name, static_cast<OfferKind>(kind), *subject);
+    }
+}
+
+// The pupil picks a line of the choice box, and the program reads the subject from
+// its first letters again: every line an offer gives must be read as its subject.
+void Checker::checkOfferedLines(const ProfileText& name, OfferKind kind, SubjectIndex subject) {
+    for (const OfferedLine& line : offeredLines(kind, subject)) {
+        const SubjectIndex read = subjectRead(line.text, line.withLevel);
+        if (read == subject) continue;
+        error(name.at, Problem::MisreadSubject,
+              "eleven kan vælge " + quoted(line.text) + ", men programmet læser valget som " + readAs(read) +
+                  (read < ChoiceSubject ? "" : ", så det gør intet"),
+              "programmet kender fagene på de første bogstaver og kan ikke tilbyde " + quoted(name.text) + " i " +
+                  std::string(profilekey::Offers[kind]) + "; fjern det fra listen");
+        return;
     }
 }
 

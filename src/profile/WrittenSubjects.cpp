@@ -2,7 +2,7 @@
 
 #include "NearestName.h"
 
-#include <vector>
+#include <array>
 
 namespace fagmosaik {
 
@@ -12,9 +12,48 @@ namespace {
 constexpr std::size_t RealSubjects = ChoiceSubject;
 constexpr std::size_t ShortestShortForm = 3;
 constexpr TextView BeginnerSuffix = U" Begynder";
+// One edit per this many characters of a name is still a near miss.
+constexpr std::size_t CharactersPerEdit = 4;
 
-std::span<const TextView> realSubjectNames() {
-    return std::span<const TextView>(SubjectNames.data(), RealSubjects);
+// Subjects taught at Danish upper-secondary schools that the catalogue lacks.
+constexpr std::array<TextView, 16> SubjectsOutsideCatalogue = {
+    U"Afsætning",
+    U"Bioteknologi",
+    U"Dans",
+    U"Design og arkitektur",
+    U"Erhvervsjura",
+    U"Geovidenskab",
+    U"Idéhistorie",
+    U"Informatik",
+    U"Innovation",
+    U"International økonomi",
+    U"Kommunikation og it",
+    U"Markedskommunikation",
+    U"Programmering",
+    U"Samtidshistorie",
+    U"Teknologi",
+    U"Virksomhedsøkonomi",
+};
+
+// A name as it is typed without Danish letters: "Idræt" as "Idraet".
+Text asciiSpelling(TextView name) {
+    Text spelt;
+    for (char32_t c : name) {
+        switch (c) {
+        case U'æ':
+            spelt += U"ae";
+            break;
+        case U'ø':
+            spelt += U"oe";
+            break;
+        case U'å':
+            spelt += U"aa";
+            break;
+        default:
+            spelt += c;
+        }
+    }
+    return spelt;
 }
 
 std::optional<SubjectIndex> uniqueBeginning(TextView name) {
@@ -47,8 +86,39 @@ std::optional<SubjectIndex> subjectOfWrittenName(TextView name) {
     return uniqueBeginning(name);
 }
 
-TextView nearestSubjectName(TextView name) {
-    return nearestName(name, realSubjectNames());
+std::vector<SubjectIndex> subjectsOfShortForm(TextView name) {
+    if (const auto read = subjectOfWrittenName(name)) return {*read};
+    if (name.size() < ShortestShortForm) return {};
+    const Text beginning = lowerCased(name);
+    std::vector<SubjectIndex> found;
+    for (std::size_t s = 0; s < RealSubjects; ++s)
+        if (lowerCased(SubjectNames[s]).starts_with(beginning)) found.push_back(static_cast<SubjectIndex>(s));
+    return found;
+}
+
+std::optional<SubjectIndex> nearMissSubject(TextView name) {
+    std::optional<SubjectIndex> nearest;
+    std::size_t nearestDistance = name.size() / CharactersPerEdit;
+    const auto consider = [&](std::size_t s, TextView spelling) {
+        const std::size_t distance = editDistance(name, spelling);
+        if (distance > nearestDistance || (nearest && distance == nearestDistance)) return;
+        nearest = static_cast<SubjectIndex>(s);
+        nearestDistance = distance;
+    };
+    for (std::size_t s = 0; s < RealSubjects; ++s) {
+        consider(s, SubjectNames[s]);
+        consider(s, asciiSpelling(SubjectNames[s]));
+        if (rules::BeginnerLanguages.contains(static_cast<unsigned>(s)) && !SubjectNames[s].ends_with(BeginnerSuffix))
+            consider(s, Text(SubjectNames[s]) + Text(BeginnerSuffix));
+    }
+    return nearest;
+}
+
+bool isSubjectOutsideCatalogue(TextView name) {
+    const Text lower = lowerCased(name);
+    for (TextView outside : SubjectsOutsideCatalogue)
+        if (lowerCased(outside) == lower) return true;
+    return false;
 }
 
 }  // namespace fagmosaik

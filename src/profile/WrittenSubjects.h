@@ -3,11 +3,13 @@
 // does; the texts of directions and natural sciences are read by the subject text
 // parser, which goes by first letters, so they may also use the short forms that
 // schools write ("Bio - Geo", "Spansk Begynder A") as long as the parser reads
-// them as the subject they stand for.
+// them as the subject they stand for. And, for a name the program does not know,
+// which subject the counsellor may have meant.
 
 #include "catalogue/Subjects.h"
 
 #include <optional>
+#include <vector>
 
 namespace fagmosaik {
 
@@ -19,7 +21,20 @@ std::optional<SubjectIndex> subjectOfCatalogueName(TextView name);
 // language taught only from scratch followed by " Begynder" ("Spansk Begynder").
 std::optional<SubjectIndex> subjectOfWrittenName(TextView name);
 
-// The catalogue name nearest to a misspelt name, ignoring case.
-TextView nearestSubjectName(TextView name);
+// The subjects a short form may stand for: the one subjectOfWrittenName reads, else
+// every catalogue name that begins with it, ignoring case, for a name of at least
+// three letters ("Fransk": Fransk Begynder and Fransk Fortsætter). Empty for none.
+std::vector<SubjectIndex> subjectsOfShortForm(TextView name);
+
+// The subject a misspelt name is a near miss of: at most one edit, ignoring case, per
+// four characters of the name away from the catalogue name, from its spelling with
+// "ae", "oe" and "aa" for "æ", "ø" and "å", or, for a language taught only from
+// scratch, from the name with " Begynder". None when no subject is that near: a
+// hint to a far name would lead the counsellor astray ("Informatik" is no "Dramatik").
+std::optional<SubjectIndex> nearMissSubject(TextView name);
+
+// Whether the name, ignoring case, is a subject Danish upper-secondary schools teach
+// that the catalogue lacks ("Informatik", "Innovation"): no spelling of it helps.
+bool isSubjectOutsideCatalogue(TextView name);
 
 }  // namespace fagmosaik

@@ -2,6 +2,7 @@
 // right place, with the right exit status, and no other problem reported with it.
 
 #include "ProfileTestText.h"
+#include "profile/SubjectKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,131 @@ const BrokenCase brokenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenProfile, testing::ValuesIn(brokenCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// What the checker says about a name, exactly; the hint may go on past hintStart.
+struct SaidCase {
+    const char* name;
+    std::string_view find;
+    std::string_view replace;
+    std::string_view marker;  // the reported place is its first character
+    Problem problem;
+    std::string_view message;
+    std::string_view hintStart;
+};
+
+class Said : public testing::TestWithParam<SaidCase> {};
+
+TEST_P(Said, IsReportedOnceWithItsMessageAndHint) {
+    const SaidCase& c = GetParam();
+    const std::string content = patched(c.find, c.replace);
+    const Diagnostics d = checkText(content);
+    std::string said;
+    for (const Diagnostic& each : d) said += each.message + "\n";
+    ASSERT_EQ(d.size(), 1u) << said;
+    EXPECT_EQ(d[0].problem, c.problem);
+    EXPECT_EQ(d[0].at, positionOf(content, c.marker));
+    EXPECT_EQ(d[0].message, c.message);
+    EXPECT_TRUE(d[0].hint.starts_with(c.hintStart)) << d[0].hint;
+}
+
+constexpr std::string_view NotInCatalogue = "programmet kan ikke regne med faget; i ";
+
+// Names that once got a misleading "mente du" (Dramatik for Informatik, Dansk for
+// Fransk): a hint now only to a near miss or to what a short form stands for.
+const SaidCase misleadingNames[] = {
+    {"informatik", "Kemi B - Matematik B", "Informatik B - Matematik B", "Informatik", Problem::UnknownSubject,
+     "\"Informatik\" findes ikke i programmets fagkatalog", "programmet kan ikke regne med faget; i retning kan stå: "},
+    {"innovation", "valgfag_c = [\"Astronomi\"]", "valgfag_c = [\"Innovation\"]", "\"Innovation",
+     Problem::UnknownSubject, "\"Innovation\" findes ikke i programmets fagkatalog", NotInCatalogue},
+    {"bioteknologi", "retning = \"Biologi A", "retning = \"Bioteknologi A", "Bioteknologi", Problem::UnknownSubject,
+     "\"Bioteknologi\" findes ikke i programmets fagkatalog", NotInCatalogue},
+    {"designOgArkitektur", "valgfag_b = [\"Fysik\"]", "valgfag_b = [\"Design og arkitektur\"]", "\"Design og",
+     Problem::UnknownSubject, "\"Design og arkitektur\" findes ikke i programmets fagkatalog", NotInCatalogue},
+    {"teknologiInLowerCase", "Kemi B - Matematik B", "Kemi B - teknologi C", "teknologi", Problem::UnknownSubject,
+     "\"teknologi\" findes ikke i programmets fagkatalog", NotInCatalogue},
+    {"franskInADirection", "Engelsk A - Spansk A", "Engelsk A - Fransk A", "Fransk", Problem::UnknownSubject,
+     "ukendt fag \"Fransk\"", "mente du \"Fransk Begynder\" eller \"Fransk Fortsætter\"?"},
+    {"tyskInADirection", "Engelsk A - Spansk A", "Engelsk A - Tysk A", "Tysk A", Problem::UnknownSubject,
+     "ukendt fag \"Tysk\"", "mente du \"Tysk Begynder\" eller \"Tysk Fortsætter\"?"},
+    {"franskInLanguages", "[\"Spansk\", \"Tysk Fortsætter\"]", "[\"Spansk\", \"Fransk\"]", "\"Fransk",
+     Problem::UnknownSubject, "ukendt fag \"Fransk\"", "mente du \"Fransk Begynder\" eller \"Fransk Fortsætter\"?"},
+    {"nameFarFromEveryName", "[\"Spansk\", \"Tysk Fortsætter\"]", "[\"Spansk\", \"Esperanto\"]", "\"Esperanto",
+     Problem::UnknownSubject, "ukendt fag \"Esperanto\": det findes ikke i programmets fagkatalog",
+     "i sprog kan stå: Fransk Begynder, Fransk Fortsætter, Italiensk, Kinesisk, Russisk, Spansk, Tysk Begynder, "
+     "Tysk Fortsætter (alle fag: fagmosaik-profile fag)"},
+    // Near misses keep their hint.
+    {"nearMiss", "Biologi A - Kemi B", "Biolgi A - Kemi B", "Biolgi", Problem::UnknownSubject, "ukendt fag \"Biolgi\"",
+     "mente du \"Biologi\"?"},
+    {"nearMissWithoutDanishLetters", "valgfag_b = [\"Fysik\"]", "valgfag_b = [\"Idraet\"]", "\"Idraet",
+     Problem::UnknownSubject, "ukendt fag \"Idraet\"", "mente du \"Idræt\"?"},
+    // Subjects written apart by anything but " - " read as one unknown subject.
+    {"commaBetweenSubjects", "Samfundsfag A - Matematik B", "Samfundsfag A, Matematik B", ", Matematik",
+     Problem::UnknownSubject, "ukendt fag \"Samfundsfag A, Matematik B\"",
+     "skriv \" - \" (bindestreg med mellemrum) mellem fagene, ikke \",\""},
+    {"enDashBetweenSubjects", "Samfundsfag A - Matematik B", "Samfundsfag A – Matematik B", "– Matematik",
+     Problem::UnknownSubject, "ukendt fag \"Samfundsfag A – Matematik B\"",
+     "skriv \" - \" (bindestreg med mellemrum) mellem fagene, ikke \"–\""},
+    {"commaBetweenSciences", "naturfag = \"Bio\"", "naturfag = \"Bio, Geo\"", ", Geo", Problem::UnknownSubject,
+     "ukendt fag \"Bio, Geo\"", "skriv \" - \" (bindestreg med mellemrum) mellem fagene, ikke \",\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(MisleadingNames, Said, testing::ValuesIn(misleadingNames),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The choice box shows an offered subject as "Name L" or "Name", and the pick reads the
+// subject from that line's first letters: an offer the program reads as another
+// subject, or as none, is an error at the offer's name.
+const SaidCase misreadOffers[] = {
+    {"tyrkiskAtB", "valgfag_b = [\"Fysik\"]", "valgfag_b = [\"Fysik\", \"Tyrkisk\"]", "\"Tyrkisk",
+     Problem::MisreadSubject, "eleven kan vælge \"Tyrkisk B\", men programmet læser valget som \"Tysk Begynder\"",
+     "programmet kender fagene på de første bogstaver og kan ikke tilbyde \"Tyrkisk\" i valgfag_b"},
+    {"teknikfagAtC", "valgfag_c = [\"Astronomi\"]", "valgfag_c = [\"Astronomi\", \"Teknikfag\"]", "\"Teknikfag",
+     Problem::MisreadSubject,
+     "eleven kan vælge \"Teknikfag C\", men programmet læser valget som intet fag, så det gør intet",
+     "programmet kender fagene på de første bogstaver og kan ikke tilbyde \"Teknikfag\" i valgfag_c"},
+    {"oldtidskundskabAtA", "valgfag_a = [\"Biologi\", \"Engelsk\"]", "valgfag_a = [\"Oldtidskundskab\"]",
+     "\"Oldtidskundskab", Problem::MisreadSubject,
+     "eleven kan vælge \"Oldtidskundskab A\", men programmet læser valget som \"Organisation\"",
+     "programmet kender fagene på de første bogstaver og kan ikke tilbyde \"Oldtidskundskab\" i valgfag_a"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MisreadOffers, Said, testing::ValuesIn(misreadOffers),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The list of subjects (fagmosaik-profile fag, docs/skoleprofil.md) tells the truth:
+// a profile with a subject under a key is clean exactly when the list says the key takes it.
+TEST(ProfileChecks, AKeyTakesExactlyTheSubjectsTheListGivesIt) {
+    struct Place {
+        SubjectKey key;
+        std::string_view find;
+        std::string before, after;
+    };
+    const Place places[] = {
+        {SubjectKey::ElectivesA, "valgfag_a = [\"Biologi\", \"Engelsk\"]", "valgfag_a = [\"", "\"]"},
+        {SubjectKey::ElectivesB, "valgfag_b = [\"Fysik\"]", "valgfag_b = [\"", "\"]"},
+        {SubjectKey::ElectivesC, "valgfag_c = [\"Astronomi\"]", "valgfag_c = [\"", "\"]"},
+        {SubjectKey::ArtisticOffer, "kunstneriske_fag = [\"Billedkunst\", \"Musik\"]", "kunstneriske_fag = [\"", "\"]"},
+        {SubjectKey::Languages, "sprog = [\"Spansk\", \"Tysk Fortsætter\"]", "sprog = [\"", "\"]"},
+        {SubjectKey::Sciences, "naturfag = \"Bio\"", "naturfag = \"", "\""},
+        {SubjectKey::ArtSubject, "kunstnerisk_fag = \"Musik\"", "kunstnerisk_fag = \"", "\""},
+    };
+    for (const Place& place : places) {
+        for (SubjectIndex s : AllListedSubjects.members()) {
+            const std::string name = toUtf8(SubjectNames[s]);
+            EXPECT_EQ(checkText(patched(place.find, place.before + name + place.after)).empty(), accepts(place.key, s))
+                << keyName(place.key) << ": " << name;
+        }
+    }
+    for (SubjectIndex s : AllListedSubjects.members()) {
+        const std::vector<Level> levels = directionLevels(s);
+        for (Level level = LevelA; level <= LevelC; ++level) {
+            const std::string item = toUtf8(SubjectNames[s]) + " " + static_cast<char>('A' + level);
+            const bool listed = std::find(levels.begin(), levels.end(), level) != levels.end();
+            EXPECT_EQ(checkText(patched("\"Engelsk A - Musik A\"", "\"" + item + "\"")).empty(), listed) << item;
+        }
+        EXPECT_EQ(!levels.empty(), accepts(SubjectKey::Direction, s)) << toUtf8(SubjectNames[s]);
+    }
+}
 
 TEST(ProfileChecks, UnknownSubjectHintsAtTheNearestCatalogueName) {
     const Diagnostics d = checkText(patched("Biologi A - Kemi B", "Biolgi A - Kemi B"));

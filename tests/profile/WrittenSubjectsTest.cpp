@@ -41,25 +41,31 @@ TEST(CatalogueNames, OnlyTheExactNameCounts) {
     EXPECT_EQ(subjectOfCatalogueName(U"Valg"), std::nullopt);
 }
 
-struct NearestCase {
+struct NearMissCase {
     const char* name;
     TextView written;
-    TextView nearest;
+    std::optional<SubjectIndex> meant;
 };
 
-class NearestSubject : public testing::TestWithParam<NearestCase> {};
+class NearMiss : public testing::TestWithParam<NearMissCase> {};
 
-TEST_P(NearestSubject, IsTheCatalogueNameWithFewestEdits) {
-    EXPECT_EQ(nearestSubjectName(GetParam().written), GetParam().nearest);
+TEST_P(NearMiss, IsTheSubjectAFewEditsAwayOrNone) {
+    EXPECT_EQ(nearMissSubject(GetParam().written), GetParam().meant);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NearestSubject,
-                         testing::Values(NearestCase{"missingLetter", U"Biolgi", U"Biologi"},
-                                         NearestCase{"lowerCase", U"biologi", U"Biologi"},
-                                         NearestCase{"upperCaseDanish", U"FRANSK FORTSÆTTER", U"Fransk Fortsætter"},
-                                         NearestCase{"asciiForDanishLetter", U"Idraet", U"Idræt"},
-                                         NearestCase{"extraLetter", U"Fysikk", U"Fysik"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, NearMiss,
+    testing::Values(NearMissCase{"missingLetter", U"Biolgi", Biologi}, NearMissCase{"lowerCase", U"biologi", Biologi},
+                    NearMissCase{"upperCaseDanish", U"FRANSK FORTSÆTTER", FranskFortsaetter},
+                    NearMissCase{"asciiForDanishLetter", U"Idraet", Idraet},
+                    NearMissCase{"asciiForDanishLetterInALongName", U"Kulturforstaaelse", Kulturforstaaelse},
+                    NearMissCase{"extraLetter", U"Fysikk", Fysik},
+                    NearMissCase{"beginnerInLowerCase", U"Spansk begynder", Spansk},
+                    // Nearest, but too far for the counsellor to have meant it.
+                    NearMissCase{"twoEditsInFourLetters", U"Tysk", std::nullopt},
+                    NearMissCase{"farFromEveryName", U"Informatik", std::nullopt},
+                    NearMissCase{"tooShortForAnyEdit", U"Kmi", std::nullopt}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EditDistance, CountsSingleCharacterEditsIgnoringCase) {
     EXPECT_EQ(editDistance(U"", U"abc"), 3u);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The counsellor's overviews of a profile: fagmosaik-profile plans and levels.
+"""The counsellor's overviews: fagmosaik-profile plans and levels of a profile, and fag.
 
 Usage: check_overview.py TOOL PROFILE
 """
@@ -54,6 +54,13 @@ def main():
 
     markdown = run("levels", profile, "--format", "markdown")
     expect(markdown.returncode == 0 and "| Fag | A | B | C |" in markdown.stdout, "levels as Markdown")
+
+    subjects = run("fag")
+    expect(subjects.returncode == 0, "fag: the list of subjects")
+    rows = {line.split()[0]: line for line in subjects.stdout.splitlines() if line}
+    expect("Tyrkisk" in rows and "A C " in rows["Tyrkisk"] and "valgfag_b" not in rows["Tyrkisk"],
+           "fag: Tyrkisk at A and C only, since \"Tyrkisk B\" reads as Tysk Begynder")
+    expect(run("fag", "--format", "csv").returncode == 2, "fag has no CSV form: usage error")
 
     for failure in failures:
         print("FAIL:", failure)

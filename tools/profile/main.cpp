@@ -3,12 +3,15 @@
 //   fagmosaik-profile check [--json] FIL
 //   fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]
 //   fagmosaik-profile levels FIL [--format text|markdown|html]
+//   fagmosaik-profile fag [--format text|markdown]
 //
 // check reads and checks the file, walks every path a pupil can take with it, and
 // reports every problem with its place in the file. Exit status: 0 no errors,
 // 1 errors found, 2 the file cannot be read or parsed (also for a wrong command).
+// fag lists the subjects the program knows and the keys that accept each.
 
 #include "Overview.h"
+#include "SubjectList.h"
 #include "check/PathCheck.h"
 #include "check/ProfileCheck.h"
 #include "profile/ProfileReport.h"
@@ -27,11 +30,13 @@ constexpr const char* Usage =
     "brug: fagmosaik-profile check [--json] FIL\n"
     "      fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]\n"
     "      fagmosaik-profile levels FIL [--format text|markdown|html]\n"
+    "      fagmosaik-profile fag [--format text|markdown]\n"
     "  check   læser og tjekker skoleprofilen FIL, prøver alle elevernes veje gennem programmet\n"
     "          og melder hver fejl med linje og kolonne\n"
     "  --json  samme rapport som JSON, til andre programmer\n"
     "  plans   hver studieretnings forskellige færdige planer, hver med en korteste vej af valg\n"
     "  levels  for hver studieretning: de fag, planerne kan have, og på hvilke niveauer\n"
+    "  fag     alle fag, programmet kender, med niveauer og de nøgler i skoleprofilen, der tager dem\n"
     "Afslutningskode: 0 ingen fejl, 1 fejl fundet, 2 filen kan ikke læses eller forstås.\n";
 
 int usageError() {
@@ -92,6 +97,22 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
     return 0;
 }
 
+int subjects(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        std::cout << subjectList(Format::Plain);
+        return 0;
+    }
+    if (args.size() != 2 || args[0] != "--format") return usageError();
+    if (args[1] == "text") {
+        std::cout << subjectList(Format::Plain);
+    } else if (args[1] == "markdown") {
+        std::cout << subjectList(Format::Markdown);
+    } else {
+        return usageError();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,5 +125,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "check") return check(rest);
     if (args[0] == "plans" || args[0] == "levels") return overview(args[0], rest);
+    if (args[0] == "fag") return subjects(rest);
     return usageError();
 }
