@@ -4,6 +4,7 @@
 #include "engine/BlockRules.h"
 #include "engine/ChoiceEngine.h"
 #include "engine/Queries.h"
+#include "engine/Steps.h"
 
 #include <algorithm>
 #include <deque>
@@ -119,6 +120,9 @@ private:
 
         Session first = inArea;
         m_engine.chooseDirection(first, direction);
+        report.startA = first.plan().PlanA;
+        report.startB = first.plan().PlanB;
+        report.startC = first.plan().PlanC;
 
         std::unordered_set<std::string> seen{stateKey(first)};
         std::deque<std::pair<int, Session>> queue;
@@ -143,6 +147,7 @@ private:
                         const bool asked = m_dialogs.asked;
                         Action pick{Action::Kind::Pick, item, asked ? std::optional(answer) : std::nullopt};
                         checkPick(index, s, pick, t);
+                        noteOption(s, pick, t);
                         next.emplace_back(std::move(pick), std::move(t));
                         if (!asked) break;  // the other answer leads nowhere else
                     }
@@ -231,6 +236,28 @@ private:
         m_engine.FortrydPanelClick(undone);
         if (!undoGaveBack(before, std::move(undone)))
             fault(FaultKind::UndoNotBack, index, {pick, Action{Action::Kind::Undo, {}, {}}});
+    }
+
+    // What the pick gave, from the plan before and after it; a line that the engine reads
+    // as no subject, or as one the pick does not place, gives nothing to note.
+    void noteOption(const Session& before, const Action& pick, const Session& after) {
+        const Step step = before.plan().ChoiceStep;
+        SubjectIndex s = NoSubject;
+        Level unusedLevel = LevelA;
+        SubjectCodeOf(pick.text, stepRow(step).itemsWithLevel, s, unusedLevel);
+        const PlanningState& was = before.plan();
+        const PlanningState& now = after.plan();
+        const std::array<SubjectSet, 3> rows{now.PlanA, now.PlanB, now.PlanC};
+        const auto placed = std::find_if(rows.begin(), rows.end(), [s](SubjectSet r) { return r.contains(s); });
+        if (placed == rows.end()) return;
+        const auto level = static_cast<Level>(placed - rows.begin());
+        auto& options = m_report->options;
+        auto known = std::find_if(options.begin(), options.end(), [&](const Option& o) {
+            return o.step == step && o.subject == s && o.level == level;
+        });
+        if (known == options.end()) known = options.insert(options.end(), Option{step, s, level, {}});
+        const SubjectSet held = was.PlanA | was.PlanB | was.PlanC | SubjectSet{s};
+        for (std::size_t k = 0; k < rows.size(); ++k) known->with[k] = known->with[k] | (rows[k] - held);
     }
 
     PathDialogs m_dialogs;

@@ -3,13 +3,15 @@
 // every direction its list offers, every item every step offers, undo at every
 // point, and both answers of the three-language question. It runs the real
 // engine on copies of the session, so it has no rules of its own. It reports
-// each kind of fault with one shortest path that reaches it, and the distinct
-// final plans of each direction with one shortest pick sequence. No Qt here.
+// each kind of fault with one shortest path that reaches it, the distinct final
+// plans of each direction with one shortest pick sequence, and what the pupil
+// holds before the first pick and can pick at each step. No Qt here.
 
 #include "Path.h"
 #include "engine/PlanningState.h"
 #include "profile/SchoolProfile.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,12 +44,27 @@ struct FinalPlan {
     Path picks;  // after the direction is chosen: the picks (and undos) that reach it
 };
 
+// What picking an offered item gives: its subject at the level the pick leaves it
+// at, and the subjects that come into the plan with it (a third subject's
+// natural sciences, Latin with the three-language option), by their level.
+struct Option {
+    Step step;
+    SubjectIndex subject;
+    Level level;
+    std::array<SubjectSet, 3> with;  // [LevelA], [LevelB], [LevelC]
+};
+
 struct DirectionReport {
     AreaIndex area = 0;
     Text areaCaption;  // as the area panel shows it
     Text direction;
     std::size_t states = 0;
     std::vector<FinalPlan> plans;  // distinct by their A, B and C sets, in the order found
+    // The plan as choosing the direction leaves it, before any pick.
+    SubjectSet startA, startB, startC;
+    // One for each step, subject and level that some state offers, in the order found;
+    // its "with" holds what came along on any path.
+    std::vector<Option> options;
     int longestUndoLog = 0;
     std::vector<Step> stepsOpened;  // in the order of the steps
     std::vector<Fault> faults;      // one shortest path for each kind that occurs

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace fagmosaik::test {
 namespace {
@@ -81,6 +82,44 @@ TEST(BuiltInProfileWalk, FindsTheWorkedPlanWithItsShortestPicks) {
     EXPECT_EQ(biology->stepsOpened, (std::vector<Step>{Step::ArtSubject, Step::Language, Step::Elective}));
 }
 
+// What the handout prints as a direction's fixed subjects and its choices: the plan
+// before the first pick, and each step's options at the level the pick gives.
+TEST(BuiltInProfileWalk, KnowsTheStartingPlanAndEveryOptionOfEachStep) {
+    const explore::Report report = explore::exploreProfile(BuiltInProfile());
+    const auto biology = std::find_if(report.directions.begin(), report.directions.end(),
+                                      [](const auto& d) { return d.direction == U"Biologi A - Kemi B - Matematik B"; });
+    ASSERT_NE(biology, report.directions.end());
+    EXPECT_EQ(biology->startA, (SubjectSet{Biologi, Dansk, Historie}));
+    EXPECT_EQ(biology->startB, (SubjectSet{Engelsk, Kemi, Matematik}));
+    EXPECT_EQ(biology->startC, (SubjectSet{Fysik, Idraet, Oldtidskundskab, Religion, Samfundsfag}));
+    const auto offered = [&](Step step) {
+        std::vector<std::pair<SubjectIndex, Level>> found;
+        for (const explore::Option& o : biology->options)
+            if (o.step == step) found.emplace_back(o.subject, o.level);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    using Offered = std::vector<std::pair<SubjectIndex, Level>>;
+    EXPECT_EQ(offered(Step::ArtSubject), (Offered{{Billedkunst, LevelC}, {Musik, LevelC}}));
+    // A beginner language comes in at A, a continuation language at B.
+    EXPECT_EQ(
+        offered(Step::Language),
+        (Offered{{FranskBegynder, LevelA}, {FranskFortsaetter, LevelB}, {Spansk, LevelA}, {TyskFortsaetter, LevelB}}));
+    const Offered electives = offered(Step::Elective);
+    EXPECT_NE(std::find(electives.begin(), electives.end(), std::pair{Kemi, LevelA}), electives.end());
+    EXPECT_NE(std::find(electives.begin(), electives.end(), std::pair{Astronomi, LevelC}), electives.end());
+
+    // Every pupil of a direction keeps what the direction starts with.
+    for (const explore::DirectionReport& d : report.directions) {
+        SCOPED_TRACE(toUtf8(d.direction));
+        const SubjectSet start = d.startA | d.startB | d.startC;
+        for (const explore::FinalPlan& p : d.plans) {
+            EXPECT_EQ((p.a | p.b | p.c) & start, start);
+            EXPECT_EQ(p.a & d.startA, d.startA);
+        }
+    }
+}
+
 // One direction in the natural-science area of an otherwise empty school.
 SchoolProfile oneDirection(TextView direction, TextView sciences, SubjectSet electivesC) {
     SchoolProfile p = BuiltInProfile();
@@ -129,6 +168,30 @@ TEST(MadeUpProfileWalk, TheScienceStepNeverOffersAnAttachedScience) {
     engine.pick(s, U"Tysk Fortsætter");
     ASSERT_EQ(s.plan().ChoiceStep, Step::Science);
     EXPECT_EQ(s.window()[Ctl::ComboBox].items, (std::vector<Text>{U"Kemi", U"Naturgeografi"}));
+}
+
+// An open third subject brings the natural sciences of its own slot: the option
+// names them with their level.
+TEST(MadeUpProfileWalk, AThirdSubjectOptionNamesTheSciencesThatComeWithIt) {
+    SchoolProfile profile = oneDirection(U"Biologi A - 3. fag B - Matematik B", U"Geo",
+                                         {Astronomi, Billedkunst, Datalogi, Latin, Psykologi, Retorik});
+    profile.ThirdSubjectOptions[0][0] = U"Kemi B - Fysik B";
+    profile.DirectionNaturalSciences[0][1] = U"Kemi";  // the second option's slot
+    const explore::Report report = explore::exploreProfile(profile);
+    ASSERT_FALSE(report.directions.empty());
+    const explore::DirectionReport& d = report.directions.front();
+    EXPECT_FALSE(d.startB.contains(Kemi) || d.startB.contains(Fysik));
+    std::vector<explore::Option> third;
+    std::copy_if(d.options.begin(), d.options.end(), std::back_inserter(third),
+                 [](const explore::Option& o) { return o.step == Step::ThirdSubject; });
+    ASSERT_EQ(third.size(), 2u);
+    const std::array<SubjectSet, 3> withGeo{{{}, {}, {Naturgeografi}}}, withKemi{{{}, {}, {Kemi}}};
+    EXPECT_EQ(third[0].subject, Kemi);
+    EXPECT_EQ(third[0].level, LevelB);
+    EXPECT_EQ(third[0].with, withGeo);
+    EXPECT_EQ(third[1].subject, Fysik);
+    EXPECT_EQ(third[1].level, LevelB);
+    EXPECT_EQ(third[1].with, withKemi);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The counsellor's overviews: fagmosaik-profile plans and levels of a profile, and fag.
+"""The counsellor's overviews: fagmosaik-profile plans and levels of a profile, and fag
+(the handout, levels --format html, has check_handout.py).
 
 Usage: check_overview.py TOOL PROFILE
 """
@@ -43,14 +44,6 @@ def main():
     expect(unknown.returncode == 1 and "Biologi Z" in unknown.stderr, "an unknown direction is an error")
     wrong = run("levels", profile, "--format", "csv")
     expect(wrong.returncode == 2, "levels has no CSV form: usage error")
-
-    html = run("levels", profile, "--format", "html")
-    expect(html.returncode == 0, "levels --format html")
-    page = html.stdout
-    expect(page.startswith("<!DOCTYPE html>") and page.rstrip().endswith("</html>"), "a whole HTML page")
-    expect("@page" in page and "A4" in page, "the page is laid out for A4")
-    expect(page.count("<table>") == 11, "one table for each of the eleven directions")
-    expect("<script" not in page and "http" not in page, "the page is self-contained")
 
     markdown = run("levels", profile, "--format", "markdown")
     expect(markdown.returncode == 0 and "| Fag | A | B | C |" in markdown.stdout, "levels as Markdown")

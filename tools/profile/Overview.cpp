@@ -29,38 +29,15 @@ std::string markdownCell(const std::string& text) {
     return cell;
 }
 
-std::string html(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string areaName(const SchoolProfile& profile, const explore::DirectionReport& d) {
     return toUtf8(profile.AreaNames[d.area]);
 }
 
+}  // namespace
+
 std::string planCount(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " færdig plan" : " færdige planer");
 }
-
-}  // namespace
 
 std::string plansReport(const SchoolProfile& profile, const explore::Report& report,
                         const std::optional<Text>& direction, Format format) {
@@ -120,52 +97,15 @@ std::string count(std::size_t n) {
     return n ? std::to_string(n) : std::string("–");
 }
 
-constexpr const char* HtmlHead = R"(<!DOCTYPE html>
-<html lang="da">
-<head>
-<meta charset="utf-8">
-<title>Fag og niveauer i studieretningerne</title>
-<style>
-  @page { size: A4; margin: 15mm; }
-  body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 10pt; color: #000; }
-  h1 { font-size: 16pt; margin: 0 0 4mm; }
-  p.intro { margin: 0 0 6mm; }
-  section { break-inside: avoid; page-break-inside: avoid; margin-bottom: 8mm; }
-  h2 { font-size: 12pt; margin: 0 0 2mm; }
-  h2 small { font-weight: normal; color: #444; }
-  table { border-collapse: collapse; width: 100%; }
-  th, td { border: 1px solid #888; padding: 1mm 2mm; text-align: left; }
-  th { background: #c8ff80; }
-  td.n { text-align: center; width: 14%; }
-  tr:nth-child(even) td { background: #f2f2f2; }
-</style>
-</head>
-<body>
-)";
-
 }  // namespace
 
 std::string levelsReport(const SchoolProfile& profile, const explore::Report& report, Format format) {
     std::string out;
-    if (format == Format::Html)
-        out += std::string(HtmlHead) +
-               "<h1>Fag og niveauer i studieretningerne</h1>\n<p class=\"intro\">For hver studieretning: de fag, "
-               "en færdig plan kan indeholde, og på hvor mange af retningens færdige planer faget ender på A-, B- "
-               "eller C-niveau.</p>\n";
     for (const explore::DirectionReport& d : report.directions) {
         const std::string name = toUtf8(d.direction);
         const std::string area = areaName(profile, d);
         const std::vector<SubjectLevels> rows = levelsOf(d);
         switch (format) {
-        case Format::Html:
-            out += "<section>\n<h2>" + html(name) + " <small>" + html(area) + ", " + planCount(d.plans.size()) +
-                   "</small></h2>\n<table>\n<tr><th>Fag</th><th>A</th><th>B</th><th>C</th></tr>\n";
-            for (const SubjectLevels& r : rows)
-                out += "<tr><td>" + html(toUtf8(SubjectNames[r.subject])) + "</td><td class=\"n\">" +
-                       count(r.plans[0]) + "</td><td class=\"n\">" + count(r.plans[1]) + "</td><td class=\"n\">" +
-                       count(r.plans[2]) + "</td></tr>\n";
-            out += "</table>\n</section>\n";
-            break;
         case Format::Markdown:
             out += "## " + markdownCell(name) + " (" + area + ", " + planCount(d.plans.size()) + ")\n\n";
             out += "| Fag | A | B | C |\n|---|---|---|---|\n";
@@ -176,6 +116,7 @@ std::string levelsReport(const SchoolProfile& profile, const explore::Report& re
             break;
         case Format::Plain:
         case Format::Csv:
+        case Format::Html:
             out += name + " (" + area + ", " + planCount(d.plans.size()) + ")\n";
             out += "  Fag" + std::string(23, ' ') + "     A     B     C\n";
             for (const SubjectLevels& r : rows) {
@@ -192,7 +133,6 @@ std::string levelsReport(const SchoolProfile& profile, const explore::Report& re
             break;
         }
     }
-    if (format == Format::Html) out += "</body>\n</html>\n";
     return out;
 }
 

@@ -2,7 +2,8 @@
 //
 //   fagmosaik-profile check [--json] FIL
 //   fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]
-//   fagmosaik-profile levels FIL [--format text|markdown|html]
+//   fagmosaik-profile levels FIL [--format text|markdown]
+//   fagmosaik-profile levels FIL --format html [--aar ÅÅÅÅ] [--antal]
 //   fagmosaik-profile fag [--format text|markdown]
 //
 // check reads and checks the file, walks every path a pupil can take with it, and
@@ -10,6 +11,7 @@
 // 1 errors found, 2 the file cannot be read or parsed (also for a wrong command).
 // fag lists the subjects the program knows and the keys that accept each.
 
+#include "Handout.h"
 #include "Overview.h"
 #include "SubjectList.h"
 #include "check/PathCheck.h"
@@ -17,8 +19,9 @@
 #include "profile/ProfileReport.h"
 
 #include <algorithm>
+#include <ctime>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +32,19 @@ namespace {
 constexpr const char* Usage =
     "brug: fagmosaik-profile check [--json] FIL\n"
     "      fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]\n"
-    "      fagmosaik-profile levels FIL [--format text|markdown|html]\n"
+    "      fagmosaik-profile levels FIL [--format text|markdown]\n"
+    "      fagmosaik-profile levels FIL --format html [--aar ÅÅÅÅ] [--antal]\n"
     "      fagmosaik-profile fag [--format text|markdown]\n"
     "  check   læser og tjekker skoleprofilen FIL, prøver alle elevernes veje gennem programmet\n"
     "          og melder hver fejl med linje og kolonne\n"
     "  --json  samme rapport som JSON, til andre programmer\n"
     "  plans   hver studieretnings forskellige færdige planer, hver med en korteste vej af valg\n"
     "  levels  for hver studieretning: de fag, planerne kan have, og på hvilke niveauer\n"
+    "          --format html: håndseddel til informationsaftenen, en A4-side for hvert område med\n"
+    "          skolens navn og skoleåret, retningernes faste fag og elevens valg\n"
+    "  --aar   året, eleverne begynder i august (skoleåret ÅÅÅÅ/ÅÅ); uden --aar det kommende\n"
+    "          skoleår: i år før august, ellers næste år\n"
+    "  --antal på håndsedlen også, hvor mange færdige planer der har hvert fag på niveauet\n"
     "  fag     alle fag, programmet kender, med niveauer og de nøgler i skoleprofilen, der tager dem\n"
     "Afslutningskode: 0 ingen fejl, 1 fejl fundet, 2 filen kan ikke læses eller forstås.\n";
 
@@ -53,15 +62,35 @@ int check(const std::vector<std::string>& args) {
     return exitStatus(checked.read.diagnostics);
 }
 
-// plans and levels: FIL first, then options with a value each.
+// The year whose August begins the coming school year.
+int comingSchoolYear() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* today = std::localtime(&now);
+    return 1900 + today->tm_year + (today->tm_mon >= 7 ? 1 : 0);  // tm_mon 7 is August
+}
+
+std::optional<int> fourDigitYear(const std::string& text) {
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+// plans and levels: FIL first, then options, each with a value but --antal.
 int overview(const std::string& command, const std::vector<std::string>& args) {
-    if (args.empty() || args[0].starts_with("--") || args.size() % 2 == 0) return usageError();
-    std::map<std::string, std::string> options;
-    for (std::size_t i = 1; i + 1 < args.size(); i += 2) options[args[i]] = args[i + 1];
+    if (args.empty() || args[0].starts_with("--")) return usageError();
     const bool plans = command == "plans";
     Format format = Format::Plain;
     std::optional<Text> direction;
-    for (const auto& [option, value] : options) {
+    std::optional<int> year;
+    bool counts = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--antal" && !plans) {
+            counts = true;
+            continue;
+        }
+        if (i + 1 == args.size()) return usageError();
+        const std::string& value = args[++i];
         if (option == "--format") {
             if (value == "text")
                 format = Format::Plain;
@@ -75,10 +104,15 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
                 return usageError();
         } else if (option == "--direction" && plans) {
             direction = fromUtf8(value);
+        } else if (option == "--aar" && !plans) {
+            year = fourDigitYear(value);
+            if (!year) return usageError();
         } else {
             return usageError();
         }
     }
+    // The year and the counts belong to the handout only.
+    if ((year || counts) && format != Format::Html) return usageError();
     const CheckedProfile checked = checkProfileFile(args[0]);
     const int status = exitStatus(checked.read.diagnostics);
     if (status != 0) {
@@ -92,8 +126,14 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
         std::cerr << args[0] << ": fejl: ingen studieretning hedder \"" << toUtf8(*direction) << "\"\n";
         return 1;
     }
-    std::cout << (plans ? plansReport(profile, checked.walk, direction, format)
-                        : levelsReport(profile, checked.walk, format));
+    if (format == Format::Html) {
+        const std::optional<ProfileText>& school = checked.read.document->schoolName;
+        std::cout << handoutHtml(profile, checked.walk,
+                                 {school ? toUtf8(school->text) : "", year.value_or(comingSchoolYear()), counts});
+    } else {
+        std::cout << (plans ? plansReport(profile, checked.walk, direction, format)
+                            : levelsReport(profile, checked.walk, format));
+    }
     return 0;
 }
 
