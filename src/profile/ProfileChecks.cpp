@@ -331,10 +331,7 @@ void Checker::checkOffer(std::size_t kind) {
         checkCharacters(name);
         const auto subject = subjectOfCatalogueName(name.text);
         if (!subject) {
-            const auto shortForm = subjectOfWrittenName(name.text);
-            error(name.at, Problem::UnknownSubject, "ukendt fag " + quoted(name.text),
-                  shortForm ? "skriv fagets fulde navn " + quoted(SubjectNames[*shortForm])
-                            : "mente du " + quoted(nearestSubjectName(name.text)) + "?");
+            error(name.at, Problem::UnknownSubject, "ukendt fag " + quoted(name.text), catalogueNameHint(name.text));
             continue;
         }
         if (seen.contains(*subject)) {

@@ -51,4 +51,10 @@ TextView nearestSubjectName(TextView name) {
     return nearestName(name, realSubjectNames());
 }
 
+std::string catalogueNameHint(TextView name) {
+    if (const auto shortForm = subjectOfWrittenName(name))
+        return "skriv fagets fulde navn \"" + toUtf8(SubjectNames[*shortForm]) + "\"";
+    return "mente du \"" + toUtf8(nearestSubjectName(name)) + "\"?";
+}
+
 }  // namespace fagmosaik

@@ -8,6 +8,7 @@
 #include "catalogue/Subjects.h"
 
 #include <optional>
+#include <string>
 
 namespace fagmosaik {
 
@@ -21,5 +22,9 @@ std::optional<SubjectIndex> subjectOfWrittenName(TextView name);
 
 // The catalogue name nearest to a misspelt name, ignoring case.
 TextView nearestSubjectName(TextView name);
+
+// The hint for a name that is no catalogue name where the full name must stand (offers,
+// requirements): the full name of a short form, else the nearest catalogue name.
+std::string catalogueNameHint(TextView name);
 
 }  // namespace fagmosaik
