@@ -1,5 +1,6 @@
 // The school's requirements ([krav]): which plans meet them, how the file's table is
-// read, and each mistake in it reported once at its place.
+// read, each mistake in it reported once at its place, and the guide's list of
+// foreign languages is the one the requirements count.
 
 #include "ProfileTestText.h"
 
@@ -169,6 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"requirementNotATable", "[krav]\nfag = \"Matematik B\"\n", Problem::WrongType,
                     "fag = \"Matematik B\"", 6}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The guide says which subjects count as foreign languages; it must name exactly the
+// ones the requirements count, in the catalogue's order.
+TEST(RequirementsGuide, NamesExactlyTheForeignLanguagesThatCount) {
+    const std::string guide = fileText(FAGMOSAIK_DOCS_DIR "/skoleprofil.md");
+    const std::string lead = "Som fremmedsprog tæller: ";
+    const auto start = guide.find(lead);
+    ASSERT_NE(start, std::string::npos);
+    const auto end = guide.find('.', start);
+    std::string expected;
+    for (SubjectIndex s : rules::ForeignLanguages.members())
+        expected += (expected.empty() ? "" : ", ") + toUtf8(SubjectNames[s]);
+    EXPECT_EQ(guide.substr(start + lead.size(), end - start - lead.size()), expected);
+}
 
 }  // namespace
 }  // namespace fagmosaik::test
