@@ -289,21 +289,22 @@ std::optional<PlanRequirement> Reader::subjectAtLevel(const ProfileText& written
     const auto blank = w.rfind(U' ');
     const bool levelWritten = blank != Text::npos && blank + 2 == w.size();
     const TextView name = levelWritten ? TextView(w).substr(0, blank) : TextView(w);
+    // quoted() takes views here: a Text would find std::quoted, which <fstream> declares.
+    const std::string example = quoted(TextView(Text(name) + U" B"));
     const auto subject = subjectOfCatalogueName(name);
     if (!subject) {
         report(written.at, Problem::UnknownSubject, "ukendt fag " + quoted(name), catalogueNameHint(name));
         return std::nullopt;
     }
     if (!levelWritten) {
-        report(written.at, Problem::MissingLevel, "kravet " + quoted(w) + " har intet niveau",
-               "skriv det laveste niveau, planen skal have faget på, efter et mellemrum, fx " +
-                   quoted(Text(name) + U" B"));
+        report(written.at, Problem::MissingLevel, "kravet " + quoted(TextView(w)) + " har intet niveau",
+               "skriv det laveste niveau, planen skal have faget på, efter et mellemrum, fx " + example);
         return std::nullopt;
     }
     const char32_t letter = w.back();
     if (letter < U'A' || letter > U'C') {
-        report(written.positionOf(w.size() - 1), Problem::BadLevel, quoted(Text(1, letter)) + " er ikke et niveau",
-               "niveauet er et stort A, B eller C, fx " + quoted(Text(name) + U" B"));
+        report(written.positionOf(w.size() - 1), Problem::BadLevel, quoted(TextView(&letter, 1)) + " er ikke et niveau",
+               "niveauet er et stort A, B eller C, fx " + example);
         return std::nullopt;
     }
     PlanRequirement requirement;
