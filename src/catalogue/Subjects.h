@@ -151,6 +151,12 @@ inline constexpr SubjectSet NewAtBSubjects{Biologi,           Erhvervsfag,   Fil
                                            Kulturforstaaelse, Naturgeografi, Psykologi, TyskFortsaetter};
 inline constexpr SubjectSet NaturalSciences{Biologi, Fysik, Kemi, Naturgeografi};
 inline constexpr SubjectSet NaturalScienceOptions{Biologi, Kemi, Naturgeografi};
+// The languages a school's requirement counts as foreign languages: every language of the
+// catalogue but Dansk, with the classical Latin and Græsk, which the three-language
+// question counts too.
+inline constexpr SubjectSet ForeignLanguages{
+    Arabisk, Engelsk, FranskBegynder, FranskFortsaetter, Graesk,       Italiensk,      Japansk, Kinesisk,
+    Latin,   Russisk, Spansk,         Tyrkisk,           TyskBegynder, TyskFortsaetter};
 }  // namespace rules
 
 }  // namespace fagmosaik

@@ -58,6 +58,8 @@ std::string stepName(Step step) {
     return toUtf8(stepRow(step).checkerName);
 }
 
+}  // namespace
+
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d) {
     const ProfileArea& area = document.areas[d.area];
     for (const ProfileSlot& slot : area.slots)
@@ -65,8 +67,6 @@ SourcePosition directionPosition(const ProfileDocument& document, const explore:
             return direction->at;
     return area.at;
 }
-
-}  // namespace
 
 SchoolProfile profileToWalk(const ProfileDocument& document) {
     // The school's name only shows in the title, which the walk does not read.

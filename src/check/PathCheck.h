@@ -14,6 +14,9 @@ namespace fagmosaik {
 // The profile as the program would be built from it. The document must outlive it.
 SchoolProfile profileToWalk(const ProfileDocument& document);
 
+// Where the walked direction is written in the file: its "retning" text, else its area's header.
+SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d);
+
 // Appends a diagnostic for every fault of the walk.
 void addPathDiagnostics(const ProfileDocument& document, const explore::Report& report, Diagnostics& diagnostics);
 

@@ -1,6 +1,7 @@
 #include "ProfileCheck.h"
 
 #include "PathCheck.h"
+#include "RequirementCheck.h"
 #include "profile/ProfileChecks.h"
 #include "profile/ProfileReport.h"
 
@@ -15,6 +16,7 @@ CheckedProfile checkRead(ProfileReadResult read) {
     if (exitStatus(checked.read.diagnostics) != 0) return checked;
     checked.walk = explore::exploreProfile(profileToWalk(*checked.read.document));
     addPathDiagnostics(*checked.read.document, checked.walk, checked.read.diagnostics);
+    addRequirementDiagnostics(*checked.read.document, checked.walk, checked.read.diagnostics);
     return checked;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every check of a school profile, as the counsellor's tool and the counsellor's
 // web page run them: the static checks, then, for a profile that passed them,
-// the walk of every pupil's path with its faults told at their directions.
+// the walk of every pupil's path with its faults told at their directions, and the
+// school's requirements proven on every final plan.
 
 #include "explore/Explorer.h"
 #include "profile/ProfileFile.h"

@@ -30,6 +30,10 @@ const char* problemCode(Problem problem) {
         return "wrong-kind-of-subject";
     case Problem::MissingLevel:
         return "missing-level";
+    case Problem::BadLevel:
+        return "bad-level";
+    case Problem::NumberOutOfRange:
+        return "number-out-of-range";
     case Problem::EmptyItem:
         return "empty-item";
     case Problem::TooManyItems:
@@ -74,6 +78,8 @@ const char* problemCode(Problem problem) {
         return "path-language-rule-few-c-blocks";
     case Problem::PathPickWithoutBlock:
         return "path-pick-without-block";
+    case Problem::RequirementBroken:
+        return "requirement-broken";
     }
     return "unknown";
 }

@@ -32,6 +32,8 @@ enum class Problem {
     MisreadSubject,
     WrongKindOfSubject,
     MissingLevel,
+    BadLevel,
+    NumberOutOfRange,
     EmptyItem,
     TooManyItems,
     TextTooLong,
@@ -55,6 +57,8 @@ enum class Problem {
     PathManyHeldSciences,
     PathLanguageRuleFewCBlocks,
     PathPickWithoutBlock,
+    // A final plan found on the walk breaks a requirement of the school ([krav]).
+    RequirementBroken,
 };
 
 struct Diagnostic {

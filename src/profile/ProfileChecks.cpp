@@ -36,13 +36,6 @@ std::string readAs(SubjectIndex read) {
 }
 
 // "A", "A" eller "B", "A", "B" eller "C".
-std::string eitherOf(const std::vector<SubjectIndex>& subjects) {
-    std::string text;
-    for (std::size_t i = 0; i < subjects.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == subjects.size() ? " eller " : ", ") + quoted(SubjectNames[subjects[i]]);
-    return text;
-}
-
 std::string names(SubjectSet subjects) {
     std::string text;
     for (SubjectIndex s : subjects.members()) text += (text.empty() ? "" : ", ") + toUtf8(SubjectNames[s]);
@@ -120,21 +113,10 @@ void Checker::checkCharacters(const ProfileText& text) {
 
 // A hint only to a subject the counsellor plausibly meant; else the names the key takes.
 void Checker::unknownSubject(SourcePosition at, TextView written, SubjectKey key) {
-    const std::string accepted = "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
-                                 " (alle fag: fagmosaik-profile fag)";
-    if (isSubjectOutsideCatalogue(written)) {
-        error(at, Problem::UnknownSubject, quoted(written) + " findes ikke i programmets fagkatalog",
-              "programmet kan ikke regne med faget; " + accepted);
-        return;
-    }
-    std::vector<SubjectIndex> meant = subjectsOfShortForm(written);
-    if (meant.empty())
-        if (const auto nearMiss = nearMissSubject(written)) meant.push_back(*nearMiss);
-    if (meant.empty())
-        error(at, Problem::UnknownSubject,
-              "ukendt fag " + quoted(written) + ": det findes ikke i programmets fagkatalog", accepted);
-    else
-        error(at, Problem::UnknownSubject, "ukendt fag " + quoted(written), "mente du " + eitherOf(meant) + "?");
+    const auto [message, hint] = unknownSubjectTexts(
+        written, "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
+                     " (alle fag: fagmosaik-profile fag)");
+    error(at, Problem::UnknownSubject, message, hint);
 }
 
 // A "," or a dash other than "-" between subjects leaves them one unknown subject.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 // A profile nests no value deeper than an array of strings; a low limit keeps the
 // parser's recursion shallow on any input.
@@ -104,6 +105,10 @@ private:
     std::optional<ProfileText> text(const toml::node& node, std::string_view key);
     const toml::table* table(const toml::node& node, std::string_view key);
     void readRules(const toml::table& rules, ProfileDocument& document);
+    std::optional<int> number(const toml::node& node, std::string_view key, int largest, std::string hint);
+    void readRequirements(const toml::table& requirements, ProfileDocument& document);
+    void readSubjectRequirements(const toml::node& node, ProfileDocument& document);
+    std::optional<PlanRequirement> subjectAtLevel(const ProfileText& written);
     void readOffers(const toml::table& offers, ProfileDocument& document);
     void readArea(const toml::table& table, std::string_view key, ProfileArea& area);
     void readSlots(const toml::node& node, std::string_view areaKey, ProfileArea& area);
@@ -146,7 +151,7 @@ const toml::table* Reader::table(const toml::node& node, std::string_view key) {
 
 void Reader::readRoot(const toml::table& root, ProfileDocument& document) {
     using namespace profilekey;
-    std::vector<std::string_view> rootKeys = {School, Rules, Offer};
+    std::vector<std::string_view> rootKeys = {School, Rules, Offer, Requirements};
     rootKeys.insert(rootKeys.end(), Areas.begin(), Areas.end());
     bool schoolSeen = false;
 
@@ -159,6 +164,8 @@ void Reader::readRoot(const toml::table& root, ProfileDocument& document) {
             if (const auto* t = table(node, Rules)) readRules(*t, document);
         } else if (name == Offer) {
             if (const auto* t = table(node, Offer)) readOffers(*t, document);
+        } else if (name == Requirements) {
+            if (const auto* t = table(node, Requirements)) readRequirements(*t, document);
         } else if (const auto area = std::find(Areas.begin(), Areas.end(), name); area != Areas.end()) {
             if (const auto* t = table(node, name))
                 readArea(*t, name, document.areas[static_cast<std::size_t>(area - Areas.begin())]);
@@ -191,6 +198,122 @@ void Reader::readRules(const toml::table& rules, ProfileDocument& document) {
                    "skriv " + std::string(key.str()) + " = true eller " + std::string(key.str()) + " = false");
         }
     }
+}
+
+std::optional<int> Reader::number(const toml::node& node, std::string_view key, int largest, std::string hint) {
+    const SourcePosition at = positionOf(node.source());
+    const auto* value = node.as_integer();
+    if (!value) {
+        report(at, Problem::WrongType, quoted(key) + " skal være et helt tal",
+               "skriv tallet uden anførselstegn, fx " + std::string(key) + " = 3");
+        return std::nullopt;
+    }
+    if (value->get() < 1 || value->get() > largest) {
+        report(at, Problem::NumberOutOfRange,
+               quoted(key) + " skal være et tal fra 1 til " + std::to_string(largest) + ", ikke " +
+                   std::to_string(value->get()),
+               std::move(hint));
+        return std::nullopt;
+    }
+    return static_cast<int>(value->get());
+}
+
+void Reader::readRequirements(const toml::table& requirements, ProfileDocument& document) {
+    using namespace profilekey;
+    const std::array<std::string_view, 2> keys = {SubjectsAtA, SubjectRequirement};
+    for (auto&& [key, node] : requirements) {
+        if (key.str() == SubjectsAtA) {
+            const auto n = number(node, SubjectsAtA, SubjectCount(AllListedSubjects),
+                                  "skriv, hvor mange fag hver plan mindst skal have på A-niveau");
+            if (!n) continue;
+            PlanRequirement& requirement = document.requirements.emplace_back();
+            requirement.kind = PlanRequirement::Kind::SubjectsAtA;
+            requirement.at = positionOf(node.source());
+            requirement.subjectsAtA = *n;
+        } else if (key.str() == SubjectRequirement) {
+            readSubjectRequirements(node, document);
+        } else {
+            unknownKey(key, keys, "under [krav]");
+        }
+    }
+    // The parser hands the keys over sorted by name; the checker tells them in the file's order.
+    std::stable_sort(document.requirements.begin(), document.requirements.end(),
+                     [](const PlanRequirement& x, const PlanRequirement& y) {
+                         return std::pair(x.at.line, x.at.column) < std::pair(y.at.line, y.at.column);
+                     });
+}
+
+void Reader::readSubjectRequirements(const toml::node& node, ProfileDocument& document) {
+    using namespace profilekey;
+    const auto* list = node.as_array();
+    if (!list || !list->is_array_of_tables()) {
+        report(positionOf(node.source()), Problem::WrongType, "kravene til fag skal være tabeller",
+               "begynd hvert krav med overskriften [[krav.fag]]");
+        return;
+    }
+    const std::array<std::string_view, 2> keys = {AtLeast, ExemptingLanguages};
+    const std::string where = "i et krav [[krav.fag]]";
+    for (const toml::node& element : *list) {
+        const toml::table& table = *element.as_table();
+        std::optional<PlanRequirement> requirement;
+        std::optional<int> exemptingLanguages = 0;
+        for (auto&& [key, value] : table) {
+            if (key.str() == AtLeast) {
+                if (const auto written = text(value, AtLeast)) requirement = subjectAtLevel(*written);
+            } else if (key.str() == ExemptingLanguages) {
+                exemptingLanguages =
+                    number(value, ExemptingLanguages, SubjectCount(rules::ForeignLanguages),
+                           "skriv, hvor mange fremmedsprog en plan mindst skal have for at være fritaget for kravet");
+            } else {
+                unknownKey(key, keys, where);
+            }
+        }
+        if (!table.contains(AtLeast))
+            missing(positionOf(element.source()), AtLeast, where,
+                    "skriv faget og det laveste niveau, planen skal have det på: mindst = \"Matematik B\"");
+        if (requirement && exemptingLanguages) {
+            requirement->exemptingLanguages = *exemptingLanguages;
+            document.requirements.push_back(*requirement);
+        }
+    }
+}
+
+// "Matematik B": a catalogue name, a blank and the lowest level that meets the requirement.
+std::optional<PlanRequirement> Reader::subjectAtLevel(const ProfileText& written) {
+    const Text& w = written.text;
+    if (w.empty()) {
+        report(written.at, Problem::EmptyItem, "kravet nævner intet fag",
+               "skriv faget og det laveste niveau, planen skal have det på, fx \"Matematik B\"");
+        return std::nullopt;
+    }
+    const auto blank = w.rfind(U' ');
+    const bool levelWritten = blank != Text::npos && blank + 2 == w.size();
+    const TextView name = levelWritten ? TextView(w).substr(0, blank) : TextView(w);
+    // quoted() takes views here: a Text would find std::quoted, which <fstream> declares.
+    const std::string example = quoted(TextView(Text(name) + U" B"));
+    const auto subject = subjectOfCatalogueName(name);
+    if (!subject) {
+        const auto [message, hint] = unknownSubjectTexts(name, "et krav kan nævne ethvert fag (alle fag: fagmosaik-profile fag)");
+        report(written.at, Problem::UnknownSubject, message, hint);
+        return std::nullopt;
+    }
+    if (!levelWritten) {
+        report(written.at, Problem::MissingLevel, "kravet " + quoted(TextView(w)) + " har intet niveau",
+               "skriv det laveste niveau, planen skal have faget på, efter et mellemrum, fx " + example);
+        return std::nullopt;
+    }
+    const char32_t letter = w.back();
+    if (letter < U'A' || letter > U'C') {
+        report(written.positionOf(w.size() - 1), Problem::BadLevel, quoted(TextView(&letter, 1)) + " er ikke et niveau",
+               "niveauet er et stort A, B eller C, fx " + example);
+        return std::nullopt;
+    }
+    PlanRequirement requirement;
+    requirement.kind = PlanRequirement::Kind::Subject;
+    requirement.at = written.at;
+    requirement.subject = *subject;
+    requirement.level = static_cast<Level>(letter - U'A');
+    return requirement;
 }
 
 void Reader::readOffers(const toml::table& offers, ProfileDocument& document) {

@@ -6,6 +6,7 @@
 // with a diagnostic instead of a document.
 
 #include "Diagnostic.h"
+#include "PlanRequirements.h"
 #include "SchoolProfile.h"
 
 #include <array>
@@ -79,6 +80,7 @@ struct ProfileDocument {
     std::array<ProfileOffer, OfferCount> offers;
     bool MusikWithFirstLanguageDirection = false;
     bool ContinuationLanguagesOnlyInArtisticArea = false;
+    std::vector<PlanRequirement> requirements;  // [krav]; those written wrongly are reported and left out
 };
 
 struct ProfileReadResult {
@@ -97,6 +99,11 @@ inline constexpr std::array<std::string_view, OfferCount> Offers = {"valgfag_a",
                                                                     "kunstneriske_fag", "sprog"};
 inline constexpr std::array<std::string_view, AreaCount> Areas = {"naturvidenskabeligt", "samfundsvidenskabeligt",
                                                                   "sprogligt", "kunstnerisk"};
+inline constexpr std::string_view Requirements = "krav";
+inline constexpr std::string_view SubjectsAtA = "mindst_a_fag";
+inline constexpr std::string_view SubjectRequirement = "fag";
+inline constexpr std::string_view AtLeast = "mindst";
+inline constexpr std::string_view ExemptingLanguages = "medmindre_fremmedsprog";
 inline constexpr std::string_view AreaName = "navn";
 inline constexpr std::string_view Slot = "plads";
 inline constexpr std::array<std::string_view, SlotFieldCount> SlotFields = {

@@ -121,4 +121,20 @@ bool isSubjectOutsideCatalogue(TextView name) {
     return false;
 }
 
+UnknownSubjectTexts unknownSubjectTexts(TextView written, std::string_view accepted) {
+    const auto quote = [](TextView text) { return "\"" + toUtf8(text) + "\""; };
+    if (isSubjectOutsideCatalogue(written))
+        return {quote(written) + " findes ikke i programmets fagkatalog",
+                "programmet kan ikke regne med faget; " + std::string(accepted)};
+    std::vector<SubjectIndex> meant = subjectsOfShortForm(written);
+    if (meant.empty())
+        if (const auto nearMiss = nearMissSubject(written)) meant.push_back(*nearMiss);
+    if (meant.empty())
+        return {"ukendt fag " + quote(written) + ": det findes ikke i programmets fagkatalog", std::string(accepted)};
+    std::string either;
+    for (std::size_t i = 0; i < meant.size(); ++i)
+        either += (i == 0 ? "" : i + 1 == meant.size() ? " eller " : ", ") + quote(SubjectNames[meant[i]]);
+    return {"ukendt fag " + quote(written), "mente du " + either + "?"};
+}
+
 }  // namespace fagmosaik

@@ -9,6 +9,8 @@
 #include "catalogue/Subjects.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace fagmosaik {
@@ -36,5 +38,16 @@ std::optional<SubjectIndex> nearMissSubject(TextView name);
 // Whether the name, ignoring case, is a subject Danish upper-secondary schools teach
 // that the catalogue lacks ("Informatik", "Innovation"): no spelling of it helps.
 bool isSubjectOutsideCatalogue(TextView name);
+
+// What to tell about a name that is no subject of the catalogue where a subject
+// must stand: the message and the hint. A short form or a near miss gets "mente
+// du"; a subject schools teach that the catalogue lacks is named as such; any
+// other name gets the message that the catalogue lacks it. Where no near name
+// helps, the hint ends with `accepted`, the names that may stand there.
+struct UnknownSubjectTexts {
+    std::string message;
+    std::string hint;
+};
+UnknownSubjectTexts unknownSubjectTexts(TextView written, std::string_view accepted);
 
 }  // namespace fagmosaik
