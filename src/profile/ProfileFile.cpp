@@ -317,7 +317,7 @@ std::optional<Diagnostic> refuseBeforeParsing(std::string_view content) {
         std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
         const char32_t asCp1252 = fromCp1252(byte);
         std::string message = "filen er ikke gemt som UTF-8: her står byten " + std::string(hex);
-        if (!isControlCharacter(asCp1252)) message += ", som i Windows-1252 er " + quoted(Text(1, asCp1252));
+        if (!isControlCharacter(asCp1252)) message += ", som i Windows-1252 er " + fagmosaik::quoted(Text(1, asCp1252));
         return Diagnostic{positionOfByte(content, *bad), Severity::Error, Problem::NotUtf8, std::move(message),
                           std::string(SaveAsUtf8Hint)};
     }
