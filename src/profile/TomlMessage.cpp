@@ -1,7 +1,5 @@
 #include "TomlMessage.h"
 
-#include <array>
-#include <optional>
 #include <vector>
 
 namespace fagmosaik {
@@ -24,7 +22,7 @@ struct Scope {
     std::string_view english;
     std::string_view danish;
 };
-constexpr std::array<Scope, 22> Scopes{{
+constexpr Scope Scopes[] = {
     {"comment", "i en kommentar"},
     {"string", "i en tekst"},
     {"unicode scalar sequence", "i en \\u-kode i en tekst"},
@@ -47,7 +45,7 @@ constexpr std::array<Scope, 22> Scopes{{
     {"root table", ""},
     {"array", "i en liste"},
     {"inline table", "i en tabel i krøllede klammer"},
-}};
+};
 
 // One reason the parser gives. english: its words, '%' for each piece it fills in;
 // danish: "%1".."%9" for a piece as written, "@1".."@9" for a piece that is a character
