@@ -58,7 +58,7 @@ struct Reason {
     Problem problem = Problem::Syntax;
 };
 
-// The first that matches is taken: the specific before the general.
+// The first that matches is taken: the narrow reasons stand before the wide ones.
 constexpr Reason Reasons[] = {
     // The file's bytes are checked before parsing (ProfileFile.cpp), which tells where the first
     // stray byte stands; these stay for a sequence the parser's decoder judges otherwise.
@@ -113,8 +113,7 @@ constexpr Reason Reasons[] = {
     {"fragment exceeeds maximum length of % characters", "tallet er for langt", ValueHint},
     {"'%' is not representable in 64 bits", "tallet %1 er for stort", ValueHint},
     {"'%' could not be interpreted as a value", "%1 kan ikke læses som et tal", ValueHint},
-    {"an unspecified error occurred while trying to interpret '%' as a value", "%1 kan ikke læses som et tal",
-     ValueHint},
+    {"an % error occurred while trying to interpret '%' as a value", "%2 kan ikke læses som et tal", ValueHint},
     {"hexadecimal floating-point values are not supported in TOML 1.0.0 and earlier",
      "et kommatal kan ikke skrives hexadecimalt", ValueHint},
     {"fractional component exceeds maximum precision of %", "sekunderne har mere end %1 decimaler", DateHint},

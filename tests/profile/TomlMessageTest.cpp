@@ -16,7 +16,7 @@ struct MistakeCase {
     std::string content;
     SourcePosition at;
     std::string message;
-    std::string_view hint;  // a part of the hint
+    std::string_view hint;  // a piece of the hint
 };
 
 class TomlMistake : public testing::TestWithParam<MistakeCase> {};
