@@ -59,6 +59,16 @@ Text fromUtf8(std::string_view utf8) {
     return text;
 }
 
+std::optional<std::size_t> firstNonUtf8Byte(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        // A replacement character written as such is UTF-8; one that decoding gave is not.
+        if (decodeOne(utf8, pos) == ReplacementCharacter && utf8.substr(start, pos - start) != "\xEF\xBF\xBD")
+            return start;
+    }
+    return std::nullopt;
+}
+
 std::string toUtf8(TextView text) {
     std::string utf8;
     utf8.reserve(text.size());

@@ -18,6 +18,11 @@ using TextView = std::u32string_view;
 Text fromUtf8(std::string_view utf8);
 std::string toUtf8(TextView text);
 
+// Where the first byte stands that begins no UTF-8 character (a byte of another code
+// page, a lead byte without its continuation, an overlong form ...); nothing when all
+// of utf8 is UTF-8.
+std::optional<std::size_t> firstNonUtf8Byte(std::string_view utf8);
+
 // The first maxChars characters of text (all of it when shorter), fewer when
 // the cut would split a letter from its accents, a flag or a joined emoji:
 // the cut never splits a grapheme cluster (Graphemes.h).

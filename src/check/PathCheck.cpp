@@ -1,9 +1,13 @@
 #include "PathCheck.h"
 
+#include "engine/BlockRules.h"
 #include "engine/Steps.h"
 #include "profile/ProfileReport.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace fagmosaik {
 
@@ -20,8 +24,8 @@ struct FaultText {
 FaultText textOf(FaultKind kind) {
     switch (kind) {
     case FaultKind::EmptyStep:
-        return {Problem::PathEmptyStep, "et valg åbner med en tom liste",
-                "eleven kan ikke komme videre: udvid udbuddet af fag til dette valg"};
+        // Told with the step and what fills its list (diagnosticOf).
+        return {Problem::PathEmptyStep, "åbner med en tom liste", "eleven kan ikke komme videre"};
     case FaultKind::Stuck:
         return {Problem::PathStuck, "intet valg er åbent, men planen er ikke færdig",
                 "ret retningens fag eller udbuddet, så alle otte valgblokke kan bruges"};
@@ -29,8 +33,9 @@ FaultText textOf(FaultKind kind) {
         return {Problem::PathBlocksNotEight, "en færdig plan bruger ikke præcis de otte valgblokke",
                 "ret retningens fag, så de sammen med valgene fylder de otte blokke"};
     case FaultKind::CounterPastRow:
-        return {Problem::PathCounterPastRow, "der bruges flere blokke i en række, end der findes",
-                "retningens fag koster flere blokke, end reformen giver: vælg andre niveauer"};
+        // Told with the rows and their numbers (diagnosticOf).
+        return {Problem::PathCounterPastRow, "flere blokke i en række, end der findes",
+                "valgblokkene er forklaret i docs/skoleprofil.md"};
     case FaultKind::UndoLogFull:
         return {Problem::PathUndoLogFull, "der kan ikke fortrydes så mange valg", "gør valgforløbet kortere"};
     case FaultKind::SubjectTwice:
@@ -58,6 +63,14 @@ std::string stepName(Step step) {
     return toUtf8(stepRow(step).checkerName);
 }
 
+std::string inQuotes(TextView text) {
+    return "\"" + toUtf8(text) + "\"";
+}
+
+std::string capitalizedUtf8(std::string_view text) {
+    return toUtf8(capitalized(fromUtf8(text)));
+}
+
 }  // namespace
 
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d) {
@@ -67,6 +80,182 @@ SourcePosition directionPosition(const ProfileDocument& document, const explore:
             return direction->at;
     return area.at;
 }
+
+namespace {
+
+// The eight blocks by row, as the block view labels the rows, and what each row pays for.
+constexpr std::array<std::uint8_t, 3> RowBlocks{ABlockCount, BBlockCount, CBlockCount};
+constexpr std::array<const char*, 3> RowNames{"række A (\"B til A\")", "række B (\"C til B\")", "række C"};
+constexpr std::array<const char*, 3> RowPays{
+    "række A betaler hvert fag, der hæves til A-niveau: sæt et af retningens A-fag ned til B",
+    "række B betaler fag på B-niveau og de fleste fag på A-niveau: sæt et af retningens fag et niveau ned, eller "
+    "tag et ud",
+    "række C betaler fag på C-niveau uden for de fælles C-fag, pladsens naturfag og nye fag på B- og A-niveau: tag "
+    "et af retningens fag eller naturfag ud"};
+
+int blocksUsed(const explore::PathEnd& end) {
+    return end.blocksUsed[0] + end.blocksUsed[1] + end.blocksUsed[2];
+}
+
+// "A 2 af 2, B 5 af 3, C 2 af 3"
+std::string blockRows(const explore::PathEnd& end) {
+    std::string rows;
+    for (std::size_t row = 0; row < RowBlocks.size(); ++row)
+        rows += std::string(row == 0 ? "" : ", ") + "ABC"[row] + " " + std::to_string(end.blocksUsed[row]) + " af " +
+                std::to_string(RowBlocks[row]);
+    return rows;
+}
+
+// "9 af de 8 valgblokke (A 2 af 2, B 5 af 3, C 2 af 3)"
+std::string blockLedger(const explore::PathEnd& end) {
+    return std::to_string(blocksUsed(end)) + " af de 8 valgblokke (" + blockRows(end) + ")";
+}
+
+// The rows used past their blocks, "5 blokke i række B ("C til B"), hvor der kun er 3", and what
+// those rows pay for.
+struct RowsPast {
+    std::string used;
+    std::string pays;
+};
+RowsPast rowsPast(const explore::PathEnd& end) {
+    RowsPast past;
+    for (std::size_t row = 0; row < RowBlocks.size(); ++row) {
+        if (end.blocksUsed[row] <= RowBlocks[row]) continue;
+        past.used += std::string(past.used.empty() ? "" : " og ") + std::to_string(end.blocksUsed[row]) + " blokke i " +
+                     RowNames[row] + ", hvor der kun er " + std::to_string(RowBlocks[row]);
+        past.pays += std::string(past.pays.empty() ? "" : ". ") + capitalizedUtf8(RowPays[row]);
+    }
+    return past;
+}
+
+// The offer lists under [udbud] that fill a step's list (ChoiceOffers.cpp, ChoiceList.cpp);
+// none for the steps that the direction or the reform's rules fill.
+std::vector<OfferKind> offersOf(Step step) {
+    switch (step) {
+    case Step::ArtSubject:
+        return {OfferArtistic};
+    case Step::Language:
+        return {OfferLanguages};
+    case Step::Elective:
+        return {OfferElectivesA, OfferElectivesB, OfferElectivesC};
+    case Step::ExtraC:
+        return {OfferElectivesC};
+    case Step::ThirdSubject:
+    case Step::Science:
+    case Step::ScienceUpgrade:
+    case Step::ReplaceUpgrade:
+    case Step::Count:
+        break;
+    }
+    return {};
+}
+
+// "valgfag_a, valgfag_b og valgfag_c"
+std::string offerKeys(const std::vector<OfferKind>& offers) {
+    std::string keys;
+    for (std::size_t k = 0; k < offers.size(); ++k)
+        keys += std::string(k == 0                  ? ""
+                            : k + 1 < offers.size() ? ", "
+                                                    : " og ") +
+                std::string(profilekey::Offers[offers[k]]);
+    return keys;
+}
+
+bool offersEmpty(const ProfileDocument& document, Step step) {
+    const std::vector<OfferKind> offers = offersOf(step);
+    return !offers.empty() &&
+           std::all_of(offers.begin(), offers.end(), [&](OfferKind k) { return document.offers[k].subjects.empty(); });
+}
+
+// What fills the list of a step that opened empty, and what to change.
+std::string emptyStepHint(const explore::PathEnd& end) {
+    const std::string keys = offerKeys(offersOf(end.step));
+    switch (end.step) {
+    case Step::ThirdSubject:
+        return "listen er pladsens valgmuligheder: skriv de fag, eleven kan vælge imellem";
+    case Step::ArtSubject:
+        return "listen er udbuddet " + keys + " uden retningens egne fag: tilføj fag til " + keys +
+               ", eller giv retningen et kunstnerisk_fag";
+    case Step::Language:
+        return "listen er udbuddet " + keys +
+               " uden retningens egne sprog (og uden begyndersprog, når planen ikke har plads til et): tilføj sprog "
+               "til " +
+               keys;
+    case Step::Science:
+        return "listen er Biologi, Kemi og Naturgeografi uden dem, planen har, og kun når en blok i række C er ledig; "
+               "planen bruger " +
+               blockLedger(end) + ": giv retningen færre fag, der bruger blokke i række C";
+    case Step::ScienceUpgrade:
+        return "et naturvidenskabeligt fag skal hæves til B, men ingen blok i række B eller C er ledig; planen "
+               "bruger " +
+               blockLedger(end) + ": giv retningen færre fag, der bruger blokke";
+    case Step::Elective:
+        return "listen er de fag i udbuddene " + keys + ", som de ledige blokke kan betale; planen bruger " +
+               blockLedger(end) + ": tilføj valgfag";
+    case Step::ExtraC:
+        return "listen er udbuddet " + keys + " uden de fag, planen har: tilføj fag til " + keys;
+    case Step::ReplaceUpgrade:
+    case Step::Count:
+        break;
+    }
+    return "meld det til programmets udviklere med vejen herunder";
+}
+
+Diagnostic diagnosticOf(const ProfileDocument& document, const explore::DirectionReport& d,
+                        const explore::Fault& fault) {
+    const FaultText text = textOf(fault.kind);
+    const std::string direction = inQuotes(d.direction);
+    std::string message = std::string(text.message) + " i retningen " + direction;
+    std::string hint = text.hint;
+    switch (fault.kind) {
+    case FaultKind::CounterPastRow: {
+        const RowsPast past = rowsPast(fault.end);
+        message = (fault.end.pupilsChoices ? "med valgene på vejen herunder bruger retningen " + direction
+                                           : "retningen " + direction + " bruger") +
+                  " " + text.message + ": " + past.used;
+        hint = (fault.end.pupilsChoices ? "med valgene bruges i alt " : "retningens fag bruger i alt ") +
+               blockLedger(fault.end) + ". " + past.pays + "; " + hint;
+        break;
+    }
+    case FaultKind::BlocksNotEight: {
+        message = std::string(text.message) + ", men " + std::to_string(blocksUsed(fault.end)) + " (" +
+                  blockRows(fault.end) + "), i retningen " + direction;
+        const RowsPast past = rowsPast(fault.end);
+        if (!past.pays.empty()) hint = past.pays + "; " + textOf(FaultKind::CounterPastRow).hint;
+        break;
+    }
+    case FaultKind::EmptyStep:
+        message = "valget af " + stepName(fault.end.step) + " " + text.message + " i retningen " + direction;
+        hint += ": " + emptyStepHint(fault.end);
+        break;
+    default:  // told in the words of textOf
+        break;
+    }
+    return {directionPosition(document, d), explore::isError(fault.kind) ? Severity::Error : Severity::Warning,
+            text.problem, std::move(message), hint + "\n  vej: " + pathText(fault.path)};
+}
+
+using FoundFaults = std::vector<std::pair<const explore::DirectionReport*, const explore::Fault*>>;
+
+// One diagnostic, at the offer, for a step that opened empty because its offer lists are empty.
+Diagnostic emptyOfferDiagnostic(const ProfileDocument& document, Step step, const FoundFaults& found) {
+    const std::vector<OfferKind> offers = offersOf(step);
+    const std::string keys = offerKeys(offers);
+    std::string directions;
+    for (const auto& [d, fault] : found)
+        directions += std::string(directions.empty() ? "" : ", ") + inQuotes(d->direction);
+    std::string message = (offers.size() == 1 ? "udbuddet " + keys + " er tomt" : "udbuddene " + keys + " er tomme") +
+                          ", men eleven skal vælge " + stepName(step) + " i " +
+                          (found.size() == 1 ? "retningen " + directions : std::to_string(found.size()) + " retninger");
+    std::string hint = "tilføj fag til " + keys;
+    if (step == Step::ArtSubject) hint += ", eller giv retningerne et kunstnerisk_fag";
+    if (found.size() > 1) hint += "\n  retninger: " + directions;
+    hint += "\n  vej: " + pathText(found.front().second->path);
+    return {document.offers[offers.front()].at, Severity::Error, Problem::PathEmptyStep, std::move(message),
+            std::move(hint)};
+}
+
+}  // namespace
 
 SchoolProfile profileToWalk(const ProfileDocument& document) {
     // The school's name only shows in the title, which the walk does not read.
@@ -78,15 +267,20 @@ std::string pathText(const explore::Path& path) {
 }
 
 void addPathDiagnostics(const ProfileDocument& document, const explore::Report& report, Diagnostics& diagnostics) {
+    // A step that opens empty because its offer lists are empty has one cause and one mend in
+    // every direction it opens in: it is told once, at the offer.
+    std::array<FoundFaults, StepCount> emptyOffer;
     for (const explore::DirectionReport& d : report.directions) {
         for (const explore::Fault& fault : d.faults) {
-            const FaultText text = textOf(fault.kind);
-            diagnostics.push_back({directionPosition(document, d),
-                                   explore::isError(fault.kind) ? Severity::Error : Severity::Warning, text.problem,
-                                   std::string(text.message) + " i retningen \"" + toUtf8(d.direction) + "\"",
-                                   std::string(text.hint) + "\n  vej: " + pathText(fault.path)});
+            if (fault.kind == FaultKind::EmptyStep && offersEmpty(document, fault.end.step))
+                emptyOffer[static_cast<std::size_t>(fault.end.step)].push_back({&d, &fault});
+            else
+                diagnostics.push_back(diagnosticOf(document, d, fault));
         }
     }
+    for (std::size_t step = 0; step < StepCount; ++step)
+        if (!emptyOffer[step].empty())
+            diagnostics.push_back(emptyOfferDiagnostic(document, static_cast<Step>(step), emptyOffer[step]));
 }
 
 std::string summaryText(const explore::Report& report) {

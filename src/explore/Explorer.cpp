@@ -177,14 +177,18 @@ private:
         return path;
     }
 
+    static PathEnd endAt(const PlanningState& p) {
+        return {p.ChoiceStep, {p.ABlocksUsed, p.BBlocksUsed, p.CBlocksUsed}, p.UndoCount > 0};
+    }
+
     // Notes a fault of a kind once per direction: the first found is on a shortest path.
-    void fault(FaultKind kind, int index, std::initializer_list<Action> more = {}) {
+    void fault(FaultKind kind, int index, const PathEnd& end, std::initializer_list<Action> more = {}) {
         auto& faults = m_report->faults;
         if (std::any_of(faults.begin(), faults.end(), [kind](const Fault& f) { return f.kind == kind; })) return;
         Path path = m_prefix;
         for (Action& a : pathTo(index)) path.push_back(std::move(a));
         path.insert(path.end(), more.begin(), more.end());
-        faults.push_back({kind, std::move(path)});
+        faults.push_back({kind, std::move(path), end});
     }
 
     void check(int index, const Session& s, std::vector<bool>& opened) {
@@ -194,17 +198,17 @@ private:
         const bool finished = planFinished(s);
         m_report->longestUndoLog = std::max<int>(m_report->longestUndoLog, p.UndoCount);
         if (open) opened[static_cast<std::size_t>(p.ChoiceStep)] = true;
-        if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index);
-        if (!open && !finished) fault(FaultKind::Stuck, index);
+        if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index, endAt(p));
+        if (!open && !finished) fault(FaultKind::Stuck, index, endAt(p));
         if (finished && (p.ABlocksUsed != ABlockCount || p.BBlocksUsed != BBlockCount || p.CBlocksUsed != CBlockCount))
-            fault(FaultKind::BlocksNotEight, index);
+            fault(FaultKind::BlocksNotEight, index, endAt(p));
         if (p.ABlocksUsed > ABlockCount || p.BBlocksUsed > BBlockCount || p.CBlocksUsed > CBlockCount)
-            fault(FaultKind::CounterPastRow, index);
-        if (p.UndoCount >= UndoLogCapacity) fault(FaultKind::UndoLogFull, index);
+            fault(FaultKind::CounterPastRow, index, endAt(p));
+        if (p.UndoCount >= UndoLogCapacity) fault(FaultKind::UndoLogFull, index, endAt(p));
         if (!(p.PlanA & p.PlanB).empty() || !(p.PlanA & p.PlanC).empty() || !(p.PlanB & p.PlanC).empty() ||
             shownTwice(w))
-            fault(FaultKind::SubjectTwice, index);
-        if (SubjectCount(p.PlanC) > static_cast<int>(PlanRowC.size())) fault(FaultKind::TooManyC, index);
+            fault(FaultKind::SubjectTwice, index, endAt(p));
+        if (SubjectCount(p.PlanC) > static_cast<int>(PlanRowC.size())) fault(FaultKind::TooManyC, index, endAt(p));
         if (finished) {
             const bool known = std::any_of(m_report->plans.begin(), m_report->plans.end(), [&](const FinalPlan& f) {
                 return f.a == p.PlanA && f.b == p.PlanB && f.c == p.PlanC;
@@ -227,15 +231,18 @@ private:
     void checkPick(int index, const Session& before, const Action& pick, const Session& after) {
         const DecidedCases& was = before.decidedCases();
         const DecidedCases& now = after.decidedCases();
-        if (now.ManyHeldSciences && !was.ManyHeldSciences) fault(FaultKind::ManyHeldSciences, index, {pick});
+        if (now.ManyHeldSciences && !was.ManyHeldSciences)
+            fault(FaultKind::ManyHeldSciences, index, endAt(after.plan()), {pick});
         if (now.LanguageRuleFewCBlocks && !was.LanguageRuleFewCBlocks)
-            fault(FaultKind::LanguageRuleFewCBlocks, index, {pick});
-        if (now.PickWithoutBlock && !was.PickWithoutBlock) fault(FaultKind::PickWithoutBlock, index, {pick});
+            fault(FaultKind::LanguageRuleFewCBlocks, index, endAt(after.plan()), {pick});
+        if (now.PickWithoutBlock && !was.PickWithoutBlock)
+            fault(FaultKind::PickWithoutBlock, index, endAt(after.plan()), {pick});
         if (after.plan().UndoCount <= before.plan().UndoCount) return;  // the pick wrote no record to undo
         Session undone = after;
         m_engine.FortrydPanelClick(undone);
+        const PathEnd end = endAt(undone.plan());
         if (!undoGaveBack(before, std::move(undone)))
-            fault(FaultKind::UndoNotBack, index, {pick, Action{Action::Kind::Undo, {}, {}}});
+            fault(FaultKind::UndoNotBack, index, end, {pick, Action{Action::Kind::Undo, {}, {}}});
     }
 
     // What the pick gave, from the plan before and after it; a line that the engine reads

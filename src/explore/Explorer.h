@@ -12,6 +12,7 @@
 #include "profile/SchoolProfile.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -34,9 +35,19 @@ enum class FaultKind : std::uint8_t {
 };
 bool isError(FaultKind kind);
 
+// Where a fault's path ends: the step open there, the blocks used in rows A, B and C,
+// and whether the plan holds a choice of the pupil's own (one that "Fortryd valg" takes
+// back), or only what the direction and its open subject brought.
+struct PathEnd {
+    Step step = Step::Count;
+    std::array<std::uint8_t, 3> blocksUsed{};
+    bool pupilsChoices = false;
+};
+
 struct Fault {
     FaultKind kind;
     Path path;  // from the start of the program: area, direction, picks, undo
+    PathEnd end;
 };
 
 struct FinalPlan {

@@ -10,6 +10,8 @@ const char* problemCode(Problem problem) {
         return "unreadable";
     case Problem::Syntax:
         return "syntax";
+    case Problem::NotUtf8:
+        return "not-utf8";
     case Problem::TooLarge:
         return "too-large";
     case Problem::UnknownKey:
@@ -85,7 +87,8 @@ const char* problemCode(Problem problem) {
 }
 
 bool isUnusable(Problem problem) {
-    return problem == Problem::Unreadable || problem == Problem::Syntax || problem == Problem::TooLarge;
+    return problem == Problem::Unreadable || problem == Problem::Syntax || problem == Problem::NotUtf8 ||
+           problem == Problem::TooLarge;
 }
 
 int exitStatus(const Diagnostics& diagnostics) {

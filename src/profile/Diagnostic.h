@@ -21,6 +21,7 @@ enum class Problem {
     // The file cannot be used at all.
     Unreadable,
     Syntax,
+    NotUtf8,
     TooLarge,
     // Problems of the content.
     UnknownKey,

@@ -163,7 +163,8 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, Su
     if (!hasLevel) {
         error(at, Problem::MissingLevel, "faget " + quoted(written) + " har intet niveau",
               "skriv niveauet A, B eller C efter faget med et mellemrum imellem, fx \"Biologi A\"");
-        return {};
+        // An open subject stays open without its level, so that its candidates are checked as such.
+        return {.subject = std::nullopt, .level = LevelA, .open = key == SubjectKey::Direction && isOpenSubject(written)};
     }
     const Text name = TrimBlanks(TextView(written).substr(0, written.size() - 1));
     const auto level = static_cast<Level>(written.back() - U'A');

@@ -1,9 +1,11 @@
 #include "ProfileFile.h"
 
 #include "NearestName.h"
+#include "TomlMessage.h"
 #include "WrittenSubjects.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -398,8 +400,32 @@ void Reader::readSlot(const toml::table& table, ProfileSlot& slot) {
     }
 }
 
-// Refuses what no profile looks like before it reaches the parser: too many bytes,
-// or key paths nested so deep that the parser's tables would recurse without end.
+// The character at a place of the file (columns count characters); a line's end, the
+// file's end or a place past them gives U'\n'.
+char32_t characterAt(std::string_view content, SourcePosition at) {
+    std::size_t start = 0;
+    for (int line = 1; line < at.line; ++line) {
+        start = content.find('\n', start);
+        if (start == std::string_view::npos) return U'\n';
+        ++start;
+    }
+    Text line = fromUtf8(content.substr(start, content.find('\n', start) - start));
+    if (!line.empty() && line.back() == U'\r') line.pop_back();
+    const auto column = static_cast<std::size_t>(at.column);
+    return column >= 1 && column <= line.size() ? line[column - 1] : U'\n';
+}
+
+// Where a byte of the file stands; the text before it on its line is UTF-8.
+SourcePosition positionOfByte(std::string_view content, std::size_t offset) {
+    const std::string_view before = content.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
+    return {1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')),
+            1 + static_cast<int>(fromUtf8(before.substr(lineStart)).size())};
+}
+
+// Refuses what no profile looks like before it reaches the parser: too many bytes, bytes
+// that are no UTF-8 (told at the first of them, which the parser places less exactly), or
+// key paths nested so deep that the parser's tables would recurse without end.
 std::optional<Diagnostic> refuseBeforeParsing(std::string_view content) {
     if (content.size() > MaxProfileFileBytes)
         return Diagnostic{{},
@@ -408,6 +434,16 @@ std::optional<Diagnostic> refuseBeforeParsing(std::string_view content) {
                           "filen fylder " + std::to_string(content.size()) + " byte; en skoleprofil må højst fylde " +
                               std::to_string(MaxProfileFileBytes) + " byte",
                           "er det den rigtige fil? En skoleprofil fylder normalt nogle få kilobyte"};
+    if (const auto bad = firstNonUtf8Byte(content)) {
+        const auto byte = static_cast<std::uint8_t>(content[*bad]);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
+        const char32_t asCp1252 = fromCp1252(byte);
+        std::string message = "filen er ikke gemt som UTF-8: her står byten " + std::string(hex);
+        if (!isControlCharacter(asCp1252)) message += ", som i Windows-1252 er " + fagmosaik::quoted(Text(1, asCp1252));
+        return Diagnostic{positionOfByte(content, *bad), Severity::Error, Problem::NotUtf8, std::move(message),
+                          std::string(SaveAsUtf8Hint)};
+    }
     int line = 1;
     std::size_t dots = 0;
     for (char c : content) {
@@ -459,9 +495,10 @@ ProfileReadResult readProfile(std::string_view content, std::string fileName) {
     toml::parse_result parsed = toml::parse(content, std::string_view(fileName));
     if (!parsed) {
         const toml::parse_error& error = parsed.error();
-        result.diagnostics.push_back({positionOf(error.source()), Severity::Error, Problem::Syntax,
-                                      "filen er ikke gyldig TOML: " + toUtf8(fromUtf8(error.description())),
-                                      "ret stavemåden på stedet; formatet er beskrevet i docs/skoleprofil.md"});
+        const SourcePosition at = positionOf(error.source());
+        TomlMessage told = tomlMessage(error.description(), characterAt(content, at));
+        result.diagnostics.push_back(
+            {at, Severity::Error, told.problem, std::move(told.message), std::move(told.hint)});
         return result;
     }
     toml::table root = std::move(parsed).table();

@@ -62,6 +62,7 @@ class Utf8 : public testing::TestWithParam<Utf8Case> {};
 TEST_P(Utf8, DecodesToCharactersAndEncodesBack) {
     EXPECT_EQ(fromUtf8(GetParam().utf8), GetParam().text);
     EXPECT_EQ(toUtf8(GetParam().text), GetParam().utf8);
+    EXPECT_EQ(firstNonUtf8Byte(GetParam().utf8), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Utf8,
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8,
                                          Utf8Case{"twoBytes", "Forts\xC3\xA6tter", U"Fortsætter"},
                                          Utf8Case{"threeBytes", "\xE2\x82\xAC\xE2\x80\x93", U"€–"},
                                          Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
-                                         Utf8Case{"highestCharacter", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
+                                         Utf8Case{"highestCharacter", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+                                         Utf8Case{"replacementCharacter", "\xEF\xBF\xBD", U"\uFFFD"}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Utf8, DanishLettersCountAsOneCharacterEach) {
@@ -80,25 +82,29 @@ struct InvalidUtf8Case {
     const char* name;
     std::string utf8;
     Text text;
+    std::size_t firstBadByte;
 };
 
 class InvalidUtf8 : public testing::TestWithParam<InvalidUtf8Case> {};
 
-TEST_P(InvalidUtf8, BecomesReplacementCharacters) {
+TEST_P(InvalidUtf8, BecomesReplacementCharactersAndIsFound) {
     EXPECT_EQ(fromUtf8(GetParam().utf8), GetParam().text);
+    EXPECT_EQ(firstNonUtf8Byte(GetParam().utf8), GetParam().firstBadByte);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InvalidUtf8,
-                         testing::Values(InvalidUtf8Case{"strayContinuation", "a\x80z", U"a\uFFFDz"},
-                                         InvalidUtf8Case{"invalidLead", "\xFF", U"\uFFFD"},
-                                         InvalidUtf8Case{"truncatedAtEnd", "ab\xC3", U"ab\uFFFD"},
+                         testing::Values(InvalidUtf8Case{"strayContinuation", "a\x80z", U"a\uFFFDz", 1},
+                                         InvalidUtf8Case{"invalidLead", "\xFF", U"\uFFFD", 0},
+                                         InvalidUtf8Case{"truncatedAtEnd", "ab\xC3", U"ab\uFFFD", 2},
                                          InvalidUtf8Case{"truncatedBeforeAscii",
                                                          "\xE2\x82"
                                                          "A",
-                                                         U"\uFFFDA"},
-                                         InvalidUtf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
-                                         InvalidUtf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
-                                         InvalidUtf8Case{"beyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD"}),
+                                                         U"\uFFFDA", 0},
+                                         InvalidUtf8Case{"overlong", "\xC0\xAF", U"\uFFFD", 0},
+                                         InvalidUtf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD", 0},
+                                         InvalidUtf8Case{"beyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD", 0},
+                                         // "Nørre" saved in Windows-1252, after a character that is UTF-8.
+                                         InvalidUtf8Case{"cp1252AfterUtf8", "\xC3\xA6 N\xF8rre", U"æ N\uFFFDrre", 4}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Utf8, UnencodableCodePointsBecomeReplacementCharacter) {

@@ -153,6 +153,9 @@ TEST(MadeUpProfileWalk, AnEmptyElectiveOfferIsAnEmptyStepWithAShortestPath) {
     EXPECT_EQ(empty->path[0], (Action{Action::Kind::Area, U"Naturvidenskabelige", {}}));
     EXPECT_EQ(empty->path[1], (Action{Action::Kind::Direction, U"Matematik A - Fysik A - Kemi B", {}}));
     EXPECT_EQ(empty->path[2].kind, Action::Kind::Pick);
+    // Where the path ends: the electives are open, the language was the pupil's own choice.
+    EXPECT_EQ(empty->end.step, Step::Elective);
+    EXPECT_TRUE(empty->end.pupilsChoices);
 }
 
 TEST(MadeUpProfileWalk, TheScienceStepNeverOffersAnAttachedScience) {

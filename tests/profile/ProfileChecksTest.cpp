@@ -105,6 +105,10 @@ const BrokenCase brokenCases[] = {
     {"shortFormInOffer", "\"Astronomi\"", "\"Ast\"", Problem::UnknownSubject, "\"Ast\"", 0, 1},
     {"itemWithoutLevel", "Matematik A - Fysik B", "Matematik A - Fysik", Problem::MissingLevel, "Fysik\"\nnaturfag", 0,
      1},
+    // Only the missing level: the open subject still has its candidates.
+    {"openSubjectWithoutLevel", "retning = \"Matematik A - Fysik B\"",
+     "retning = \"Matematik A - 3. fag\"\nvalgmuligheder = \"Kemi B - Fysik B\"", Problem::MissingLevel, "3. fag\"", 0,
+     1},
     {"lowerCaseLevel", "Matematik A - Fysik B", "Matematik A - Fysik b", Problem::MissingLevel, "Fysik b", 0, 1},
     {"emptyItem", "Matematik A - Fysik B", "Matematik A - - Fysik B", Problem::EmptyItem, "- Fysik B", 0, 1},
     {"subjectTheParserMisreads", "Samfundsfag A - Matematik B", "Samfundsfag A - Dansk B", Problem::MisreadSubject,

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Problem::Syntax},
         // A Danish letter right after a bare key reaches a branch the parser thought unreachable.
         RefusedCase{"danishLetterAfterKey", "[udbud\xc3\xb8]\nnavn\xc3\xa6 = 1\n", Problem::Syntax},
-        RefusedCase{"notUtf8", "skole = \"\xff\xfe\"\n", Problem::Syntax},
+        RefusedCase{"notUtf8", "skole = \"\xff\xfe\"\n", Problem::NotUtf8},
         RefusedCase{"duplicateKey", "skole = \"A\"\nskole = \"B\"\n", Problem::Syntax},
         RefusedCase{"nulByte", std::string("skole = \"A\0\"\n", 13), Problem::Syntax}),
     [](const auto& test) { return std::string(test.param.name); });
