@@ -37,30 +37,32 @@ struct StepRow {
     bool itemsWithLevel;          // items read "Name L" ("Kemi B"); otherwise the name alone
     InstructionCode instruction;  // shown when the step opens; its offer may show a variant instead
     TextView checkerName;         // how the profile checker names the step
+    TextView handoutName;         // how the handout for pupils and parents names the step
 };
 
 // One row per step, in the order of Step.
 inline constexpr std::array<StepRow, StepCount> StepTable{{
     {Step::ThirdSubject, U"3. Studieretningsfag", true, InstructionCode::InstrChooseThirdSubject,
-     U"3. studieretningsfag"},
+     U"3. studieretningsfag", U"Tredje studieretningsfag"},
     {Step::ArtSubject, U"Obligatorisk kunstnerisk fag", false, InstructionCode::InstrChooseArtSubject,
-     U"kunstnerisk fag"},
-    {Step::Language, U"Sprogvalg", false, InstructionCode::InstrChooseLanguage, U"sprog"},
+     U"kunstnerisk fag", U"Kunstnerisk fag"},
+    {Step::Language, U"Sprogvalg", false, InstructionCode::InstrChooseLanguage, U"sprog", U"Sprog"},
     {Step::Science, U"Naturvidenskabeligt fag", false, InstructionCode::InstrChooseFirstNatSci,
-     U"naturvidenskabeligt fag"},
+     U"naturvidenskabeligt fag", U"Naturvidenskabeligt fag"},
     {Step::ScienceUpgrade, U"Naturvidenskabeligt fag", false, InstructionCode::InstrUpgradeNatSci,
-     U"opgradering af naturvidenskabeligt fag"},
-    {Step::Elective, U"Valgfag", true, InstructionCode::InstrElectiveFromC, U"valgfag"},
+     U"opgradering af naturvidenskabeligt fag", U"Naturvidenskabeligt fag løftes"},
+    {Step::Elective, U"Valgfag", true, InstructionCode::InstrElectiveFromC, U"valgfag", U"Valgfag"},
     {Step::ReplaceUpgrade, U"Opgraderede B-niveau fag", false, InstructionCode::InstrReplaceB,
-     U"erstatning af opgraderet fag"},
-    {Step::ExtraC, U"C-niveau fag", false, InstructionCode::InstrAnotherC, U"ekstra C-fag"},
+     U"erstatning af opgraderet fag", U"Tre sprog: et løftet fag byttes"},
+    {Step::ExtraC, U"C-niveau fag", false, InstructionCode::InstrAnotherC, U"ekstra C-fag",
+     U"Tre sprog: et C-fag mere"},
 }};
 
 // A step without its row leaves a value-initialised row behind, which this catches.
 constexpr bool everyStepHasItsRow() {
     for (std::size_t k = 0; k < StepTable.size(); ++k)
         if (StepTable[k].step != static_cast<Step>(k) || StepTable[k].heading.empty() ||
-            StepTable[k].checkerName.empty())
+            StepTable[k].checkerName.empty() || StepTable[k].handoutName.empty())
             return false;
     return true;
 }

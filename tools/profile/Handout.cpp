@@ -59,29 +59,6 @@ SubjectSet row(const explore::FinalPlan& plan, Level level) {
 }
 
 // What a parent reads as the name of each choice.
-std::string choiceName(Step step) {
-    switch (step) {
-    case Step::ThirdSubject:
-        return "Tredje studieretningsfag";
-    case Step::ArtSubject:
-        return "Kunstnerisk fag";
-    case Step::Language:
-        return "Sprog";
-    case Step::Science:
-        return "Naturvidenskabeligt fag";
-    case Step::ScienceUpgrade:
-        return "Naturvidenskabeligt fag løftes";
-    case Step::Elective:
-        return "Valgfag";
-    case Step::ReplaceUpgrade:
-        return "Tre sprog: et løftet fag byttes";
-    case Step::ExtraC:
-        return "Tre sprog: et C-fag mere";
-    case Step::Count:
-        break;
-    }
-    return {};
-}
 
 // A card for each direction: its name, then rows of a name and the subjects at
 // each level, a line for each level. Each text is kept with the number of
@@ -136,7 +113,7 @@ Card cardOf(const explore::DirectionReport& d, bool counts) {
 
     for (std::size_t k = 0; k < d.stepsOpened.size(); ++k) {
         const Step step = d.stepsOpened[k];
-        Row choice{std::to_string(k + 1) + ". " + choiceName(step), false, {}};
+        Row choice{std::to_string(k + 1) + ". " + toUtf8(stepRow(step).handoutName), false, {}};
         for (Level level : Levels) {
             std::vector<Entry> entries;
             for (const explore::Option& o : d.options) {
