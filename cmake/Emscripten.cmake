@@ -16,3 +16,10 @@ add_link_options(-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=
 # whole-module one at link time does not (and its JavaScript pass would need
 # Debian's acorn on NODE_PATH). The last -O on the link line wins.
 add_link_options(-O1)
+
+# The site's build (MinSizeRel, scripts/web.sh) is what the pupils download:
+# link-time optimisation across the libraries drops what no page calls.
+if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()
