@@ -1,6 +1,7 @@
 // The counsellor's page (tjek.html) in Chromium: a profile with a typo shows the
 // checker's finding at its line with the suggestion, the place is one click
-// away, and "Prøv planen" opens the planner with the profile being edited.
+// away; a school requirement that a plan breaks shows the path to that plan;
+// and "Prøv planen" opens the planner with the profile being edited.
 import { test, expect } from '@playwright/test';
 import AxeBuilder from '@axe-core/playwright';
 import { readFileSync } from 'node:fs';
@@ -35,6 +36,17 @@ test('a typo is shown at its line with its suggestion, and its place is one clic
   expect(problems).toEqual([]);
 });
 
+test('a school requirement that a plan breaks is shown at its direction with the path to that plan', async ({ page }) => {
+  await openChecker(page);
+  const editor = page.locator('#text');
+  await editor.fill(`${await editor.inputValue()}\n[krav]\n[[krav.fag]]\nmindst = "Matematik B"\nmedmindre_fremmedsprog = 3\n`);
+  const finding = page.locator('#diagnostics li').filter({ hasText: 'Engelsk A - Mediefag B - Samfundsfag B' });
+  await expect(finding).toContainText('opfylder ikke kravet "Matematik på mindst B-niveau, medmindre planen har mindst 3 fremmedsprog"',
+    { timeout: 30_000 });
+  await expect(finding).toContainText('vej: Samfundsvidenskabelige › Engelsk A - Mediefag B - Samfundsfag B › ');
+  await expect(page.getByRole('button', { name: 'Prøv planen' })).toBeDisabled();
+});
+
 test('"Prøv planen" opens the planner with the profile being edited, and nothing is stored', async ({ page }) => {
   await openChecker(page);
   const editor = page.locator('#text');
@@ -52,10 +64,12 @@ test('"Prøv planen" opens the planner with the profile being edited, and nothin
 
 test('a file that is opened is checked as it is, and saved as it was edited', async ({ page }) => {
   await openChecker(page);
+  // Saved as Windows-1252, not UTF-8: the check sees the file's own bytes.
   await page.locator('#open').setInputFiles({ name: 'minskole.toml', mimeType: 'text/plain',
-    buffer: Buffer.from('skole = "Min Skole"\n[naturvidenskabeligt\n') });
+    buffer: Buffer.from('skole = "Min Skole"\n# K\xf8ge\n', 'latin1') });
   await expect(page.locator('#file-name')).toHaveText('minskole.toml');
   await expect(page.locator('#diagnostics li').first()).toContainText('Linje 2', { timeout: 30_000 });
+  await expect(page.locator('#diagnostics li').first()).toContainText('UTF-8');
   await expect(page.locator('#status')).toContainText('minskole.toml');
   await page.locator('#text').fill('skole = "Min Skole"\n');
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Gem filen' }).click()]);
