@@ -7,6 +7,7 @@
 #include "engine/Steps.h"
 
 #include <algorithm>
+#include <bitset>
 #include <deque>
 #include <span>
 #include <string>
@@ -107,6 +108,7 @@ private:
     struct Node {
         int parent;  // -1 for the direction's first state
         Action action;
+        std::bitset<StepCount> stepsMet;  // the steps open on the way here, this state's included
     };
 
     DirectionReport walkDirection(AreaIndex area, const Text& caption, const Session& inArea, const Text& direction) {
@@ -115,6 +117,8 @@ private:
         report.areaCaption = caption;
         report.direction = direction;
         m_nodes.clear();
+        m_plansPassing.fill(0);
+        m_yesPlansPassing.fill(0);
         m_prefix = {Action{Action::Kind::Area, caption, {}}, Action{Action::Kind::Direction, direction, {}}};
         m_report = &report;
 
@@ -126,7 +130,7 @@ private:
 
         std::unordered_set<std::string> seen{stateKey(first)};
         std::deque<std::pair<int, Session>> queue;
-        m_nodes.push_back({-1, {}});
+        m_nodes.push_back({-1, {}, {}});
         queue.emplace_back(0, std::move(first));
         std::vector<bool> opened(StepCount);
 
@@ -160,12 +164,17 @@ private:
             }
             for (auto& [action, t] : next) {
                 if (!seen.insert(stateKey(t)).second) continue;
-                m_nodes.push_back({index, std::move(action)});
+                m_nodes.push_back({index, std::move(action), m_nodes[static_cast<std::size_t>(index)].stepsMet});
                 queue.emplace_back(static_cast<int>(m_nodes.size() - 1), std::move(t));
             }
         }
-        for (std::size_t k = 0; k < opened.size(); ++k)
+        for (std::size_t k = 0; k < opened.size(); ++k) {
             if (opened[k]) report.stepsOpened.push_back(static_cast<Step>(k));
+            const std::size_t passing = m_plansPassing[k];
+            report.stepReach[k] = !report.plans.empty() && passing == report.plans.size() ? StepReach::EveryPlan
+                                  : passing > 0 && m_yesPlansPassing[k] == passing        ? StepReach::ThreeLanguages
+                                                                                          : StepReach::SomePlans;
+        }
         return report;
     }
 
@@ -197,7 +206,10 @@ private:
         const bool open = w[Ctl::ComboBox].enabled;
         const bool finished = planFinished(s);
         m_report->longestUndoLog = std::max<int>(m_report->longestUndoLog, p.UndoCount);
-        if (open) opened[static_cast<std::size_t>(p.ChoiceStep)] = true;
+        if (open) {
+            opened[static_cast<std::size_t>(p.ChoiceStep)] = true;
+            m_nodes[static_cast<std::size_t>(index)].stepsMet.set(static_cast<std::size_t>(p.ChoiceStep));
+        }
         if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index, endAt(p));
         if (!open && !finished) fault(FaultKind::Stuck, index, endAt(p));
         if (finished && (p.ABlocksUsed != ABlockCount || p.BBlocksUsed != BBlockCount || p.CBlocksUsed != CBlockCount))
@@ -213,8 +225,21 @@ private:
             const bool known = std::any_of(m_report->plans.begin(), m_report->plans.end(), [&](const FinalPlan& f) {
                 return f.a == p.PlanA && f.b == p.PlanB && f.c == p.PlanC;
             });
-            if (!known) m_report->plans.push_back({p.PlanA, p.PlanB, p.PlanC, pathTo(index)});
+            if (!known) notePlan(index, p);
         }
+    }
+
+    // A new final plan, and the steps its path passed.
+    void notePlan(int index, const PlanningState& p) {
+        Path picks = pathTo(index);
+        const bool yes = std::any_of(picks.begin(), picks.end(),
+                                     [](const Action& a) { return a.threeLanguageAnswer == std::optional(true); });
+        const std::bitset<StepCount>& met = m_nodes[static_cast<std::size_t>(index)].stepsMet;
+        for (std::size_t k = 0; k < StepCount; ++k) {
+            m_plansPassing[k] += met[k];
+            m_yesPlansPassing[k] += met[k] && yes;
+        }
+        m_report->plans.push_back({p.PlanA, p.PlanB, p.PlanC, std::move(picks)});
     }
 
     static bool shownTwice(const MainWindowModel& w) {
@@ -270,6 +295,8 @@ private:
     PathDialogs m_dialogs;
     ChoiceEngine m_engine;
     std::vector<Node> m_nodes;
+    // For each step, the direction's final plans whose path passes it, and of those the ones with a yes.
+    std::array<std::size_t, StepCount> m_plansPassing{}, m_yesPlansPassing{};
     Path m_prefix;
     DirectionReport* m_report = nullptr;
 };

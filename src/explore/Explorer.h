@@ -65,6 +65,14 @@ struct Option {
     std::array<SubjectSet, 3> with;  // [LevelA], [LevelB], [LevelC]
 };
 
+// Which pupils of a direction meet a step, judged by the final plans' paths (one
+// shortest path for each plan).
+enum class StepReach : std::uint8_t {
+    SomePlans,       // some final plan's path does not pass it
+    ThreeLanguages,  // only paths that answer yes to the three-language question pass it
+    EveryPlan,       // every final plan's path passes it
+};
+
 struct DirectionReport {
     AreaIndex area = 0;
     Text areaCaption;  // as the area panel shows it
@@ -77,8 +85,9 @@ struct DirectionReport {
     // its "with" holds what came along on any path.
     std::vector<Option> options;
     int longestUndoLog = 0;
-    std::vector<Step> stepsOpened;  // in the order of the steps
-    std::vector<Fault> faults;      // one shortest path for each kind that occurs
+    std::vector<Step> stepsOpened;                 // in the order of the steps
+    std::array<StepReach, StepCount> stepReach{};  // by Step
+    std::vector<Fault> faults;                     // one shortest path for each kind that occurs
 };
 
 struct Report {

@@ -4,12 +4,14 @@
 
 #include "engine/ChoiceEngine.h"
 #include "engine/Queries.h"
+#include "engine/Steps.h"
 #include "explore/Explorer.h"
 #include "explore/PathDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 
 namespace fagmosaik::test {
@@ -25,8 +27,10 @@ bool hasErrors(const explore::Report& report) {
     });
 }
 
-// Replays a path on a freshly started program, as a pupil would click it.
-Session replay(const SchoolProfile& profile, AreaIndex area, const Text& direction, const explore::Path& picks) {
+// Replays a path on a freshly started program, as a pupil would click it; the steps
+// open on the way go to stepsOpen when asked for.
+Session replay(const SchoolProfile& profile, AreaIndex area, const Text& direction, const explore::Path& picks,
+               std::bitset<StepCount>* stepsOpen = nullptr) {
     explore::PathDialogs dialogs;
     ChoiceEngine engine(profile, dialogs);
     Session s;
@@ -34,6 +38,8 @@ Session replay(const SchoolProfile& profile, AreaIndex area, const Text& directi
     engine.AreaPanelClick(s, area);
     engine.chooseDirection(s, direction);
     for (const Action& action : picks) {
+        if (stepsOpen && s.window()[Ctl::ComboBox].enabled)
+            stepsOpen->set(static_cast<std::size_t>(s.plan().ChoiceStep));
         if (action.kind == Action::Kind::Undo) {
             engine.FortrydPanelClick(s);
             continue;
@@ -80,6 +86,48 @@ TEST(BuiltInProfileWalk, FindsTheWorkedPlanWithItsShortestPicks) {
     EXPECT_EQ(plan->picks, expected);
     EXPECT_EQ(biology->longestUndoLog, 4);
     EXPECT_EQ(biology->stepsOpened, (std::vector<Step>{Step::ArtSubject, Step::Language, Step::Elective}));
+}
+
+// Whether every pupil of a direction meets a step, as the handout marks it: the
+// steps that each plan's path opens when clicked, and a few directions by hand.
+TEST(BuiltInProfileWalk, TellsWhichStepsOnlySomePupilsMeet) {
+    using explore::StepReach;
+    const explore::Report report = explore::exploreProfile(BuiltInProfile());
+    struct Case {
+        TextView direction;
+        Step step;
+        StepReach reach;
+    };
+    const Case cases[] = {
+        {U"Biologi A - Kemi B - Matematik B", Step::Elective, StepReach::EveryPlan},
+        // A beginner language comes in at A and fills the plan: only a continuation language leaves electives.
+        {U"Matematik A - Fysik A - Kemi B", Step::Language, StepReach::EveryPlan},
+        {U"Matematik A - Fysik A - Kemi B", Step::Elective, StepReach::SomePlans},
+        {U"Engelsk A - Samfundsfag A - Matematik B", Step::ScienceUpgrade, StepReach::EveryPlan},
+        {U"Engelsk A - Samfundsfag A - Matematik B", Step::Elective, StepReach::SomePlans},
+    };
+    for (const Case& c : cases) {
+        const auto d = std::find_if(report.directions.begin(), report.directions.end(),
+                                    [&](const auto& r) { return r.direction == c.direction; });
+        ASSERT_NE(d, report.directions.end()) << toUtf8(Text(c.direction));
+        EXPECT_EQ(d->stepReach[static_cast<std::size_t>(c.step)], c.reach)
+            << toUtf8(Text(c.direction)) << ": " << toUtf8(Text(stepRow(c.step).checkerName));
+    }
+    // The built-in profile never asks the three-language question.
+    for (const explore::DirectionReport& d : report.directions) {
+        SCOPED_TRACE(toUtf8(d.direction));
+        std::array<std::size_t, StepCount> passing{};
+        for (const explore::FinalPlan& plan : d.plans) {
+            std::bitset<StepCount> opened;
+            replay(BuiltInProfile(), d.area, d.direction, plan.picks, &opened);
+            for (std::size_t k = 0; k < StepCount; ++k) passing[k] += opened[k];
+        }
+        for (Step step : d.stepsOpened) {
+            const std::size_t k = static_cast<std::size_t>(step);
+            EXPECT_EQ(d.stepReach[k], passing[k] == d.plans.size() ? StepReach::EveryPlan : StepReach::SomePlans)
+                << toUtf8(Text(stepRow(step).checkerName));
+        }
+    }
 }
 
 // What the handout prints as a direction's fixed subjects and its choices: the plan
