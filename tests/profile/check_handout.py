@@ -3,7 +3,9 @@
 
 Checks the page's structure for a school profile: the school's name and the
 school year in each area's heading, a page for each area, each direction's fixed
-subjects before its choices, a legend, and plan counts only with --antal.
+subjects before its choices, a legend, and plan counts only with --antal. Then,
+from the tables below for the shipped profiles: the choices that only some pupils
+meet, what comes along with an option, and the school's requirements in the legend.
 
 Usage: check_handout.py TOOL PROFILE
 """
@@ -11,9 +13,49 @@ import csv
 import datetime
 import html.parser
 import io
+import os
 import re
 import subprocess
 import sys
+import tempfile
+import tomllib
+
+# Choices that not every pupil of the direction meets, and their mark: direction,
+# the choice's name, the mark (None: every pupil meets it).
+ForSome = "kun for nogle elever"
+OnlyThreeLanguages = "kun hvis eleven vælger tre sprog"
+Marks = {
+    "nordskov": [
+        ("Matematik A - Fysik A - Kemi B", "Sprog", None),
+        # A beginner language comes in at A and fills the plan.
+        ("Matematik A - Fysik A - Kemi B", "Valgfag", ForSome),
+        ("Biologi A - Kemi B - Matematik B", "Valgfag", None),
+    ],
+    "vestkyst": [
+        ("Biologi A - 3. fag B - Matematik B", "Tredje studieretningsfag", None),
+        # Musik as the third subject is the direction's artistic subject.
+        ("Biologi A - 3. fag B - Matematik B", "Kunstnerisk fag", ForSome),
+        ("Engelsk A - Græsk B", "Valgfag", None),
+        ("Engelsk A - Græsk B", "Tre sprog: et løftet fag byttes", OnlyThreeLanguages),
+        ("Engelsk A - Græsk B", "Tre sprog: et C-fag mere", OnlyThreeLanguages),
+    ],
+}
+# What comes along with an option, as a parent reads it: direction, the text in its card.
+Brought = {
+    "vestkyst": [
+        ("Biologi A - 3. fag B - Matematik B", "Kemi (Naturgeografi C følger med)"),
+        ("Biologi A - 3. fag B - Matematik B", "Musik (Kemi C og Naturgeografi C følger med)"),
+        ("Engelsk A - Græsk B", "Biologi (Latin C følger med)"),
+    ],
+}
+# The school's requirements added to the profile, and what each page's legend says of them.
+Requirements = {
+    "nordskov": [
+        ('[krav]\nmindst_a_fag = 4\n[[krav.fag]]\nmindst = "Matematik B"\nmedmindre_fremmedsprog = 2\n',
+         "Skolens krav: hver elevs færdige plan skal have mindst 4 fag på A-niveau. Den skal også have "
+         "Matematik på mindst B-niveau, medmindre planen har mindst 2 fremmedsprog."),
+    ],
+}
 
 
 def run(*args):
@@ -63,8 +105,25 @@ class Tree(html.parser.HTMLParser):
         self.open[-1].children.append(data)
 
 
+def words(text):
+    return " ".join(text.split())
+
+
+def choices(article):
+    """Each choice row of a direction's card: its name without the number, its mark."""
+    for p in article.all("p", "choice"):
+        label = words(next(p.all("b")).content())
+        marks = [words(m.content()) for m in p.all("span", "only")]
+        yield label.split(". ", 1)[1], marks[0].strip("()") if marks else None
+
+
+def legends_of(page):
+    return [words(footer.content()) for footer in Tree(page).root.all("footer", "legend")]
+
+
 def main():
     profile = sys.argv[2]
+    name = os.path.splitext(os.path.basename(profile))[0]
     failures = []
 
     def expect(condition, what):
@@ -72,7 +131,9 @@ def main():
             failures.append(what)
 
     with open(profile, encoding="utf-8") as f:
-        school = re.search(r'^skole = "(.*)"', f.read(), re.M).group(1)
+        text = f.read()
+    school = re.search(r'^skole = "(.*)"', text, re.M).group(1)
+    has_requirements = "krav" in tomllib.loads(text)
     plans = run("plans", profile, "--format", "csv")
     directions = {}  # area -> its directions, in the tool's order
     for row in list(csv.reader(io.StringIO(plans.stdout)))[1:]:
@@ -92,6 +153,7 @@ def main():
     expect(re.search(r"section\.area\s*{[^}]*break-after:\s*page", page), "each area's section ends its page")
 
     tree = Tree(page).root
+    cards = {}  # direction -> its card
     areas = list(tree.all("section", "area"))
     expect(len(areas) == 4, f"a section for each of the four areas, not {len(areas)}")
     for area, names in zip(areas, directions.values()):
@@ -110,10 +172,34 @@ def main():
             numbers = [p.content().split(".")[0] for p in rows[1:]]
             expect(numbers == [str(k + 1) for k in range(len(numbers))], f"{title}: the choices are numbered")
             expect(all(list(p.all("b", "lv")) for p in rows), f"{title}: every row gives its levels")
+            expect(not list(rows[0].all("span", "only")), f"{title}: the fixed subjects are every pupil's")
+            marks = [mark for _, mark in choices(article)]
+            expect(marks[:1] == [None], f"{title}: every pupil meets the first choice: {marks[:1]}")
+            for choice, mark in choices(article):
+                expect(mark in (None, ForSome) or (mark == OnlyThreeLanguages and choice.startswith("Tre sprog")),
+                       f"{title}: {choice}: the mark {mark!r}")
+            cards[title] = article
         legends = list(area.all("footer", "legend"))
         expect(len(legends) == 1 and "Faste fag" in legends[0].content(), "each page has its legend")
-        if legends and any(" + " in a.content() for a in articles):
-            expect("+ betyder" in legends[0].content(), "the legend explains the + of subjects that come along")
+        legend = words(legends[0].content()) if legends else ""
+        content = "".join(a.content() for a in articles)
+        expect(" + " not in content, "what comes along is not written as a sum")
+        for along in re.findall(r"\(([^()]*)følger med\)", content):
+            expect(re.fullmatch(r"\w[\w ]* [ABC]((, | og )\w[\w ]* [ABC])* ", along),
+                   f"what comes along names subjects with their levels: {along!r}")
+        if "følger med)" in content:
+            expect("(… følger med):" in legend, "the legend explains what comes along")
+        if f"({ForSome})" in content:
+            expect(f"({ForSome}):" in legend, "the legend explains the choices only some pupils meet")
+        expect(("Skolens krav:" in legend) == has_requirements, "the school's requirements only when it has any")
+
+    for direction, choice, mark in Marks.get(name, []):
+        found = dict(choices(cards[direction])) if direction in cards else {}
+        expect(choice in found and found[choice] == mark,
+               f"{direction}: {choice} is marked {mark!r}, not {found.get(choice, 'missing')!r}")
+    for direction, along in Brought.get(name, []):
+        shown = words(cards[direction].content()) if direction in cards else ""
+        expect(along in shown, f"{direction}: shows {along!r}")
     expect(not re.search(r"\(\d+\)|\d+ færdige? plan", page), "no plan counts without --antal")
 
     counted = run("levels", profile, "--format", "html", "--aar", "2031", "--antal")
@@ -134,6 +220,16 @@ def main():
     for only_html in (["--antal"], ["--aar", "2031"]):
         result = run("levels", profile, "--format", "text", *only_html)
         expect(result.returncode == 2, f"{only_html} belongs to the handout: usage error with text")
+
+    for requirements, sentence in Requirements.get(name, []):
+        with tempfile.TemporaryDirectory() as directory:
+            required = os.path.join(directory, f"{name}-krav.toml")
+            with open(required, "w", encoding="utf-8") as f:
+                f.write(text + "\n" + requirements)
+            result = run("levels", required, "--format", "html", "--aar", "2031")
+        legends = legends_of(result.stdout)
+        expect(result.returncode == 0 and len(legends) == 4 and all(sentence in legend for legend in legends),
+               f"each page states the school's requirements: {sentence!r}: {result.stderr} {legends[:1]}")
 
     for failure in failures:
         print("FAIL:", failure)

@@ -58,8 +58,6 @@ SubjectSet row(const explore::FinalPlan& plan, Level level) {
     return level == LevelA ? plan.a : level == LevelB ? plan.b : plan.c;
 }
 
-// What a parent reads as the name of each choice.
-
 // A card for each direction: its name, then rows of a name and the subjects at
 // each level, a line for each level. Each text is kept with the number of
 // characters it shows, which the fitting below counts with.
@@ -70,6 +68,7 @@ struct Line {
 
 struct Row {
     std::string label;
+    std::string only;  // which pupils meet the choice, when not all of them; else empty
     bool fixed = false;
     std::vector<Line> levels;
 };
@@ -79,6 +78,30 @@ struct Card {
     std::string plans;  // the number of final plans, when asked for; else empty
     std::vector<Row> rows;
 };
+
+// The pupils who meet a choice, when not every pupil of the direction does.
+std::string onlyFor(explore::StepReach reach) {
+    switch (reach) {
+    case explore::StepReach::EveryPlan:
+        return {};
+    case explore::StepReach::ThreeLanguages:
+        return "kun hvis eleven vælger tre sprog";
+    case explore::StepReach::SomePlans:
+        return "kun for nogle elever";
+    }
+    return {};
+}
+
+// What comes into the plan with an option, after its name: " (Latin C følger med)".
+std::string broughtText(const explore::Option& o) {
+    std::vector<std::string> brought;
+    for (Level at : Levels)
+        for (SubjectIndex w : o.with[at].members()) brought.push_back(name(w) + " " + letter(at));
+    if (brought.empty()) return {};
+    std::string text = brought.front();
+    for (std::size_t k = 1; k < brought.size(); ++k) text += (k + 1 < brought.size() ? ", " : " og ") + brought[k];
+    return " (" + text + " følger med)";
+}
 
 struct Entry {
     SubjectIndex subject;
@@ -102,7 +125,7 @@ void addLevel(Row& r, Level level, std::vector<Entry> entries) {
 Card cardOf(const explore::DirectionReport& d, bool counts) {
     Card card{toUtf8(d.direction), counts ? planCount(d.plans.size()) : std::string(), {}};
 
-    Row fixed{"Faste fag", true, {}};
+    Row fixed{"Faste fag", {}, true, {}};
     for (Level level : Levels) {
         const SubjectSet start = level == LevelA ? d.startA : level == LevelB ? d.startB : d.startC;
         std::vector<Entry> entries;
@@ -113,14 +136,15 @@ Card cardOf(const explore::DirectionReport& d, bool counts) {
 
     for (std::size_t k = 0; k < d.stepsOpened.size(); ++k) {
         const Step step = d.stepsOpened[k];
-        Row choice{std::to_string(k + 1) + ". " + toUtf8(stepRow(step).handoutName), false, {}};
+        Row choice{std::to_string(k + 1) + ". " + toUtf8(stepRow(step).handoutName),
+                   onlyFor(d.stepReach[static_cast<std::size_t>(step)]),
+                   false,
+                   {}};
         for (Level level : Levels) {
             std::vector<Entry> entries;
             for (const explore::Option& o : d.options) {
                 if (o.step != step || o.level != level) continue;
-                std::string after;
-                for (Level at : Levels)
-                    for (SubjectIndex w : o.with[at].members()) after += " + " + name(w) + " " + letter(at);
+                std::string after = broughtText(o);
                 if (counts) {
                     const auto n = std::count_if(d.plans.begin(), d.plans.end(), [&](const explore::FinalPlan& p) {
                         return row(p, level).contains(o.subject);
@@ -208,7 +232,7 @@ double cardHeight(const Card& card, double width, double type) {
         linesFor(shownLength(card.title + card.plans), inner / (1.2 * BoldWidthEm * em)) * TitleEm + TitleSpaceEm;
     // The first level follows the row's name; each other level begins a line of its own.
     for (const Row& r : card.rows) {
-        std::size_t first = shownLength(r.label) + 2;
+        std::size_t first = shownLength(r.label) + (r.only.empty() ? 0 : shownLength(r.only) + 3) + 2;
         for (std::size_t k = 0; k < r.levels.size(); ++k) {
             height += linesFor(first + r.levels[k].length, inner / (CharacterWidthEm * em)) * LineHeightEm;
             first = 2;
@@ -295,6 +319,7 @@ constexpr const char* Style = R"(<style>
   b.lv { display: inline-block; width: 1.3em; text-indent: 0; text-align: center; border-radius: 0.3em;
     background: #3a7d00; color: #fff; font-size: 0.85em; line-height: 1.2; }
   span.nowrap { white-space: nowrap; }
+  span.only { font-style: italic; }
   span.gap { display: inline-block; width: 1.3em; }
   table.levels { margin-top: 4mm; border-collapse: collapse; width: 100%; line-height: 1.3; }
   table.levels caption { text-align: left; font-weight: bold; font-size: 1.1em; }
@@ -311,7 +336,9 @@ std::string cardHtml(const Card& card) {
     if (!card.plans.empty()) out += " <small>(" + html(card.plans) + ")</small>";
     out += "</h2>\n";
     for (const Row& r : card.rows) {
-        out += std::string(r.fixed ? "<p class=\"fixed\">" : "<p class=\"choice\">") + "<b>" + html(r.label) + ":</b> ";
+        out += std::string(r.fixed ? "<p class=\"fixed\">" : "<p class=\"choice\">") + "<b>" + html(r.label) + "</b>";
+        if (!r.only.empty()) out += " <span class=\"only\">(" + html(r.only) + ")</span>";
+        out += "<b>:</b> ";
         for (std::size_t k = 0; k < r.levels.size(); ++k) out += (k ? "<br>" : "") + r.levels[k].html;
         out += "</p>\n";
     }
@@ -335,15 +362,29 @@ std::string tableHtml(const LevelTable& table, double type) {
     return out + "</table>\n";
 }
 
+// The school's requirements as one sentence: "hver elevs færdige plan skal have
+// Matematik på mindst B-niveau, medmindre …. Den skal også have …".
+std::string requirementsText(const std::vector<PlanRequirement>& requirements) {
+    std::string text;
+    for (const PlanRequirement& r : requirements)
+        text +=
+            (text.empty() ? "hver elevs færdige plan skal have " : " Den skal også have ") + requirementText(r) + ".";
+    return text + " Alle planer, valgene på siden fører til, opfylder kravene.";
+}
+
 // The legend's paragraphs: the levels, fixed subjects and choices always; the
 // rest when the page shows what it explains.
-std::vector<Line> legend(const std::vector<const explore::DirectionReport*>& directions, bool levelTable, bool counts) {
-    bool brought = false, threeLanguages = false;
-    for (const explore::DirectionReport* d : directions)
+std::vector<Line> legend(const std::vector<const explore::DirectionReport*>& directions, bool levelTable,
+                         const HandoutOptions& options) {
+    bool brought = false, threeLanguages = false, forSome = false;
+    for (const explore::DirectionReport* d : directions) {
         for (const explore::Option& o : d->options) {
-            brought = brought || std::any_of(o.with.begin(), o.with.end(), [](SubjectSet w) { return !w.empty(); });
+            brought = brought || !broughtText(o).empty();
             threeLanguages = threeLanguages || o.step == Step::ReplaceUpgrade;
         }
+        for (Step step : d->stepsOpened)
+            forSome = forSome || d->stepReach[static_cast<std::size_t>(step)] == explore::StepReach::SomePlans;
+    }
     std::vector<Line> paragraphs;
     const auto add = [&](const std::string& term, const std::string& text) {
         paragraphs.push_back({"<b>" + term + "</b> " + html(text), shownLength(term + " " + text)});
@@ -356,14 +397,19 @@ std::vector<Line> legend(const std::vector<const explore::DirectionReport*>& dir
         "er de valg, eleven selv træffer, i den rækkefølge Fagmosaik spørger. Ved hvert valg vælger "
         "eleven et af fagene; valgfag vælges flere gange, til planen er fuld, og et fag, eleven allerede "
         "har, kan løftes til et højere niveau.");
-    if (brought) add("+", "betyder, at faget efter plusset kommer med, når faget før det vælges.");
+    if (forSome)
+        add("(kun for nogle elever):",
+            "valget kommer kun, når elevens tidligere valg fører dertil; de andre elever springer det over.");
+    if (brought) add("(… følger med):", "vælger eleven faget foran, kommer de nævnte fag også ind i planen.");
     if (threeLanguages)
         add("Tre sprog:",
             "en elev med tre fremmedsprog kan sætte et fag, der er løftet til B, tilbage til C og få "
             "Latin C og et C-fag mere.");
     if (levelTable)
         add("Niveauer, fagene kan ende på:", "de niveauer, hvert fag kan have i en færdig plan på studieretningen.");
-    if (counts) add("Tal i parentes:", "hvor mange af studieretningens færdige planer der har faget på det niveau.");
+    if (options.counts)
+        add("Tal i parentes:", "hvor mange af studieretningens færdige planer der har faget på det niveau.");
+    if (!options.requirements.empty()) add("Skolens krav:", requirementsText(options.requirements));
     return paragraphs;
 }
 
@@ -408,8 +454,8 @@ std::string handoutHtml(const SchoolProfile& profile, const explore::Report& rep
         }
         if (cards.empty()) continue;
         const LevelTable table = levelTableOf(directions);
-        const Layout layout = fit(cards, table, roomAbove(legend(directions, false, options.counts)),
-                                  roomAbove(legend(directions, true, options.counts)));
+        const Layout layout = fit(cards, table, roomAbove(legend(directions, false, options)),
+                                  roomAbove(legend(directions, true, options)));
         out += "<section class=\"area\">\n<header>\n<p class=\"school\"><span>" + html(options.school) +
                "</span><span class=\"year\">Skoleåret " + year + "</span></p>\n<h1>" +
                html(toUtf8(capitalized(profile.AreaNames[area]))) + " studieretninger</h1>\n</header>\n";
@@ -418,7 +464,7 @@ std::string handoutHtml(const SchoolProfile& profile, const explore::Report& rep
         for (const Card& card : cards) out += cardHtml(card);
         out += "</div>\n";
         if (layout.levelTable) out += tableHtml(table, layout.type);
-        out += "</div>\n" + legendHtml(legend(directions, layout.levelTable, options.counts)) + "</section>\n";
+        out += "</div>\n" + legendHtml(legend(directions, layout.levelTable, options)) + "</section>\n";
     }
     return out + "</body>\n</html>\n";
 }

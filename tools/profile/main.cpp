@@ -127,9 +127,10 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
         return 1;
     }
     if (format == Format::Html) {
-        const std::optional<ProfileText>& school = checked.read.document->schoolName;
+        const ProfileDocument& document = *checked.read.document;
         std::cout << handoutHtml(profile, checked.walk,
-                                 {school ? toUtf8(school->text) : "", year.value_or(comingSchoolYear()), counts});
+                                 {document.schoolName ? toUtf8(document.schoolName->text) : "",
+                                  year.value_or(comingSchoolYear()), counts, document.requirements});
     } else {
         std::cout << (plans ? plansReport(profile, checked.walk, direction, format)
                             : levelsReport(profile, checked.walk, format));
