@@ -113,9 +113,10 @@ void Checker::checkCharacters(const ProfileText& text) {
 
 // A hint only to a subject the counsellor plausibly meant; else the names the key takes.
 void Checker::unknownSubject(SourcePosition at, TextView written, SubjectKey key) {
-    const auto [message, hint] = unknownSubjectTexts(
-        written, "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
-                     " (alle fag: fagmosaik-profile fag)");
+    const std::string accepted = "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
+                                 " (alle fag: fagmosaik-profile fag)";
+    const auto [message, hint] = offerOfKey(key) ? unknownOfferItemTexts(written, keyName(key), accepted)
+                                                 : unknownSubjectTexts(written, accepted);
     error(at, Problem::UnknownSubject, message, hint);
 }
 
@@ -158,16 +159,14 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, Su
     const Text& written = item.text;
     if (written.empty()) return {.subject = checkName(text, item, key)};
     if (checkSeparators(text, item)) return {};
-    const bool hasLevel =
-        written.size() >= 3 && written[written.size() - 2] == U' ' && written.back() >= U'A' && written.back() <= U'C';
-    if (!hasLevel) {
+    const auto split = splitLevel(written);
+    if (!split) {
         error(at, Problem::MissingLevel, "faget " + quoted(written) + " har intet niveau",
               "skriv niveauet A, B eller C efter faget med et mellemrum imellem, fx \"Biologi A\"");
         // An open subject stays open without its level, so that its candidates are checked as such.
         return {.subject = std::nullopt, .level = LevelA, .open = key == SubjectKey::Direction && isOpenSubject(written)};
     }
-    const Text name = TrimBlanks(TextView(written).substr(0, written.size() - 1));
-    const auto level = static_cast<Level>(written.back() - U'A');
+    const auto& [name, level] = *split;
     if (isOpenSubject(name)) {
         if (key != SubjectKey::Direction) {
             error(at, Problem::WrongKindOfSubject, "en valgmulighed kan ikke selv være et åbent fag",

@@ -223,6 +223,15 @@ const SaidCase misleadingNames[] = {
      Problem::UnknownSubject, "ukendt fag \"Esperanto\": det findes ikke i programmets fagkatalog",
      "i sprog kan stå: Fransk Begynder, Fransk Fortsætter, Italiensk, Kinesisk, Russisk, Spansk, Tysk Begynder, "
      "Tysk Fortsætter (alle fag: fagmosaik-profile fag)"},
+    // An offer list gives the level itself: the name is written without it.
+    {"levelInValgfagA", "valgfag_a = [\"Biologi\", \"Engelsk\"]", "valgfag_a = [\"Biologi\", \"Tysk A\"]", "\"Tysk A",
+     Problem::UnknownSubject, "\"Tysk A\" har et niveau, men i valgfag_a skrives fagene uden niveau",
+     "listen giver selv niveauet; skriv \"Tysk Begynder\" eller \"Tysk Fortsætter\""},
+    {"levelInValgfagB", "valgfag_b = [\"Fysik\"]", "valgfag_b = [\"Fysik\", \"Kemi B\"]", "\"Kemi B",
+     Problem::UnknownSubject, "\"Kemi B\" har et niveau, men i valgfag_b skrives fagene uden niveau",
+     "listen giver selv niveauet; skriv \"Kemi\""},
+    {"levelAfterANameOutsideTheCatalogue", "valgfag_c = [\"Astronomi\"]", "valgfag_c = [\"Informatik C\"]",
+     "\"Informatik", Problem::UnknownSubject, "\"Informatik\" findes ikke i programmets fagkatalog", NotInCatalogue},
     // Near misses keep their hint.
     {"nearMiss", "Biologi A - Kemi B", "Biolgi A - Kemi B", "Biolgi", Problem::UnknownSubject, "ukendt fag \"Biolgi\"",
      "mente du \"Biologi\"?"},
