@@ -80,6 +80,7 @@ private:
     void checkSciences(const ProfileText& text);
     void checkArea(std::size_t area);
     void checkDirection(const ProfileArea& area, std::size_t slot, std::size_t firstEmpty);
+    void checkOwnArtSubject(const ProfileText& direction, const std::vector<CheckedItem>& items);
     void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options);
     void checkOffer(std::size_t kind);
     void checkOfferedLines(const ProfileText& name, OfferKind kind, SubjectIndex subject);
@@ -303,6 +304,7 @@ void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t
     }
 
     const bool open = std::any_of(items.begin(), items.end(), [](const CheckedItem& i) { return i.open; });
+    if (!open && !area.slots[s].field(FieldArtSubject)) checkOwnArtSubject(direction, items);
     const ProfileText* options = area.slots[s].field(FieldThirdOptions);
     if (open && !options) {
         error(direction.at, Problem::MissingEntry,
@@ -316,6 +318,30 @@ void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t
         warning(options->at, Problem::UnusedEntry, "\"valgmuligheder\" bruges kun, når retningen har et åbent fag",
                 "et åbent fag skrives som et fag, der begynder med \"3\" eller \"V\", fx \"3. fag B\"");
     }
+}
+
+// Only the slot's kunstnerisk_fag spares the pupil the choice of an artistic subject:
+// without it, an artistic subject of the direction does not count, and the pupil is
+// asked for another one from kunstneriske_fag.
+void Checker::checkOwnArtSubject(const ProfileText& direction, const std::vector<CheckedItem>& items) {
+    const auto art = std::find_if(items.begin(), items.end(), [](const CheckedItem& i) {
+        return i.subject && accepts(SubjectKey::ArtSubject, *i.subject);
+    });
+    if (art == items.end()) return;
+    const std::string subject = quoted(SubjectNames[*art->subject]);
+    const std::string key(profilekey::SlotFields[FieldArtSubject]);
+    const std::string item = toUtf8(Text(SubjectNames[*art->subject]) + U' ' + LevelLetters[art->level]);
+    // What the engine charges more for the subject when it is not the slot's own.
+    const std::string extraBlocks = art->level == LevelB ? "en C-blok"
+                                    : art->level == LevelA && *art->subject == subject::Musik
+                                        ? "en B-blok og en C-blok"
+                                        : "";
+    warning(direction.at, Problem::SecondArtSubject,
+            "retningen har " + subject + ", men pladsen har intet " + key +
+                ", så eleven skal vælge endnu et kunstnerisk fag fra " + std::string(profilekey::Offers[OfferArtistic]),
+            "skriv " + key + " = " + subject + " på pladsen, hvis retningens " + item +
+                " skal være elevens kunstneriske fag" +
+                (extraBlocks.empty() ? "" : "; uden det koster " + item + " også " + extraBlocks + " mere"));
 }
 
 // The candidate k of the open subject of the direction in slot s reads its natural

@@ -47,6 +47,7 @@ naturfag = "Bio"
 navn = "kunstneriske"
 [[kunstnerisk.plads]]
 retning = "Engelsk A - Musik A"
+kunstnerisk_fag = "Musik"
 naturfag = "Biologi - Geo"
 )";
 
@@ -249,6 +250,33 @@ const SaidCase misleadingNames[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MisleadingNames, Said, testing::ValuesIn(misleadingNames),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Without the slot's kunstnerisk_fag, the direction's own artistic subject does not
+// count: the pupil is asked for another one, and the subject may cost more blocks.
+constexpr std::string_view OwnArtSubject = "retning = \"Engelsk A - Musik A\"\nkunstnerisk_fag = \"Musik\"";
+
+const SaidCase artSubjectsNotFixed[] = {
+    {"musikAtA", OwnArtSubject, "retning = \"Engelsk A - Musik A\"", "\"Engelsk A - Musik A", Problem::SecondArtSubject,
+     "retningen har \"Musik\", men pladsen har intet kunstnerisk_fag, så eleven skal vælge endnu et kunstnerisk fag "
+     "fra kunstneriske_fag",
+     "skriv kunstnerisk_fag = \"Musik\" på pladsen, hvis retningens Musik A skal være elevens kunstneriske fag; uden "
+     "det koster Musik A også en B-blok og en C-blok mere"},
+    {"mediefagAtB", OwnArtSubject, "retning = \"Engelsk A - Mediefag B\"", "\"Engelsk A - Mediefag B",
+     Problem::SecondArtSubject,
+     "retningen har \"Mediefag\", men pladsen har intet kunstnerisk_fag, så eleven skal vælge endnu et kunstnerisk "
+     "fag fra kunstneriske_fag",
+     "skriv kunstnerisk_fag = \"Mediefag\" på pladsen, hvis retningens Mediefag B skal være elevens kunstneriske fag; "
+     "uden det koster Mediefag B også en C-blok mere"},
+    {"billedkunstAtA", OwnArtSubject, "retning = \"Billedkunst A - Engelsk A\"", "\"Billedkunst A",
+     Problem::SecondArtSubject,
+     "retningen har \"Billedkunst\", men pladsen har intet kunstnerisk_fag, så eleven skal vælge endnu et kunstnerisk "
+     "fag fra kunstneriske_fag",
+     "skriv kunstnerisk_fag = \"Billedkunst\" på pladsen, hvis retningens Billedkunst A skal være elevens kunstneriske "
+     "fag"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ArtSubjectsNotFixed, Said, testing::ValuesIn(artSubjectsNotFixed),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The choice box shows an offered subject as "Name L" or "Name", and the pick reads the
