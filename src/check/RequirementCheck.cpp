@@ -23,7 +23,7 @@ void addRequirementDiagnostics(const ProfileDocument& document, const explore::R
                  "en færdig plan opfylder ikke kravet \"" + requirementText(requirement) + "\" (linje " +
                      std::to_string(requirement.at.line) + ") i retningen \"" + toUtf8(d.direction) + "\"",
                  planHoldsText(requirement, breaking->a, breaking->b, breaking->c) +
-                     "\n  ret retningens fag eller udbuddet, så alle dens planer opfylder kravet\n  vej: " +
+                     "\n  " + mendText(requirement) + "\n  vej: " +
                      pathText(path)});
         }
     }

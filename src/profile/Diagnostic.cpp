@@ -52,6 +52,8 @@ const char* problemCode(Problem problem) {
         return "shared-row";
     case Problem::UnusedEntry:
         return "unused-entry";
+    case Problem::SecondArtSubject:
+        return "second-art-subject";
     case Problem::DirectionAfterEmptySlot:
         return "direction-after-empty-slot";
     case Problem::AreaWithoutDirection:

@@ -43,6 +43,7 @@ enum class Problem {
     CandidateNotFound,
     SharedRow,
     UnusedEntry,
+    SecondArtSubject,
     DirectionAfterEmptySlot,
     AreaWithoutDirection,
     SchoolNameNotStorable,

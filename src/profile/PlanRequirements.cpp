@@ -73,4 +73,21 @@ std::string planHoldsText(const PlanRequirement& requirement, SubjectSet a, Subj
     return {};
 }
 
+std::string mendText(const PlanRequirement& requirement) {
+    std::string text = "ret retningens fag eller udbuddet, så alle dens planer opfylder kravet, fx med ";
+    switch (requirement.kind) {
+    case PlanRequirement::Kind::Subject:
+        text += toUtf8(Text(SubjectNames[requirement.subject]) + U' ' + LevelLetters[requirement.level]) +
+                " blandt retningens fag";
+        if (requirement.exemptingLanguages > 0)
+            text += " eller med så mange sprog blandt dem, at hver plan har mindst " +
+                    std::to_string(requirement.exemptingLanguages) + " fremmedsprog";
+        break;
+    case PlanRequirement::Kind::SubjectsAtA:
+        text += "flere fag på A-niveau blandt retningens fag";
+        break;
+    }
+    return text;
+}
+
 }  // namespace fagmosaik

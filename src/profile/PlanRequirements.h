@@ -40,4 +40,9 @@ std::string requirementText(const PlanRequirement& requirement);
 // 2 fremmedsprog (Engelsk, Tysk Fortsætter)".
 std::string planHoldsText(const PlanRequirement& requirement, SubjectSet a, SubjectSet b, SubjectSet c);
 
+// How the counsellor can mend a direction with a plan that breaks the requirement:
+// "ret retningens fag eller udbuddet, så alle dens planer opfylder kravet, fx med
+// Matematik B blandt retningens fag", and the exemption when the requirement has one.
+std::string mendText(const PlanRequirement& requirement);
+
 }  // namespace fagmosaik

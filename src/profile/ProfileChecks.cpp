@@ -80,6 +80,7 @@ private:
     void checkSciences(const ProfileText& text);
     void checkArea(std::size_t area);
     void checkDirection(const ProfileArea& area, std::size_t slot, std::size_t firstEmpty);
+    void checkOwnArtSubject(const ProfileText& direction, const std::vector<CheckedItem>& items);
     void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options);
     void checkOffer(std::size_t kind);
     void checkOfferedLines(const ProfileText& name, OfferKind kind, SubjectIndex subject);
@@ -113,9 +114,10 @@ void Checker::checkCharacters(const ProfileText& text) {
 
 // A hint only to a subject the counsellor plausibly meant; else the names the key takes.
 void Checker::unknownSubject(SourcePosition at, TextView written, SubjectKey key) {
-    const auto [message, hint] = unknownSubjectTexts(
-        written, "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
-                     " (alle fag: fagmosaik-profile fag)");
+    const std::string accepted = "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
+                                 " (alle fag: fagmosaik-profile fag)";
+    const auto [message, hint] = offerOfKey(key) ? unknownOfferItemTexts(written, keyName(key), accepted)
+                                                 : unknownSubjectTexts(written, accepted);
     error(at, Problem::UnknownSubject, message, hint);
 }
 
@@ -158,16 +160,14 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, Su
     const Text& written = item.text;
     if (written.empty()) return {.subject = checkName(text, item, key)};
     if (checkSeparators(text, item)) return {};
-    const bool hasLevel =
-        written.size() >= 3 && written[written.size() - 2] == U' ' && written.back() >= U'A' && written.back() <= U'C';
-    if (!hasLevel) {
+    const auto split = splitLevel(written);
+    if (!split) {
         error(at, Problem::MissingLevel, "faget " + quoted(written) + " har intet niveau",
               "skriv niveauet A, B eller C efter faget med et mellemrum imellem, fx \"Biologi A\"");
         // An open subject stays open without its level, so that its candidates are checked as such.
         return {.subject = std::nullopt, .level = LevelA, .open = key == SubjectKey::Direction && isOpenSubject(written)};
     }
-    const Text name = TrimBlanks(TextView(written).substr(0, written.size() - 1));
-    const auto level = static_cast<Level>(written.back() - U'A');
+    const auto& [name, level] = *split;
     if (isOpenSubject(name)) {
         if (key != SubjectKey::Direction) {
             error(at, Problem::WrongKindOfSubject, "en valgmulighed kan ikke selv være et åbent fag",
@@ -304,6 +304,7 @@ void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t
     }
 
     const bool open = std::any_of(items.begin(), items.end(), [](const CheckedItem& i) { return i.open; });
+    if (!open && !area.slots[s].field(FieldArtSubject)) checkOwnArtSubject(direction, items);
     const ProfileText* options = area.slots[s].field(FieldThirdOptions);
     if (open && !options) {
         error(direction.at, Problem::MissingEntry,
@@ -317,6 +318,30 @@ void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t
         warning(options->at, Problem::UnusedEntry, "\"valgmuligheder\" bruges kun, når retningen har et åbent fag",
                 "et åbent fag skrives som et fag, der begynder med \"3\" eller \"V\", fx \"3. fag B\"");
     }
+}
+
+// Only the slot's kunstnerisk_fag spares the pupil the choice of an artistic subject:
+// without it, an artistic subject of the direction does not count, and the pupil is
+// asked for another one from kunstneriske_fag.
+void Checker::checkOwnArtSubject(const ProfileText& direction, const std::vector<CheckedItem>& items) {
+    const auto art = std::find_if(items.begin(), items.end(), [](const CheckedItem& i) {
+        return i.subject && accepts(SubjectKey::ArtSubject, *i.subject);
+    });
+    if (art == items.end()) return;
+    const std::string subject = quoted(SubjectNames[*art->subject]);
+    const std::string key(profilekey::SlotFields[FieldArtSubject]);
+    const std::string item = toUtf8(Text(SubjectNames[*art->subject]) + U' ' + LevelLetters[art->level]);
+    // What the engine charges more for the subject when it is not the slot's own.
+    const std::string extraBlocks = art->level == LevelB ? "en C-blok"
+                                    : art->level == LevelA && *art->subject == subject::Musik
+                                        ? "en B-blok og en C-blok"
+                                        : "";
+    warning(direction.at, Problem::SecondArtSubject,
+            "retningen har " + subject + ", men pladsen har intet " + key +
+                ", så eleven skal vælge endnu et kunstnerisk fag fra " + std::string(profilekey::Offers[OfferArtistic]),
+            "skriv " + key + " = " + subject + " på pladsen, hvis retningens " + item +
+                " skal være elevens kunstneriske fag" +
+                (extraBlocks.empty() ? "" : "; uden det koster " + item + " også " + extraBlocks + " mere"));
 }
 
 // The candidate k of the open subject of the direction in slot s reads its natural

@@ -1,6 +1,7 @@
 #include "WrittenSubjects.h"
 
 #include "NearestName.h"
+#include "catalogue/Parser.h"
 
 #include <array>
 
@@ -121,20 +122,56 @@ bool isSubjectOutsideCatalogue(TextView name) {
     return false;
 }
 
-UnknownSubjectTexts unknownSubjectTexts(TextView written, std::string_view accepted) {
-    const auto quote = [](TextView text) { return "\"" + toUtf8(text) + "\""; };
-    if (isSubjectOutsideCatalogue(written))
-        return {quote(written) + " findes ikke i programmets fagkatalog",
-                "programmet kan ikke regne med faget; " + std::string(accepted)};
+std::optional<NameAndLevel> splitLevel(TextView written) {
+    const std::size_t n = written.size();
+    if (n < 3 || written[n - 2] != U' ' || written[n - 1] < U'A' || written[n - 1] > U'C') return std::nullopt;
+    return NameAndLevel{TrimBlanks(written.substr(0, n - 1)), static_cast<Level>(written[n - 1] - U'A')};
+}
+
+namespace {
+
+std::string quote(TextView text) {
+    return "\"" + toUtf8(text) + "\"";
+}
+
+// The subjects a name not in the catalogue may stand for: a short form's, else a near
+// miss; none for a subject that the catalogue lacks.
+std::vector<SubjectIndex> meantSubjects(TextView written) {
+    if (isSubjectOutsideCatalogue(written)) return {};
     std::vector<SubjectIndex> meant = subjectsOfShortForm(written);
     if (meant.empty())
         if (const auto nearMiss = nearMissSubject(written)) meant.push_back(*nearMiss);
+    return meant;
+}
+
+// "A", "A" eller "B", "A", "B" eller "C".
+std::string eitherName(const std::vector<SubjectIndex>& subjects) {
+    std::string either;
+    for (std::size_t i = 0; i < subjects.size(); ++i)
+        either += (i == 0 ? "" : i + 1 == subjects.size() ? " eller " : ", ") + quote(SubjectNames[subjects[i]]);
+    return either;
+}
+
+}  // namespace
+
+UnknownSubjectTexts unknownSubjectTexts(TextView written, std::string_view accepted) {
+    if (isSubjectOutsideCatalogue(written))
+        return {quote(written) + " findes ikke i programmets fagkatalog",
+                "programmet kan ikke regne med faget; " + std::string(accepted)};
+    const std::vector<SubjectIndex> meant = meantSubjects(written);
     if (meant.empty())
         return {"ukendt fag " + quote(written) + ": det findes ikke i programmets fagkatalog", std::string(accepted)};
-    std::string either;
-    for (std::size_t i = 0; i < meant.size(); ++i)
-        either += (i == 0 ? "" : i + 1 == meant.size() ? " eller " : ", ") + quote(SubjectNames[meant[i]]);
-    return {"ukendt fag " + quote(written), "mente du " + either + "?"};
+    return {"ukendt fag " + quote(written), "mente du " + eitherName(meant) + "?"};
+}
+
+UnknownSubjectTexts unknownOfferItemTexts(TextView written, std::string_view key, std::string_view accepted) {
+    const auto split = splitLevel(written);
+    if (!split) return unknownSubjectTexts(written, accepted);
+    const std::vector<SubjectIndex> meant = meantSubjects(split->name);
+    // Without a subject to name, tell about the name alone ("Informatik C": no Informatik).
+    if (meant.empty()) return unknownSubjectTexts(split->name, accepted);
+    return {quote(written) + " har et niveau, men i " + std::string(key) + " skrives fagene uden niveau",
+            "listen giver selv niveauet; skriv " + eitherName(meant)};
 }
 
 }  // namespace fagmosaik

@@ -39,6 +39,14 @@ std::optional<SubjectIndex> nearMissSubject(TextView name);
 // that the catalogue lacks ("Informatik", "Innovation"): no spelling of it helps.
 bool isSubjectOutsideCatalogue(TextView name);
 
+// A written "Name L" split into its name and level; none unless it ends in a blank
+// and a capital A, B or C.
+struct NameAndLevel {
+    Text name;
+    Level level = LevelA;
+};
+std::optional<NameAndLevel> splitLevel(TextView written);
+
 // What to tell about a name that is no subject of the catalogue where a subject
 // must stand: the message and the hint. A short form or a near miss gets "mente
 // du"; a subject schools teach that the catalogue lacks is named as such; any
@@ -49,5 +57,10 @@ struct UnknownSubjectTexts {
     std::string hint;
 };
 UnknownSubjectTexts unknownSubjectTexts(TextView written, std::string_view accepted);
+
+// The same for an item of the offer list `key`, which gives the level itself: an
+// item written with a level whose name stands for a subject ("Kemi B", "Tysk A") is
+// told to be written without it, naming the subject meant.
+UnknownSubjectTexts unknownOfferItemTexts(TextView written, std::string_view key, std::string_view accepted);
 
 }  // namespace fagmosaik

@@ -40,11 +40,11 @@ naturfag = "Bio"
 navn = "kunstneriske"
 [[kunstnerisk.plads]]
 retning = "Engelsk A - Musik A"
+kunstnerisk_fag = "Musik"
 naturfag = "Biologi - Geo"
 )";
 
-std::string changed(std::string_view find, std::string_view replace) {
-    std::string text(School);
+std::string changed(std::string_view find, std::string_view replace, std::string text = std::string(School)) {
     const auto at = text.find(find);
     EXPECT_NE(at, std::string::npos) << find;
     return at == std::string::npos ? text : text.replace(at, find.size(), replace);
@@ -162,15 +162,15 @@ TEST_P(EmptyOffer, IsToldOnceAtTheOfferWithEveryDirection) {
 }
 
 const EmptyOfferCase emptyOfferCases[] = {
-    // The language direction has its own artistic subject.
+    // The language and the artistic direction have their own artistic subject.
     {"artistic", "kunstneriske_fag = [\"Billedkunst\", \"Musik\"]", "kunstneriske_fag = []", "kunstneriske_fag",
-     "udbuddet kunstneriske_fag er tomt, men eleven skal vælge kunstnerisk fag i 3 retninger",
+     "udbuddet kunstneriske_fag er tomt, men eleven skal vælge kunstnerisk fag i 2 retninger",
      "tilføj fag til kunstneriske_fag, eller giv retningerne et kunstnerisk_fag"},
     {"electives",
      "valgfag_a = [\"Engelsk\", \"Fysik\"]\nvalgfag_b = [\"Biologi\", \"Fysik\", \"Matematik\"]\n"
      "valgfag_c = [\"Astronomi\", \"Psykologi\"]",
      "valgfag_a = []\nvalgfag_b = []\nvalgfag_c = []", "valgfag_a",
-     "udbuddene valgfag_a, valgfag_b og valgfag_c er tomme, men eleven skal vælge valgfag i 3 retninger",
+     "udbuddene valgfag_a, valgfag_b og valgfag_c er tomme, men eleven skal vælge valgfag i 4 retninger",
      "tilføj fag til valgfag_a, valgfag_b og valgfag_c"},
 };
 
@@ -184,17 +184,22 @@ TEST(PathCheck, TheEmptyOfferListsEveryDirectionAndAShortestPath) {
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].hint,
               "tilføj fag til kunstneriske_fag, eller giv retningerne et kunstnerisk_fag\n"
-              "  retninger: \"Biologi A - Kemi B - Matematik B\", \"Samfundsfag A - Matematik B\", "
-              "\"Engelsk A - Musik A\"\n"
+              "  retninger: \"Biologi A - Kemi B - Matematik B\", \"Samfundsfag A - Matematik B\"\n"
               "  vej: Naturvidenskabelige › Biologi A - Kemi B - Matematik B");
 }
 
-// The offer holds a subject, but not one this direction can take: told at the direction.
+// The offer holds a subject, but not one this direction can take: told at the direction,
+// where the warning that its own Musik does not count comes first.
 TEST(PathCheck, AnEmptyStepNamesTheOfferThatFillsIt) {
     const std::string content =
-        changed("kunstneriske_fag = [\"Billedkunst\", \"Musik\"]", "kunstneriske_fag = [\"Musik\"]");
-    const Diagnostics d = checkProfileText(content, "test.toml").read.diagnostics;
-    ASSERT_EQ(d.size(), 1u);
+        changed("kunstneriske_fag = [\"Billedkunst\", \"Musik\"]", "kunstneriske_fag = [\"Musik\"]",
+                changed("retning = \"Engelsk A - Musik A\"\nkunstnerisk_fag = \"Musik\"",
+                        "retning = \"Engelsk A - Musik A\""));
+    Diagnostics d = checkProfileText(content, "test.toml").read.diagnostics;
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].problem, Problem::SecondArtSubject);
+    EXPECT_EQ(d[0].at, positionOf(content, "\"Engelsk A - Musik A\""));
+    d.erase(d.begin());
     EXPECT_EQ(d[0].problem, Problem::PathEmptyStep);
     EXPECT_EQ(d[0].at, positionOf(content, "\"Engelsk A - Musik A\""));
     EXPECT_EQ(d[0].message, "valget af kunstnerisk fag åbner med en tom liste i retningen \"Engelsk A - Musik A\"");

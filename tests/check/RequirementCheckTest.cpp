@@ -93,7 +93,8 @@ medmindre_fremmedsprog = 3
                   std::to_string(requirementLine) + ") i retningen \"Engelsk A - Mediefag B - Samfundsfag B\"");
     EXPECT_EQ(d[0].hint,
               "planen har Matematik på C-niveau og 2 fremmedsprog (Engelsk, Fransk Begynder)\n"
-              "  ret retningens fag eller udbuddet, så alle dens planer opfylder kravet\n"
+              "  ret retningens fag eller udbuddet, så alle dens planer opfylder kravet, fx med Matematik B blandt "
+              "retningens fag eller med så mange sprog blandt dem, at hver plan har mindst 3 fremmedsprog\n"
               "  vej: Samfundsvidenskabelige › Engelsk A - Mediefag B - Samfundsfag B › Fransk Begynder › "
               "Biologi › Astronomi C");
 
@@ -123,6 +124,32 @@ medmindre_fremmedsprog = 3
         EXPECT_TRUE(planFinished(s));
         EXPECT_TRUE(s.plan().PlanC.contains(Matematik));
         EXPECT_EQ(SubjectCount(foreignLanguagesOf(s.plan().PlanA, s.plan().PlanB)), 2);
+    }
+}
+
+// The hint names what the direction could hold to meet the requirement, and the exemption.
+TEST(SchoolRequirements, TheHintSaysHowTheDirectionCanMeetTheRequirement) {
+    struct MendCase {
+        std::string_view requirements;
+        std::string_view mend;
+    };
+    const MendCase cases[] = {
+        {"[krav]\n[[krav.fag]]\nmindst = \"Matematik B\"\nmedmindre_fremmedsprog = 3\n",
+         "fx med Matematik B blandt retningens fag eller med så mange sprog blandt dem, at hver plan har mindst 3 "
+         "fremmedsprog"},
+        {"[krav]\n[[krav.fag]]\nmindst = \"Fysik B\"\n", "fx med Fysik B blandt retningens fag"},
+        {"[krav]\n[[krav.fag]]\nmindst = \"Engelsk A\"\n", "fx med Engelsk A blandt retningens fag"},
+        {"[krav]\nmindst_a_fag = 5\n", "fx med flere fag på A-niveau blandt retningens fag"},
+    };
+    for (const MendCase& c : cases) {
+        SCOPED_TRACE(c.requirements);
+        const Diagnostics d = provenOnTheBuiltInWalk(builtInWith(c.requirements), 1);
+        ASSERT_FALSE(d.empty());
+        for (const Diagnostic& diagnostic : d)
+            EXPECT_NE(diagnostic.hint.find("\n  ret retningens fag eller udbuddet, så alle dens planer opfylder kravet, " +
+                                           std::string(c.mend) + "\n  vej: "),
+                      std::string::npos)
+                << diagnostic.hint;
     }
 }
 

@@ -47,6 +47,7 @@ naturfag = "Bio"
 navn = "kunstneriske"
 [[kunstnerisk.plads]]
 retning = "Engelsk A - Musik A"
+kunstnerisk_fag = "Musik"
 naturfag = "Biologi - Geo"
 )";
 
@@ -223,6 +224,15 @@ const SaidCase misleadingNames[] = {
      Problem::UnknownSubject, "ukendt fag \"Esperanto\": det findes ikke i programmets fagkatalog",
      "i sprog kan stå: Fransk Begynder, Fransk Fortsætter, Italiensk, Kinesisk, Russisk, Spansk, Tysk Begynder, "
      "Tysk Fortsætter (alle fag: fagmosaik-profile fag)"},
+    // An offer list gives the level itself: the name is written without it.
+    {"levelInValgfagA", "valgfag_a = [\"Biologi\", \"Engelsk\"]", "valgfag_a = [\"Biologi\", \"Tysk A\"]", "\"Tysk A",
+     Problem::UnknownSubject, "\"Tysk A\" har et niveau, men i valgfag_a skrives fagene uden niveau",
+     "listen giver selv niveauet; skriv \"Tysk Begynder\" eller \"Tysk Fortsætter\""},
+    {"levelInValgfagB", "valgfag_b = [\"Fysik\"]", "valgfag_b = [\"Fysik\", \"Kemi B\"]", "\"Kemi B",
+     Problem::UnknownSubject, "\"Kemi B\" har et niveau, men i valgfag_b skrives fagene uden niveau",
+     "listen giver selv niveauet; skriv \"Kemi\""},
+    {"levelAfterANameOutsideTheCatalogue", "valgfag_c = [\"Astronomi\"]", "valgfag_c = [\"Informatik C\"]",
+     "\"Informatik", Problem::UnknownSubject, "\"Informatik\" findes ikke i programmets fagkatalog", NotInCatalogue},
     // Near misses keep their hint.
     {"nearMiss", "Biologi A - Kemi B", "Biolgi A - Kemi B", "Biolgi", Problem::UnknownSubject, "ukendt fag \"Biolgi\"",
      "mente du \"Biologi\"?"},
@@ -240,6 +250,33 @@ const SaidCase misleadingNames[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MisleadingNames, Said, testing::ValuesIn(misleadingNames),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Without the slot's kunstnerisk_fag, the direction's own artistic subject does not
+// count: the pupil is asked for another one, and the subject may cost more blocks.
+constexpr std::string_view OwnArtSubject = "retning = \"Engelsk A - Musik A\"\nkunstnerisk_fag = \"Musik\"";
+
+const SaidCase artSubjectsNotFixed[] = {
+    {"musikAtA", OwnArtSubject, "retning = \"Engelsk A - Musik A\"", "\"Engelsk A - Musik A", Problem::SecondArtSubject,
+     "retningen har \"Musik\", men pladsen har intet kunstnerisk_fag, så eleven skal vælge endnu et kunstnerisk fag "
+     "fra kunstneriske_fag",
+     "skriv kunstnerisk_fag = \"Musik\" på pladsen, hvis retningens Musik A skal være elevens kunstneriske fag; uden "
+     "det koster Musik A også en B-blok og en C-blok mere"},
+    {"mediefagAtB", OwnArtSubject, "retning = \"Engelsk A - Mediefag B\"", "\"Engelsk A - Mediefag B",
+     Problem::SecondArtSubject,
+     "retningen har \"Mediefag\", men pladsen har intet kunstnerisk_fag, så eleven skal vælge endnu et kunstnerisk "
+     "fag fra kunstneriske_fag",
+     "skriv kunstnerisk_fag = \"Mediefag\" på pladsen, hvis retningens Mediefag B skal være elevens kunstneriske fag; "
+     "uden det koster Mediefag B også en C-blok mere"},
+    {"billedkunstAtA", OwnArtSubject, "retning = \"Billedkunst A - Engelsk A\"", "\"Billedkunst A",
+     Problem::SecondArtSubject,
+     "retningen har \"Billedkunst\", men pladsen har intet kunstnerisk_fag, så eleven skal vælge endnu et kunstnerisk "
+     "fag fra kunstneriske_fag",
+     "skriv kunstnerisk_fag = \"Billedkunst\" på pladsen, hvis retningens Billedkunst A skal være elevens kunstneriske "
+     "fag"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ArtSubjectsNotFixed, Said, testing::ValuesIn(artSubjectsNotFixed),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The choice box shows an offered subject as "Name L" or "Name", and the pick reads the
