@@ -77,9 +77,11 @@ private:
     std::optional<SubjectIndex> checkName(const ProfileText& text, const TextItem& item, SubjectKey key);
     std::vector<CheckedItem> checkItems(const ProfileText& text, SubjectKey key);
     void checkArtSubject(const ProfileText& text, SubjectKey key);
-    void checkSciences(const ProfileText& text);
+    std::vector<std::pair<SubjectIndex, SourcePosition>> checkSciences(const ProfileText& text);
+    void checkSciencesNotInDirection(const ProfileText& direction, const std::vector<CheckedItem>& items,
+                                     const std::vector<std::pair<SubjectIndex, SourcePosition>>& sciences);
     void checkArea(std::size_t area);
-    void checkDirection(const ProfileArea& area, std::size_t slot, std::size_t firstEmpty);
+    std::vector<CheckedItem> checkDirection(const ProfileArea& area, std::size_t slot, std::size_t firstEmpty);
     void checkOwnArtSubject(const ProfileText& direction, const std::vector<CheckedItem>& items);
     void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options);
     void checkOffer(std::size_t kind);
@@ -230,16 +232,17 @@ void Checker::checkArtSubject(const ProfileText& text, SubjectKey key) {
               "skriv ét af fagene Billedkunst, Dramatik, Mediefag eller Musik");
 }
 
-void Checker::checkSciences(const ProfileText& text) {
+std::vector<std::pair<SubjectIndex, SourcePosition>> Checker::checkSciences(const ProfileText& text) {
     checkCharacters(text);
     const std::vector<TextItem> parts = SubjectPairParts(text.text);
+    std::vector<std::pair<SubjectIndex, SourcePosition>> read;
     std::optional<SubjectIndex> first;
     for (std::size_t p = 0; p < parts.size(); ++p) {
         if (const auto dash = parts[p].text.find(U'-'); dash != Text::npos) {
             error(text.positionOf(parts[p].position + dash), Problem::TooManyItems,
                   "der kan højst stå to naturvidenskabelige fag",
                   "programmet læser kun to fag adskilt af \" - \", fx \"Bio - Geo\"");
-            return;
+            return read;
         }
         const auto subject = checkName(text, parts[p], SubjectKey::Sciences);
         if (!subject) continue;
@@ -251,8 +254,28 @@ void Checker::checkSciences(const ProfileText& text) {
         } else if (p == 1 && first == subject) {
             error(at, Problem::DuplicateEntry, quoted(SubjectNames[*subject]) + " står to gange",
                   "hvert fag må kun stå én gang");
+        } else {
+            read.emplace_back(*subject, at);
         }
         if (p == 0) first = subject;
+    }
+    return read;
+}
+
+// The slot's natural sciences come into the plan at C beside the direction's own
+// subjects, before any pick: one of the direction's subjects there stands twice.
+void Checker::checkSciencesNotInDirection(const ProfileText& direction, const std::vector<CheckedItem>& items,
+                                          const std::vector<std::pair<SubjectIndex, SourcePosition>>& sciences) {
+    for (const auto& [subject, at] : sciences) {
+        const auto inDirection = std::find_if(items.begin(), items.end(), [&](const CheckedItem& item) {
+            return !item.open && item.subject == subject;
+        });
+        if (inDirection == items.end()) continue;
+        const std::string name = quoted(SubjectNames[subject]);
+        error(at, Problem::DuplicateEntry,
+              name + " er både naturfag og et af retningens fag, så faget står to gange i planen",
+              "naturfag er de naturvidenskabelige fag, eleven får på C-niveau ud over retningens egne; fjern " + name +
+                  " fra naturfag eller fra retningen " + quoted(direction.text));
     }
 }
 
@@ -270,7 +293,8 @@ void Checker::checkArea(std::size_t areaIndex) {
 
     for (std::size_t s = 0; s < area.slots.size(); ++s) {
         const ProfileSlot& slot = area.slots[s];
-        if (slot.field(FieldDirection)) checkDirection(area, s, firstEmpty);
+        std::vector<CheckedItem> items;
+        if (slot.field(FieldDirection)) items = checkDirection(area, s, firstEmpty);
         const ProfileText* options = slot.field(FieldThirdOptions);
         if (options && !slot.field(FieldDirection)) {
             checkCharacters(*options);
@@ -280,11 +304,15 @@ void Checker::checkArea(std::size_t areaIndex) {
         if (const ProfileText* art = slot.field(FieldArtSubject)) checkArtSubject(*art, SubjectKey::ArtSubject);
         if (const ProfileText* art = slot.field(FieldThirdArtSubject))
             checkArtSubject(*art, SubjectKey::ThirdArtSubject);
-        if (const ProfileText* sciences = slot.field(FieldSciences)) checkSciences(*sciences);
+        if (const ProfileText* sciences = slot.field(FieldSciences)) {
+            const auto read = checkSciences(*sciences);
+            if (const ProfileText* direction = slot.field(FieldDirection))
+                checkSciencesNotInDirection(*direction, items, read);
+        }
     }
 }
 
-void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t firstEmpty) {
+std::vector<CheckedItem> Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t firstEmpty) {
     const ProfileText& direction = *area.slots[s].field(FieldDirection);
     checkCharacters(direction);
     const std::vector<CheckedItem> items = checkItems(direction, SubjectKey::Direction);
@@ -318,6 +346,7 @@ void Checker::checkDirection(const ProfileArea& area, std::size_t s, std::size_t
         warning(options->at, Problem::UnusedEntry, "\"valgmuligheder\" bruges kun, når retningen har et åbent fag",
                 "et åbent fag skrives som et fag, der begynder med \"3\" eller \"V\", fx \"3. fag B\"");
     }
+    return items;
 }
 
 // Only the slot's kunstnerisk_fag spares the pupil the choice of an artistic subject:

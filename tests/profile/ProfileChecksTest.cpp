@@ -116,7 +116,7 @@ const BrokenCase brokenCases[] = {
      "Dansk", 0, 1},
     {"levelTheParserMisreads", "Samfundsfag A - Matematik B", "Samfundsfag A - Tyrkisk B", Problem::MisreadSubject,
      "Tyrkisk", 0, 1},
-    {"elevenItems", "Engelsk A - Spansk A", "Mat A-Bio B-Kem C-Fys C-Mus C-Lat C-Ret C-Geo C-Ast C-Des C-Psy C",
+    {"elevenItems", "Engelsk A - Spansk A", "Mat A-Filosofi B-Kem C-Fys C-Mus C-Lat C-Ret C-Geo C-Ast C-Des C-Psy C",
      Problem::TooManyItems, "Psy C", 0, 1},
     {"threeSciences", "naturfag = \"Bio\"", "naturfag = \"Bio - Geo - Kemi\"", Problem::TooManyItems,
      "Bio - Geo - Kemi", 10, 1},
@@ -279,6 +279,21 @@ const SaidCase artSubjectsNotFixed[] = {
 INSTANTIATE_TEST_SUITE_P(ArtSubjectsNotFixed, Said, testing::ValuesIn(artSubjectsNotFixed),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The slot's natural sciences come in beside the direction's own subjects before
+// any pick: one that is also the direction's stands twice, which the counsellor mends.
+const SaidCase sciencesInDirection[] = {
+    {"kemi", "retning = \"Samfundsfag A - Matematik B\"", "retning = \"Samfundsfag A - Kemi B\"",
+     "Kemi\"\n\n[sprogligt]", Problem::DuplicateEntry,
+     "\"Kemi\" er både naturfag og et af retningens fag, så faget står to gange i planen",
+     "naturfag er de naturvidenskabelige fag, eleven får på C-niveau ud over retningens egne; fjern \"Kemi\" fra "
+     "naturfag eller fra retningen \"Samfundsfag A - Kemi B\""},
+    {"fysikShortForm", "naturfag = \"Bio - Geo\"", "naturfag = \"Bio - Fys\"", "Fys\"", Problem::DuplicateEntry,
+     "\"Fysik\" er både naturfag og et af retningens fag, så faget står to gange i planen", "naturfag er"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SciencesInDirection, Said, testing::ValuesIn(sciencesInDirection),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // The choice box shows an offered subject as "Name L" or "Name", and the pick reads the
 // subject from that line's first letters: an offer the program reads as another
 // subject, or as none, is an error at the offer's name.
@@ -301,6 +316,9 @@ INSTANTIATE_TEST_SUITE_P(MisreadOffers, Said, testing::ValuesIn(misreadOffers),
 
 // The list of subjects (fagmosaik-profile fag, docs/skoleprofil.md) tells the truth:
 // a profile with a subject under a key is clean exactly when the list says the key takes it.
+constexpr std::string_view OwnArtSubjectSlot =
+    "\"Engelsk A - Musik A\"\nkunstnerisk_fag = \"Musik\"\nnaturfag = \"Biologi - Geo\"";
+
 TEST(ProfileChecks, AKeyTakesExactlyTheSubjectsTheListGivesIt) {
     struct Place {
         SubjectKey key;
@@ -328,7 +346,9 @@ TEST(ProfileChecks, AKeyTakesExactlyTheSubjectsTheListGivesIt) {
         for (Level level = LevelA; level <= LevelC; ++level) {
             const std::string item = toUtf8(SubjectNames[s]) + " " + static_cast<char>('A' + level);
             const bool listed = std::find(levels.begin(), levels.end(), level) != levels.end();
-            EXPECT_EQ(checkText(patched("\"Engelsk A - Musik A\"", "\"" + item + "\"")).empty(), listed) << item;
+            // Without the slot's natural sciences, which a science in the direction would repeat.
+            const std::string slot = "\"" + item + "\"\nkunstnerisk_fag = \"Musik\"";
+            EXPECT_EQ(checkText(patched(OwnArtSubjectSlot, slot)).empty(), listed) << item;
         }
         EXPECT_EQ(!levels.empty(), accepts(SubjectKey::Direction, s)) << toUtf8(SubjectNames[s]);
     }
