@@ -266,13 +266,14 @@ std::vector<std::pair<SubjectIndex, SourcePosition>> Checker::checkSciences(cons
 // subjects, before any pick: one of the direction's subjects there stands twice.
 void Checker::checkSciencesNotInDirection(const ProfileText& direction, const std::vector<CheckedItem>& items,
                                           const std::vector<std::pair<SubjectIndex, SourcePosition>>& sciences) {
-    for (const auto& [subject, at] : sciences) {
-        const auto inDirection = std::find_if(items.begin(), items.end(), [&](const CheckedItem& item) {
+    for (const auto& science : sciences) {
+        const SubjectIndex subject = science.first;
+        const auto inDirection = std::find_if(items.begin(), items.end(), [subject](const CheckedItem& item) {
             return !item.open && item.subject == subject;
         });
         if (inDirection == items.end()) continue;
         const std::string name = quoted(SubjectNames[subject]);
-        error(at, Problem::DuplicateEntry,
+        error(science.second, Problem::DuplicateEntry,
               name + " er både naturfag og et af retningens fag, så faget står to gange i planen",
               "naturfag er de naturvidenskabelige fag, eleven får på C-niveau ud over retningens egne; fjern " + name +
                   " fra naturfag eller fra retningen " + quoted(direction.text));
