@@ -9,6 +9,7 @@
 // toggle, answer ok|yes|no|cancel|colour $00BBGGRR|font "F" SIZE [styles] [$colour];
 // dump and grab show nothing to the planner and are passed over.
 
+#include "driver/Driver.h"
 #include "engine/KeyboardAccess.h"
 #include "entry/ModelJson.h"
 #include "entry/Planner.h"
@@ -24,25 +25,13 @@ namespace {
 using namespace fagmosaik;
 using namespace fagmosaik::web;
 
-// Words of a script line; a word in double quotes may hold blanks (\" and \\ inside).
-std::vector<std::string> wordsOf(const std::string& line) {
+// Words of a script line, split as the driver splits them; nothing for a line
+// with an unterminated quote.
+std::optional<std::vector<std::string>> wordsOf(const std::string& line) {
+    const std::optional<QStringList> split = driver::splitWords(QString::fromStdString(line));
+    if (!split) return std::nullopt;
     std::vector<std::string> words;
-    std::size_t k = 0;
-    while (k < line.size()) {
-        while (k < line.size() && line[k] == ' ') ++k;
-        if (k >= line.size()) break;
-        std::string word;
-        if (line[k] == '"') {
-            for (++k; k < line.size() && line[k] != '"'; ++k) {
-                if (line[k] == '\\' && k + 1 < line.size()) ++k;
-                word += line[k];
-            }
-            ++k;
-        } else {
-            while (k < line.size() && line[k] != ' ') word += line[k++];
-        }
-        words.push_back(word);
-    }
+    for (const QString& word : *split) words.push_back(word.toStdString());
     return words;
 }
 
@@ -123,7 +112,12 @@ int main(int argc, char* argv[]) {
     std::deque<std::vector<std::string>> queued;  // answers for the next modal windows, messages included
     std::string line;
     while (std::getline(scriptFile, line)) {
-        const std::vector<std::string> words = wordsOf(line);
+        const std::optional<std::vector<std::string>> split = wordsOf(line);
+        if (!split) {
+            std::cerr << "web_steps: unterminated quote: " << line << "\n";
+            return 2;
+        }
+        const std::vector<std::string>& words = *split;
         if (words.empty() || words[0].starts_with("#")) continue;
         if (words[0] == "answer") {
             queued.push_back(words);
