@@ -63,10 +63,6 @@ std::string stepName(Step step) {
     return toUtf8(stepRow(step).checkerName);
 }
 
-std::string inQuotes(TextView text) {
-    return "\"" + toUtf8(text) + "\"";
-}
-
 std::string capitalizedUtf8(std::string_view text) {
     return toUtf8(capitalized(fromUtf8(text)));
 }
@@ -204,7 +200,7 @@ std::string emptyStepHint(const explore::PathEnd& end) {
 Diagnostic diagnosticOf(const ProfileDocument& document, const explore::DirectionReport& d,
                         const explore::Fault& fault) {
     const FaultText text = textOf(fault.kind);
-    const std::string direction = inQuotes(d.direction);
+    const std::string direction = quoted(d.direction);
     std::string message = std::string(text.message) + " i retningen " + direction;
     std::string hint = text.hint;
     switch (fault.kind) {
@@ -243,7 +239,7 @@ Diagnostic emptyOfferDiagnostic(const ProfileDocument& document, Step step, cons
     const std::string keys = offerKeys(offers);
     std::string directions;
     for (const auto& [d, fault] : found)
-        directions += std::string(directions.empty() ? "" : ", ") + inQuotes(d->direction);
+        directions += std::string(directions.empty() ? "" : ", ") + quoted(d->direction);
     std::string message = (offers.size() == 1 ? "udbuddet " + keys + " er tomt" : "udbuddene " + keys + " er tomme") +
                           ", men eleven skal vælge " + stepName(step) + " i " +
                           (found.size() == 1 ? "retningen " + directions : std::to_string(found.size()) + " retninger");

@@ -4,6 +4,14 @@
 
 namespace fagmosaik {
 
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string quoted(TextView text) {
+    return quoted(toUtf8(text));
+}
+
 const char* problemCode(Problem problem) {
     switch (problem) {
     case Problem::Unreadable:

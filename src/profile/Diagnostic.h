@@ -3,10 +3,17 @@
 // compilers use so that editors can jump to it: a place, a kind that tools can
 // sort on, and a Danish message with a hint how to mend the problem.
 
+#include "catalogue/Text.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fagmosaik {
+
+// A text as the messages cite it: in double quotes, UTF-8.
+std::string quoted(std::string_view text);
+std::string quoted(TextView text);
 
 // 1-based line and column (columns count characters); 0/0 means the file as a whole.
 struct SourcePosition {

@@ -16,10 +16,6 @@ namespace {
 // Every table entry is a subject name of at most this many characters; longer ones are cut.
 constexpr std::size_t MaxTextLength = 100;
 
-std::string quoted(TextView text) {
-    return "\"" + toUtf8(text) + "\"";
-}
-
 std::string number(std::size_t n) {
     return std::to_string(n);
 }

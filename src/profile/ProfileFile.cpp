@@ -38,14 +38,6 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-std::string quoted(TextView text) {
-    return fagmosaik::quoted(toUtf8(text));
-}
-
 SourcePosition positionOf(const toml::source_region& region) {
     return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
 }

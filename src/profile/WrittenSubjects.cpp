@@ -1,5 +1,6 @@
 #include "WrittenSubjects.h"
 
+#include "Diagnostic.h"
 #include "NearestName.h"
 #include "catalogue/Parser.h"
 
@@ -130,10 +131,6 @@ std::optional<NameAndLevel> splitLevel(TextView written) {
 
 namespace {
 
-std::string quote(TextView text) {
-    return "\"" + toUtf8(text) + "\"";
-}
-
 // The subjects a name not in the catalogue may stand for: a short form's, else a near
 // miss; none for a subject that the catalogue lacks.
 std::vector<SubjectIndex> meantSubjects(TextView written) {
@@ -148,7 +145,7 @@ std::vector<SubjectIndex> meantSubjects(TextView written) {
 std::string eitherName(const std::vector<SubjectIndex>& subjects) {
     std::string either;
     for (std::size_t i = 0; i < subjects.size(); ++i)
-        either += (i == 0 ? "" : i + 1 == subjects.size() ? " eller " : ", ") + quote(SubjectNames[subjects[i]]);
+        either += (i == 0 ? "" : i + 1 == subjects.size() ? " eller " : ", ") + quoted(SubjectNames[subjects[i]]);
     return either;
 }
 
@@ -156,12 +153,12 @@ std::string eitherName(const std::vector<SubjectIndex>& subjects) {
 
 UnknownSubjectTexts unknownSubjectTexts(TextView written, std::string_view accepted) {
     if (isSubjectOutsideCatalogue(written))
-        return {quote(written) + " findes ikke i programmets fagkatalog",
+        return {quoted(written) + " findes ikke i programmets fagkatalog",
                 "programmet kan ikke regne med faget; " + std::string(accepted)};
     const std::vector<SubjectIndex> meant = meantSubjects(written);
     if (meant.empty())
-        return {"ukendt fag " + quote(written) + ": det findes ikke i programmets fagkatalog", std::string(accepted)};
-    return {"ukendt fag " + quote(written), "mente du " + eitherName(meant) + "?"};
+        return {"ukendt fag " + quoted(written) + ": det findes ikke i programmets fagkatalog", std::string(accepted)};
+    return {"ukendt fag " + quoted(written), "mente du " + eitherName(meant) + "?"};
 }
 
 UnknownSubjectTexts unknownOfferItemTexts(TextView written, std::string_view key, std::string_view accepted) {
@@ -170,7 +167,7 @@ UnknownSubjectTexts unknownOfferItemTexts(TextView written, std::string_view key
     const std::vector<SubjectIndex> meant = meantSubjects(split->name);
     // Without a subject to name, tell about the name alone ("Informatik C": no Informatik).
     if (meant.empty()) return unknownSubjectTexts(split->name, accepted);
-    return {quote(written) + " har et niveau, men i " + std::string(key) + " skrives fagene uden niveau",
+    return {quoted(written) + " har et niveau, men i " + std::string(key) + " skrives fagene uden niveau",
             "listen giver selv niveauet; skriv " + eitherName(meant)};
 }
 

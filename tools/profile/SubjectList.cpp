@@ -1,5 +1,6 @@
 #include "SubjectList.h"
 
+#include "profile/Diagnostic.h"
 #include "profile/SubjectKeys.h"
 
 #include <vector>
@@ -14,10 +15,6 @@ struct SubjectRow {
     std::vector<std::string> keys;
     std::string note;  // why a subject lacks a key or a level; empty when nothing needs saying
 };
-
-std::string quoted(TextView text) {
-    return "\"" + toUtf8(text) + "\"";
-}
 
 // A subject every plan holds: the counsellor need not offer it.
 std::string mandatoryNote(SubjectIndex s) {
