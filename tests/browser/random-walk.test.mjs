@@ -106,6 +106,8 @@ async function answerDialogs(page, random, log) {
       if (random.chance(2)) {
         const box = boxes.nth(random.below(await boxes.count()));
         await box.selectOption(String(random.below(4)));
+        // "Vis i planen" is enabled by the worker's answer to the new wish.
+        await expect(dialog.locator('#wish-matches')).not.toHaveAttribute('aria-busy', 'true');
       }
     }
     const input = dialog.locator('input[type="text"]');

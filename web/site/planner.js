@@ -581,7 +581,10 @@ async function findDirection() {
   });
   async function update(selected) {
     const levels = boxes.map((box) => box.value).join('');
+    // Busy until the worker answers, so nobody acts on the last wish's matches.
+    list.setAttribute('aria-busy', 'true');
     answer = await askWorker({ kind: 'answer', levels, selected });
+    list.removeAttribute('aria-busy');
     if (list.options.length !== answer.matches.length || selected === 0) {
       list.replaceChildren(...answer.matches.map((m, i) => new Option(m.headline, String(i), false, i === selected)));
     }
