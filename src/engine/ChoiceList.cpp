@@ -47,7 +47,7 @@ SubjectSet ChoiceSteps::ApplyMathematicsRule(SubjectSet set) const {
 }
 
 void ChoiceSteps::OfferElectives() {
-    const SubjectSet held = state.PlanA | state.PlanB | state.PlanC;
+    const SubjectSet held = state.heldSubjects();
     const SubjectSet newC = profile.ElectivesC - held;
     const SubjectSet cToB = state.PlanC & profile.ElectivesB;
     const SubjectSet newB = profile.ElectivesB - held;

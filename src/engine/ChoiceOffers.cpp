@@ -7,12 +7,16 @@ namespace fagmosaik {
 using namespace subject;
 
 void ChoiceSteps::OfferArtSubjectChoice() {
-    if (!state.FixedArtSubject.empty()) {
+    // Musik at C that came with the direction by the school's Musik rule, not as one of its
+    // subjects, is the pupil's artistic subject as a fixed one would be.
+    const bool ruleMusik = state.PlanC.contains(Musik) && !state.DirectionSubjects.contains(Musik);
+    if (!state.FixedArtSubject.empty() || ruleMusik) {
         OfferLanguageChoice();
         return;
     }
     ShowInstruction(stepRow(Step::ArtSubject).instruction);
-    FillChoiceList(profile.ArtisticOffer - state.DirectionSubjects, stepRow(Step::ArtSubject).heading);
+    FillChoiceList(profile.ArtisticOffer - state.DirectionSubjects - state.heldSubjects(),
+                   stepRow(Step::ArtSubject).heading);
     state.ChoiceStep = Step::ArtSubject;
 }
 
@@ -24,7 +28,7 @@ void ChoiceSteps::OfferLanguageChoice() {
         return;
     }
 
-    SubjectSet list = profile.LanguageOffer - state.DirectionSubjects;
+    SubjectSet list = profile.LanguageOffer - state.DirectionSubjects - state.heldSubjects();
     if (state.DirectionSubjects.contains(FranskBegynder) || state.DirectionSubjects.contains(FranskFortsaetter))
         list = list - SubjectSet{FranskBegynder, FranskFortsaetter};
     if (state.DirectionSubjects.contains(TyskBegynder) || state.DirectionSubjects.contains(TyskFortsaetter))
@@ -65,9 +69,8 @@ void ChoiceSteps::OfferScienceChoice() {
         return;
     }
     // Never a science the plan holds already (an attached one), and none once no C block is free to pay for it.
-    const SubjectSet offered = state.CBlocksUsed < CBlockCount
-                                   ? state.ScienceChoiceList - (state.PlanA | state.PlanB | state.PlanC)
-                                   : SubjectSet{};
+    const SubjectSet offered =
+        state.CBlocksUsed < CBlockCount ? state.ScienceChoiceList - state.heldSubjects() : SubjectSet{};
     FillChoiceList(offered, stepRow(Step::Science).heading);
     state.ChoiceStep = Step::Science;
 }
@@ -134,8 +137,13 @@ void ChoiceSteps::FinishChoices(ThreeLanguageOffer offer) {
         (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} | rules::BeginnerLanguages) &
         (state.PlanA | state.PlanB);
     if (offer == ThreeLanguageOffer::Ask && SubjectCount(languages) == 3 &&
-        SubjectCount(languages & state.PlanA) >= 2 && !state.UpgradedToB.empty() && dialogs.AskThreeLanguageOption())
+        SubjectCount(languages & state.PlanA) >= 2 && !state.UpgradedToB.empty() && latinCanComeIn() &&
+        dialogs.AskThreeLanguageOption())
         OfferUpgradeReplacement();
+}
+
+bool ChoiceSteps::latinCanComeIn() const {
+    return !(state.PlanA | state.PlanB).contains(Latin);
 }
 
 void ChoiceSteps::OfferUpgradeReplacement() {
@@ -147,7 +155,7 @@ void ChoiceSteps::OfferUpgradeReplacement() {
 
 void ChoiceSteps::OfferExtraCChoice() {
     ShowInstruction(stepRow(Step::ExtraC).instruction);
-    FillChoiceList(profile.ElectivesC - (state.PlanA | state.PlanB | state.PlanC), stepRow(Step::ExtraC).heading);
+    FillChoiceList(profile.ElectivesC - state.heldSubjects(), stepRow(Step::ExtraC).heading);
     state.ChoiceStep = Step::ExtraC;
 }
 

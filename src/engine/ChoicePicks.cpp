@@ -193,7 +193,7 @@ void ChoiceSteps::pickElectiveAtA(const Pick& pick) {
 void ChoiceSteps::pickReplaceUpgrade(const Pick& pick) {
     const SubjectIndex s = pick.subject;
     // Undo takes Latin out again only when this pick brought it in.
-    const bool latinAdded = !(state.PlanA | state.PlanB | state.PlanC).contains(Latin);
+    const bool latinAdded = !state.heldSubjects().contains(Latin);
     state.ChosenSubjects.remove(s);
     state.ChosenSubjects.add(Latin);
     state.PlanC.add(s);

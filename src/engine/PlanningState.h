@@ -120,6 +120,9 @@ struct PlanningState {
     bool UndoLogEmpty() const { return UndoCount == 0; }
     const UndoRecord& LastUndoRecord() const;  // precondition: !UndoLogEmpty()
 
+    // Every subject of the plan, at whatever level.
+    SubjectSet heldSubjects() const { return PlanA | PlanB | PlanC; }
+
     // Blocks used in a row.
     std::uint8_t blocksUsed(BlockRow row) const;
     std::uint8_t& blocksUsed(BlockRow row);

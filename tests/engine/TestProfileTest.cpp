@@ -883,5 +883,57 @@ TEST_F(PlacementEdges, TwelfthCSubjectIsNotShown) {
     EXPECT_TRUE(window[Ctl::Edit1].visible);
 }
 
+// ---------------------------------------------------------------------------
+// A subject the plan holds is never offered again, whatever the profile's rows.
+
+constexpr TextView RuleMusikDirection = U"Tysk Fortsætter A - Engelsk A - Psykologi B";
+constexpr TextView LatinAtADirection = U"Spansk A - Latin A - Fysik B";
+
+const SchoolProfile& heldSubjectProfile() {
+    static const SchoolProfile p =
+        makeProfile(BuildScrambledSchoolName(),
+                    {
+                        // The first language direction, with no artistic subject of its own.
+                        {.area = 2, .slot = 0, .direction = RuleMusikDirection, .sciences = U"Bio - Geo"},
+                        {.area = 2, .slot = 1, .direction = LatinAtADirection, .sciences = U"Bio - Geo"},
+                    },
+                    {.electivesA = {Engelsk},
+                     .electivesB = {Billedkunst, Biologi},
+                     .electivesC = {Astronomi, Psykologi},
+                     .artistic = {Billedkunst, Musik},
+                     .languages = {FranskBegynder, Spansk}});
+    return p;
+}
+
+class HeldSubjects : public ProfileTest {
+protected:
+    HeldSubjects() : ProfileTest(heldSubjectProfile()) {}
+};
+
+// The school's Musik rule gives the direction Musik at C: that is the pupil's artistic subject,
+// so the artistic step neither offers Musik a second time nor asks for another.
+TEST_F(HeldSubjects, MusikOfTheSchoolRuleIsTheArtisticSubject) {
+    open(2, RuleMusikDirection);
+    ASSERT_TRUE(state.PlanC.contains(Musik));
+    EXPECT_NE(state.ChoiceStep, Step::ArtSubject);
+    const std::vector<Text> items = choiceItems();
+    EXPECT_EQ(std::count(items.begin(), items.end(), Text(U"Musik")), 0);
+}
+
+// Latin at A already: the three-language option cannot bring Latin in at C, so it is not
+// offered, and the raised subject stays at B.
+TEST_F(HeldSubjects, NoThreeLanguageOptionWhenLatinIsHeldAboveC) {
+    dialogs.threeLanguageAnswer = true;
+    open(2, LatinAtADirection);
+    ASSERT_EQ(state.ChoiceStep, Step::ArtSubject);
+    pick(U"Billedkunst");
+    pick(U"Billedkunst B");
+    ASSERT_EQ(state.UpgradedToB, SubjectSet{Billedkunst});
+    EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
+    EXPECT_TRUE(window[Menu::Print1].enabled);
+    EXPECT_EQ(state.PlanA & SubjectSet{Latin}, SubjectSet{Latin});
+    EXPECT_FALSE((state.PlanB | state.PlanC).contains(Latin));
+}
+
 }  // namespace
 }  // namespace fagmosaik::test

@@ -159,6 +159,8 @@ private:
     void restoreChosen(SubjectIndex s, bool chosenBefore);
     // Offers again the step whose pick was taken back.
     void reopenStep(Step step);
+    // The three-language option brings Latin in at C: not into a plan that holds it at A or B.
+    bool latinCanComeIn() const;
 
     // Takes one block of a row for a subject: counter up, then shown in the slot of the new count.
     void takeBlock(BlockRow row, SubjectIndex subject);
