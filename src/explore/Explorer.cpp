@@ -63,10 +63,11 @@ private:
 // the step, the switches, the block holders, and the numbers of the block texts
 // and of the offered lines. Texts the rules only write (memos, labels), fill
 // colours and values that are set again before they are read are left out, so
-// that paths to the same plan meet. So is what the undo log holds beyond its
-// length: no pick reads it, and undo right after a pick gives back the state
-// before it (checked at every pick), one already walked; picks made in another
-// order thus meet too.
+// that paths to the same plan meet; so are the lines of a choice box that is off,
+// since every step that turns it on fills it afresh. So is what the undo log holds
+// beyond its length: no pick reads it, and undo right after a pick gives back the
+// state before it (checked at every pick), one already walked; picks made in
+// another order thus meet too, where they leave the blocks in the same places.
 struct StateKey {
     static constexpr std::size_t SetCount = 12;
     std::array<std::uint64_t, SetCount + 3> words{};
@@ -106,7 +107,8 @@ StateKey stateKey(const Session& s, TextLists& texts) {
     ++k;
     std::vector<Text> blockTexts;
     for (const BlockSlot& block : BlockSlots) blockTexts.push_back(w[block.edit].text);
-    key.words[k] = texts.intern(std::move(blockTexts)) | std::uint64_t{texts.intern(w[Ctl::ComboBox].items)} << 32;
+    const std::uint64_t offered = texts.intern(w[Ctl::ComboBox].enabled ? w[Ctl::ComboBox].items : std::vector<Text>{});
+    key.words[k] = texts.intern(std::move(blockTexts)) | offered << 32;
     return key;
 }
 
