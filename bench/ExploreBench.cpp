@@ -1,22 +1,45 @@
-// The walk of every pupil's path through the built-in profile: what the profile
-// check, the build and the wishes window pay for it.
+// The walk of every pupil's path: what the profile check, the build and the
+// wishes window pay for it, on the built-in profile and on school files, among
+// them the largest walk at hand (bench/profiles). Budget: each within 1 s of CPU
+// and 50 MB in a release build (measure the memory with /usr/bin/time -v on
+// "fagmosaik-profile check FILE").
 
+#include "check/PathCheck.h"
 #include "explore/Explorer.h"
+#include "profile/ProfileFile.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_ExploreBuiltInProfile(benchmark::State& state) {
+void walk(benchmark::State& state, const fagmosaik::SchoolProfile& profile) {
     std::size_t states = 0;
     for (auto _ : state) {
-        const fagmosaik::explore::Report report = fagmosaik::explore::exploreProfile(fagmosaik::BuiltInProfile());
+        const fagmosaik::explore::Report report = fagmosaik::explore::exploreProfile(profile);
         states = 0;
         for (const auto& d : report.directions) states += d.states;
         benchmark::DoNotOptimize(report);
     }
     state.counters["states"] = static_cast<double>(states);
 }
+
+void BM_ExploreBuiltInProfile(benchmark::State& state) {
+    walk(state, fagmosaik::BuiltInProfile());
+}
 BENCHMARK(BM_ExploreBuiltInProfile)->Unit(benchmark::kMillisecond);
+
+// A school's file, from the source folder.
+void BM_ExploreProfileFile(benchmark::State& state, const char* file) {
+    const fagmosaik::ProfileReadResult read = fagmosaik::readProfileFile(std::string(FAGMOSAIK_SOURCE_DIR "/") + file);
+    if (!read.document) {
+        state.SkipWithError("the profile file cannot be read");
+        return;
+    }
+    walk(state, fagmosaik::profileToWalk(*read.document));
+}
+BENCHMARK_CAPTURE(BM_ExploreProfileFile, vestkyst, "profiles/vestkyst.toml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExploreProfileFile, vestkystDirectionsNordskovOffer,
+                  "bench/profiles/vestkyst-directions-nordskov-offer.toml")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,12 +9,12 @@ namespace fagmosaik {
 
 namespace {
 
-CheckedProfile checkRead(ProfileReadResult read) {
+CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& progress = {}) {
     CheckedProfile checked{std::move(read), {}};
     if (!checked.read.document) return checked;
     checkProfile(*checked.read.document, checked.read.diagnostics);
     if (exitStatus(checked.read.diagnostics) != 0) return checked;
-    checked.walk = explore::exploreProfile(profileToWalk(*checked.read.document));
+    checked.walk = explore::exploreProfile(profileToWalk(*checked.read.document), progress);
     addPathDiagnostics(*checked.read.document, checked.walk, checked.read.diagnostics);
     addRequirementDiagnostics(*checked.read.document, checked.walk, checked.read.diagnostics);
     return checked;
@@ -26,8 +26,8 @@ CheckedProfile checkProfileText(std::string_view content, std::string fileName) 
     return checkRead(readProfile(content, std::move(fileName)));
 }
 
-CheckedProfile checkProfileFile(const std::string& path) {
-    return checkRead(readProfileFile(path));
+CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProgress& progress) {
+    return checkRead(readProfileFile(path), progress);
 }
 
 std::string checkReportText(std::string_view fileName, const CheckedProfile& checked) {

@@ -18,7 +18,8 @@ struct CheckedProfile {
 };
 
 CheckedProfile checkProfileText(std::string_view content, std::string fileName);
-CheckedProfile checkProfileFile(const std::string& path);
+// The walk tells progress to `progress`, an area at a time, where one is given.
+CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProgress& progress = {});
 
 // The report of every check: each diagnostic at its place, then a line for each
 // walked direction; as text for a person and as JSON for other programs.

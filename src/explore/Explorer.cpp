@@ -7,10 +7,9 @@
 #include "engine/Steps.h"
 
 #include <algorithm>
-#include <bitset>
-#include <deque>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace fagmosaik::explore {
@@ -36,57 +35,87 @@ bool isError(FaultKind kind) {
 
 namespace {
 
-void append(std::string& key, std::uint64_t value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
+// Lists of texts that many states show alike (the offered lines, the block texts),
+// each kept once and named by its number.
+class TextLists {
+public:
+    std::uint32_t intern(std::vector<Text> texts) {
+        const auto [at, added] = m_ids.try_emplace(std::move(texts), static_cast<std::uint32_t>(m_lists.size()));
+        if (added) m_lists.push_back(&at->first);
+        return at->second;
+    }
+    const std::vector<Text>& operator[](std::uint32_t id) const { return *m_lists[id]; }
 
-void append(std::string& key, TextView text) {
-    append(key, text.size());
-    key.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char32_t));
-}
+private:
+    struct Hash {
+        std::size_t operator()(const std::vector<Text>& texts) const {
+            std::size_t h = texts.size();
+            for (const Text& text : texts) h = h * 31 + std::hash<Text>{}(text);
+            return h;
+        }
+    };
+    std::unordered_map<std::vector<Text>, std::uint32_t, Hash> m_ids;
+    std::vector<const std::vector<Text>*> m_lists;  // into m_ids, whose keys stay where they are
+};
 
 // Everything of a session that decides what the pupil can do next and what the
-// plan and the block texts become. Texts the rules only write (memos, labels),
-// fill colours and values that are set again before they are read are left out,
-// so that paths to the same plan meet.
-std::string stateKey(const Session& s) {
+// plan and the block texts become, in fixed size: the subject sets, the counters,
+// the step, the switches, the block holders, and the numbers of the block texts
+// and of the offered lines. Texts the rules only write (memos, labels), fill
+// colours and values that are set again before they are read are left out, so
+// that paths to the same plan meet; so are the lines of a choice box that is off,
+// since every step that turns it on fills it afresh. So is what the undo log holds
+// beyond its length: no pick reads it, and undo right after a pick gives back the
+// state before it (checked at every pick), one already walked; picks made in
+// another order thus meet too, where they leave the blocks in the same places.
+struct StateKey {
+    static constexpr std::size_t SetCount = 12;
+    std::array<std::uint64_t, SetCount + 3> words{};
+    friend bool operator==(const StateKey&, const StateKey&) = default;
+
+    std::uint32_t offeredLines() const { return static_cast<std::uint32_t>(words[SetCount + 2] >> 32); }
+    std::size_t hash() const {
+        std::uint64_t h = 0;
+        for (std::uint64_t w : words) {
+            h = (h ^ w) * 0x9E3779B97F4A7C15u;
+            h ^= h >> 29;
+        }
+        return static_cast<std::size_t>(h);
+    }
+};
+
+StateKey stateKey(const Session& s, TextLists& texts) {
     const PlanningState& p = s.plan();
     const MainWindowModel& w = s.window();
-    std::string key;
+    StateKey key;
+    std::size_t k = 0;
     for (SubjectSet set : {p.PlanA, p.PlanB, p.PlanC, p.DirectionSubjects, p.FixedArtSubject, p.DirectionSciences,
                            p.ChosenSubjects & (p.PlanA | p.PlanB | p.PlanC), p.ScienceChoiceList, p.HeldScienceOptions,
                            p.SciencesAboveC, p.UpgradedToB, p.UpgradedScience})
-        append(key, set.bits());
-    append(key, static_cast<std::uint64_t>(p.ABlocksUsed) | static_cast<std::uint64_t>(p.BBlocksUsed) << 8 |
-                    static_cast<std::uint64_t>(p.CBlocksUsed) << 16 | static_cast<std::uint64_t>(p.ChoiceStep) << 24 |
-                    static_cast<std::uint64_t>(p.BeginnerLanguageChosen) << 32 |
-                    static_cast<std::uint64_t>(p.LanguageAtAPlaced) << 33 |
-                    static_cast<std::uint64_t>(p.LanguageRuleApplied) << 34 |
-                    static_cast<std::uint64_t>(planFinished(s)) << 35 |
-                    static_cast<std::uint64_t>(w[Ctl::ComboBox].enabled) << 36 |
-                    static_cast<std::uint64_t>(p.DirectionItemCount) << 40);
-    for (std::size_t k = 0; k < p.UndoCount; ++k) {
-        const UndoRecord& r = p.UndoLog[k];
-        const UndoExtras& x = p.UndoLogExtras[k];
-        append(key, static_cast<std::uint64_t>(r.PickStep) | static_cast<std::uint64_t>(r.PickSubject) << 8 |
-                        static_cast<std::uint64_t>(r.NewLevel) << 16 | static_cast<std::uint64_t>(r.FromLevel) << 24 |
-                        static_cast<std::uint64_t>(r.BlockCount) << 32 | static_cast<std::uint64_t>(r.BlockRow1) << 40 |
-                        static_cast<std::uint64_t>(r.BlockRow2) << 44 | static_cast<std::uint64_t>(r.BlockRow3) << 48 |
-                        static_cast<std::uint64_t>(x.ChosenBefore) << 52 |
-                        static_cast<std::uint64_t>(x.LanguageRuleCBlocks) << 56);
-        // What undo of this record does beyond the record: the block rule it takes back, Latin it removes.
-        append(key, static_cast<std::uint64_t>(x.LanguageRule) | static_cast<std::uint64_t>(x.LatinAdded) << 1 |
-                        static_cast<std::uint64_t>(x.LanguageRuleHolders[0]) << 8 |
-                        static_cast<std::uint64_t>(x.LanguageRuleHolders[1]) << 16);
-    }
-    for (const BlockSlot& block : BlockSlots) append(key, w[block.edit].text);
-    for (const Text& item : w[Ctl::ComboBox].items) append(key, item);
+        key.words[k++] = set.bits();
+    key.words[k++] =
+        static_cast<std::uint64_t>(p.ABlocksUsed) | static_cast<std::uint64_t>(p.BBlocksUsed) << 8 |
+        static_cast<std::uint64_t>(p.CBlocksUsed) << 16 | static_cast<std::uint64_t>(p.ChoiceStep) << 24 |
+        static_cast<std::uint64_t>(p.BeginnerLanguageChosen) << 32 |
+        static_cast<std::uint64_t>(p.LanguageAtAPlaced) << 33 |
+        static_cast<std::uint64_t>(p.LanguageRuleApplied) << 34 | static_cast<std::uint64_t>(planFinished(s)) << 35 |
+        static_cast<std::uint64_t>(w[Ctl::ComboBox].enabled) << 36 | static_cast<std::uint64_t>(p.UndoCount) << 40 |
+        static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.DirectionItemCount)) << 48;
+    // Six bits a holder: every subject's index is below 48, and no subject is 63.
+    for (const auto& row : p.BlockHolders)
+        for (SubjectIndex holder : row) key.words[k] = key.words[k] << 6 | std::min<unsigned>(holder, 63);
+    ++k;
+    std::vector<Text> blockTexts;
+    for (const BlockSlot& block : BlockSlots) blockTexts.push_back(w[block.edit].text);
+    const std::uint64_t offered = texts.intern(w[Ctl::ComboBox].enabled ? w[Ctl::ComboBox].items : std::vector<Text>{});
+    key.words[k] = texts.intern(std::move(blockTexts)) | offered << 32;
     return key;
 }
 
 class Walker {
 public:
-    explicit Walker(const SchoolProfile& profile) : m_engine(profile, m_dialogs) {}
+    Walker(const SchoolProfile& profile, const AreaProgress& progress)
+        : m_engine(profile, m_dialogs), m_progress(progress) {}
 
     Report run() {
         Report report;
@@ -96,6 +125,7 @@ public:
             Session inArea = start;
             m_engine.AreaPanelClick(inArea, area);
             const Text caption = inArea.window()[AreaPanels[area]].text;
+            if (m_progress) m_progress(area, caption);
             for (const Text& direction : inArea.window()[Ctl::StudieretningComboBox].items) {
                 if (direction.empty()) continue;  // an empty slot offered as a direction: the profile check says so
                 report.directions.push_back(walkDirection(area, caption, inArea, direction));
@@ -105,11 +135,24 @@ public:
     }
 
 private:
+    // How a state was reached, and what its key is. The session itself is not kept:
+    // it is clicked again from its parent's when the state is walked (sessionAt).
     struct Node {
-        int parent;  // -1 for the direction's first state
-        Action action;
-        std::bitset<StepCount> stepsMet;  // the steps open on the way here, this state's included
+        StateKey key;
+        std::int32_t parent;        // -1 for the direction's first state
+        std::uint16_t item;         // the picked line, by its place among the parent's offered lines; UndoItem for undo
+        std::uint8_t answer;        // to the three-language question: Unasked, AnsweredNo or AnsweredYes
+        std::uint8_t stepsMet = 0;  // the steps open on the way here, this state's included, by bit
+        // Undo right after the pick that led here was seen to give back the parent, so
+        // this state's undo needs no walk of its own.
+        bool undoGivesBack = false;
+        // Walked only for its undo: the state is known by another path, but the pick
+        // that led here was not seen to be undone soundly, and undo here may lead elsewhere.
+        bool onlyUndo = false;
     };
+    static constexpr std::uint16_t UndoItem = 0xFFFF;
+    static constexpr std::uint8_t Unasked = 0, AnsweredNo = 1, AnsweredYes = 2;
+    static_assert(StepCount <= 8, "stepsMet holds a bit for each step");
 
     DirectionReport walkDirection(AreaIndex area, const Text& caption, const Session& inArea, const Text& direction) {
         DirectionReport report;
@@ -117,6 +160,7 @@ private:
         report.areaCaption = caption;
         report.direction = direction;
         m_nodes.clear();
+        m_seen.clear();
         m_plansPassing.fill(0);
         m_yesPlansPassing.fill(0);
         m_prefix = {Action{Action::Kind::Area, caption, {}}, Action{Action::Kind::Direction, direction, {}}};
@@ -127,45 +171,54 @@ private:
         report.startA = first.plan().PlanA;
         report.startB = first.plan().PlanB;
         report.startC = first.plan().PlanC;
-
-        std::unordered_set<std::string> seen{stateKey(first)};
-        std::deque<std::pair<int, Session>> queue;
-        m_nodes.push_back({-1, {}, {}});
-        queue.emplace_back(0, std::move(first));
+        m_nodes.push_back({stateKey(first, m_texts), -1, UndoItem, Unasked});
+        m_seen.insert(0);
+        m_path.assign(1, std::move(first));
+        m_pathNodes.assign(1, 0);
         std::vector<bool> opened(StepCount);
 
-        while (!queue.empty()) {
-            auto [index, s] = std::move(queue.front());
-            queue.pop_front();
-            ++report.states;
-            check(index, s, opened);
-
-            std::vector<std::pair<Action, Session>> next;
+        // Breadth first, so the first path found to anything is a shortest one: the
+        // nodes are walked in the order they were found.
+        for (std::size_t index = 0; index < m_nodes.size(); ++index) {
+            const Session& s = sessionAt(index);
+            const bool onlyUndo = m_nodes[index].onlyUndo;
             if (s.window()[Ctl::ComboBox].enabled) {
-                for (const Text& item : s.window()[Ctl::ComboBox].items) {
+                const auto step = static_cast<std::size_t>(s.plan().ChoiceStep);
+                opened[step] = true;
+                m_nodes[index].stepsMet |= static_cast<std::uint8_t>(1u << step);
+            }
+            if (!onlyUndo) {
+                ++report.states;
+                check(index, s);
+            }
+            if (!onlyUndo && s.window()[Ctl::ComboBox].enabled) {
+                const auto& items = s.window()[Ctl::ComboBox].items;
+                for (std::size_t item = 0; item < items.size(); ++item) {
                     for (bool answer : {false, true}) {
                         Session t = s;
                         m_dialogs.threeLanguageAnswer = answer;
                         m_dialogs.asked = false;
-                        m_engine.pick(t, item);
+                        m_engine.pick(t, items[item]);
                         const bool asked = m_dialogs.asked;
-                        Action pick{Action::Kind::Pick, item, asked ? std::optional(answer) : std::nullopt};
-                        checkPick(index, s, pick, t);
+                        Action pick{Action::Kind::Pick, items[item], asked ? std::optional(answer) : std::nullopt};
+                        noteDecidedCases(index, s, pick, t);
                         noteOption(s, pick, t);
-                        next.emplace_back(std::move(pick), std::move(t));
+                        const StateKey key = stateKey(t, m_texts);
+                        const bool canUndo = undoable(t);
+                        const bool givesBack = undoGivesBack(index, s, pick, std::move(t));
+                        reached(key, canUndo, index, static_cast<std::uint16_t>(item),
+                                !asked   ? Unasked
+                                : answer ? AnsweredYes
+                                         : AnsweredNo,
+                                givesBack);
                         if (!asked) break;  // the other answer leads nowhere else
                     }
                 }
             }
-            if (s.plan().UndoCount > 0 && s.settings().PlanOnScreen) {
+            if (undoable(s) && !m_nodes[index].undoGivesBack) {
                 Session t = s;
                 m_engine.FortrydPanelClick(t);
-                next.emplace_back(Action{Action::Kind::Undo, {}, {}}, std::move(t));
-            }
-            for (auto& [action, t] : next) {
-                if (!seen.insert(stateKey(t)).second) continue;
-                m_nodes.push_back({index, std::move(action), m_nodes[static_cast<std::size_t>(index)].stepsMet});
-                queue.emplace_back(static_cast<int>(m_nodes.size() - 1), std::move(t));
+                reached(stateKey(t, m_texts), undoable(t), index, UndoItem, Unasked, false);
             }
         }
         for (std::size_t k = 0; k < opened.size(); ++k) {
@@ -178,10 +231,62 @@ private:
         return report;
     }
 
-    Path pathTo(int index) const {
+    bool undoable(const Session& s) const { return s.plan().UndoCount > 0 && s.settings().PlanOnScreen; }
+
+    // Notes a session reached from a node, by its key: a new state, or, where its state
+    // is known by another path but undo there was not seen to lead back, a node walked
+    // only for that undo, which may lead where undo from the known state does not.
+    void reached(const StateKey& key, bool undoable, std::size_t parent, std::uint16_t item, std::uint8_t answer,
+                 bool undoGivesBack) {
+        m_nodes.push_back(
+            {key, static_cast<std::int32_t>(parent), item, answer, m_nodes[parent].stepsMet, undoGivesBack});
+        if (m_seen.insert(static_cast<std::uint32_t>(m_nodes.size() - 1)).second) return;
+        if (!undoGivesBack && undoable) {
+            m_nodes.back().onlyUndo = true;
+            return;
+        }
+        m_nodes.pop_back();
+    }
+
+    // The session of a node, clicked from the sessions of its forebears. Those of the
+    // last node asked for are kept, one for each step of its path: the walk asks for
+    // the nodes in the order they were found, so the next one's parent is mostly kept,
+    // and only the sessions of one path are ever held.
+    const Session& sessionAt(std::size_t index) {
+        m_chain.clear();
+        for (auto k = static_cast<std::int32_t>(index); k >= 0; k = m_nodes[static_cast<std::size_t>(k)].parent)
+            m_chain.push_back(static_cast<std::size_t>(k));
+        std::reverse(m_chain.begin(), m_chain.end());
+        std::size_t kept = 1;  // the direction's first state is always kept
+        while (kept < m_chain.size() && kept < m_pathNodes.size() && m_pathNodes[kept] == m_chain[kept]) ++kept;
+        m_path.resize(m_chain.size());
+        m_pathNodes.resize(m_chain.size());
+        for (std::size_t k = kept; k < m_chain.size(); ++k) {
+            m_path[k] = m_path[k - 1];
+            const Node& node = m_nodes[m_chain[k]];
+            if (node.item == UndoItem) {
+                m_engine.FortrydPanelClick(m_path[k]);
+            } else {
+                const Text item = m_path[k].window()[Ctl::ComboBox].items[node.item];
+                m_dialogs.threeLanguageAnswer = node.answer == AnsweredYes;
+                m_engine.pick(m_path[k], item);
+            }
+            m_pathNodes[k] = m_chain[k];
+        }
+        return m_path.back();
+    }
+
+    Action actionOf(const Node& node) const {
+        if (node.item == UndoItem) return {Action::Kind::Undo, {}, {}};
+        const Text& line = m_texts[m_nodes[static_cast<std::size_t>(node.parent)].key.offeredLines()][node.item];
+        return {Action::Kind::Pick, line,
+                node.answer == Unasked ? std::nullopt : std::optional(node.answer == AnsweredYes)};
+    }
+
+    Path pathTo(std::size_t index) const {
         Path path;
-        for (int k = index; k > 0; k = m_nodes[static_cast<std::size_t>(k)].parent)
-            path.push_back(m_nodes[static_cast<std::size_t>(k)].action);
+        for (auto k = static_cast<std::int32_t>(index); k > 0; k = m_nodes[static_cast<std::size_t>(k)].parent)
+            path.push_back(actionOf(m_nodes[static_cast<std::size_t>(k)]));
         std::reverse(path.begin(), path.end());
         return path;
     }
@@ -191,7 +296,7 @@ private:
     }
 
     // Notes a fault of a kind once per direction: the first found is on a shortest path.
-    void fault(FaultKind kind, int index, const PathEnd& end, std::initializer_list<Action> more = {}) {
+    void fault(FaultKind kind, std::size_t index, const PathEnd& end, std::initializer_list<Action> more = {}) {
         auto& faults = m_report->faults;
         if (std::any_of(faults.begin(), faults.end(), [kind](const Fault& f) { return f.kind == kind; })) return;
         Path path = m_prefix;
@@ -200,16 +305,12 @@ private:
         faults.push_back({kind, std::move(path), end});
     }
 
-    void check(int index, const Session& s, std::vector<bool>& opened) {
+    void check(std::size_t index, const Session& s) {
         const PlanningState& p = s.plan();
         const MainWindowModel& w = s.window();
         const bool open = w[Ctl::ComboBox].enabled;
         const bool finished = planFinished(s);
         m_report->longestUndoLog = std::max<int>(m_report->longestUndoLog, p.UndoCount);
-        if (open) {
-            opened[static_cast<std::size_t>(p.ChoiceStep)] = true;
-            m_nodes[static_cast<std::size_t>(index)].stepsMet.set(static_cast<std::size_t>(p.ChoiceStep));
-        }
         if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index, endAt(p));
         if (!open && !finished) fault(FaultKind::Stuck, index, endAt(p));
         if (finished && (p.ABlocksUsed != ABlockCount || p.BBlocksUsed != BBlockCount || p.CBlocksUsed != CBlockCount))
@@ -230,14 +331,15 @@ private:
     }
 
     // A new final plan, and the steps its path passed.
-    void notePlan(int index, const PlanningState& p) {
+    void notePlan(std::size_t index, const PlanningState& p) {
         Path picks = pathTo(index);
         const bool yes = std::any_of(picks.begin(), picks.end(),
                                      [](const Action& a) { return a.threeLanguageAnswer == std::optional(true); });
-        const std::bitset<StepCount>& met = m_nodes[static_cast<std::size_t>(index)].stepsMet;
+        const std::uint8_t met = m_nodes[index].stepsMet;
         for (std::size_t k = 0; k < StepCount; ++k) {
-            m_plansPassing[k] += met[k];
-            m_yesPlansPassing[k] += met[k] && yes;
+            const bool passed = (met >> k) & 1u;
+            m_plansPassing[k] += passed;
+            m_yesPlansPassing[k] += passed && yes;
         }
         m_report->plans.push_back({p.PlanA, p.PlanB, p.PlanC, std::move(picks)});
     }
@@ -252,8 +354,8 @@ private:
         return std::adjacent_find(shown.begin(), shown.end()) != shown.end();
     }
 
-    // What a pick did: a decided situation it ran into, and whether undo gives its plan back.
-    void checkPick(int index, const Session& before, const Action& pick, const Session& after) {
+    // A situation the rules leave open that a pick ran into.
+    void noteDecidedCases(std::size_t index, const Session& before, const Action& pick, const Session& after) {
         const DecidedCases& was = before.decidedCases();
         const DecidedCases& now = after.decidedCases();
         if (now.ManyHeldSciences && !was.ManyHeldSciences)
@@ -262,12 +364,17 @@ private:
             fault(FaultKind::LanguageRuleFewCBlocks, index, endAt(after.plan()), {pick});
         if (now.PickWithoutBlock && !was.PickWithoutBlock)
             fault(FaultKind::PickWithoutBlock, index, endAt(after.plan()), {pick});
-        if (after.plan().UndoCount <= before.plan().UndoCount) return;  // the pick wrote no record to undo
-        Session undone = after;
-        m_engine.FortrydPanelClick(undone);
-        const PathEnd end = endAt(undone.plan());
-        if (!undoGaveBack(before, std::move(undone)))
-            fault(FaultKind::UndoNotBack, index, end, {pick, Action{Action::Kind::Undo, {}, {}}});
+    }
+
+    // Whether undo right after a pick gives back the session before it; a fault where it
+    // does not. False also where the pick wrote no record to undo.
+    bool undoGivesBack(std::size_t index, const Session& before, const Action& pick, Session after) {
+        if (after.plan().UndoCount <= before.plan().UndoCount) return false;
+        m_engine.FortrydPanelClick(after);
+        const PathEnd end = endAt(after.plan());
+        if (undoGaveBack(before, std::move(after))) return true;
+        fault(FaultKind::UndoNotBack, index, end, {pick, Action{Action::Kind::Undo, {}, {}}});
+        return false;
     }
 
     // What the pick gave, from the plan before and after it; a line that the engine reads
@@ -292,9 +399,25 @@ private:
         for (std::size_t k = 0; k < rows.size(); ++k) known->with[k] = known->with[k] | (rows[k] - held);
     }
 
+    struct SeenHash {
+        const std::vector<Node>* nodes;
+        std::size_t operator()(std::uint32_t k) const { return (*nodes)[k].key.hash(); }
+    };
+    struct SeenEqual {
+        const std::vector<Node>* nodes;
+        bool operator()(std::uint32_t a, std::uint32_t b) const { return (*nodes)[a].key == (*nodes)[b].key; }
+    };
+
     PathDialogs m_dialogs;
     ChoiceEngine m_engine;
+    const AreaProgress& m_progress;
+    TextLists m_texts;
+    // The direction's nodes in the order found, and its states by their key.
     std::vector<Node> m_nodes;
+    std::unordered_set<std::uint32_t, SeenHash, SeenEqual> m_seen{0, SeenHash{&m_nodes}, SeenEqual{&m_nodes}};
+    // The sessions along the path of the node last walked, and those nodes (sessionAt).
+    std::vector<Session> m_path;
+    std::vector<std::size_t> m_pathNodes, m_chain;
     // For each step, the direction's final plans whose path passes it, and of those the ones with a yes.
     std::array<std::size_t, StepCount> m_plansPassing{}, m_yesPlansPassing{};
     Path m_prefix;
@@ -303,8 +426,13 @@ private:
 
 }  // namespace
 
-Report exploreProfile(const SchoolProfile& profile) {
-    return Walker(profile).run();
+Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress) {
+    return Walker(profile, progress).run();
+}
+
+std::string progressLine(AreaIndex area, TextView caption) {
+    return "Gennemgår område " + std::to_string(area + 1) + " af " + std::to_string(AreaCount) + ": " +
+           toUtf8(caption) + " …";
 }
 
 }  // namespace fagmosaik::explore

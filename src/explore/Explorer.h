@@ -2,7 +2,9 @@
 // Walks every session a pupil can reach with a school profile: every area,
 // every direction its list offers, every item every step offers, undo at every
 // point, and both answers of the three-language question. It runs the real
-// engine on copies of the session, so it has no rules of its own. It reports
+// engine on copies of the session, so it has no rules of its own; it keeps of
+// each state only a compact key and the way it was reached, and picks made in
+// another order meet in one state (Explorer.cpp says why that is sound). It reports
 // each kind of fault with one shortest path that reaches it, the distinct final
 // plans of each direction with one shortest pick sequence, and what the pupil
 // holds before the first pick and can pick at each step. No Qt here.
@@ -13,7 +15,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fagmosaik::explore {
@@ -94,7 +98,14 @@ struct Report {
     std::vector<DirectionReport> directions;
 };
 
+// Told as the walk comes to each area (numbered from 0, with its caption as the
+// area panel shows it), so that a tool can show progress on long work.
+using AreaProgress = std::function<void(AreaIndex area, TextView caption)>;
+
 // Walks the whole profile. Every direction is walked from a freshly started program.
-Report exploreProfile(const SchoolProfile& profile);
+Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress = {});
+
+// The line a tool shows for an area as the walk comes to it.
+std::string progressLine(AreaIndex area, TextView caption);
 
 }  // namespace fagmosaik::explore

@@ -245,5 +245,29 @@ TEST(MadeUpProfileWalk, AThirdSubjectOptionNamesTheSciencesThatComeWithIt) {
     EXPECT_EQ(third[1].with, withKemi);
 }
 
+// Picks made in another order meet in one state, unless they leave the blocks in
+// other places. After Tysk Fortsætter the pupil picks Astronomi C, Psykologi C (each
+// a C block) and Biologi B (a B block) in any order. The states: the start, after
+// the language, after one elective (3), after two (Astronomi and Psykologi in either
+// order fill the C blocks in another order: 2; with Biologi: 1 each), after all three
+// (2, by the order of the C blocks): 11. Walked apart by order there would be 17.
+TEST(MadeUpProfileWalk, PicksMadeInAnotherOrderMeetInOneState) {
+    SchoolProfile profile = oneDirection(U"Matematik A - Fysik A - Kemi B", U"Bio", {Astronomi, Psykologi});
+    profile.DirectionNames[2][0] = U"Spansk A - Latin A";
+    profile.DirectionNaturalSciences[2][0] = U"Bio - Geo";
+    profile.DirectionArtSubject[2][0] = U"Musik";
+    profile.ElectivesB = {Biologi};
+    profile.LanguageOffer = {TyskFortsaetter};
+    const explore::Report report = explore::exploreProfile(profile);
+    const auto d = std::find_if(report.directions.begin(), report.directions.end(),
+                                [](const auto& r) { return r.direction == U"Spansk A - Latin A"; });
+    ASSERT_NE(d, report.directions.end());
+    EXPECT_TRUE(d->faults.empty());
+    EXPECT_EQ(d->states, 11u);
+    ASSERT_EQ(d->plans.size(), 1u);
+    EXPECT_EQ(pathText(d->plans[0].picks, U" › "), U"Tysk Fortsætter › Astronomi C › Psykologi C › Biologi B");
+    EXPECT_EQ(d->longestUndoLog, 4);
+}
+
 }  // namespace
 }  // namespace fagmosaik::test

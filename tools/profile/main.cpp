@@ -57,7 +57,9 @@ int check(const std::vector<std::string>& args) {
     const bool json = args.size() == 2 && args[0] == "--json";
     if (!(args.size() == 1 || json)) return usageError();
     const std::string& path = args.back();
-    const CheckedProfile checked = checkProfileFile(path);
+    // The build runs check and waits for the walk: a line on stderr as it comes to each area.
+    const CheckedProfile checked = checkProfileFile(
+        path, [](AreaIndex area, TextView caption) { std::cerr << explore::progressLine(area, caption) << std::endl; });
     std::cout << (json ? checkReportJson(path, checked) : checkReportText(path, checked));
     return exitStatus(checked.read.diagnostics);
 }

@@ -12,8 +12,11 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: fagmosaik-wishesgen OUTPUT.cpp\n";
         return 2;
     }
-    const std::string text =
-        fagmosaik::wishes::plansText(fagmosaik::explore::exploreProfile(fagmosaik::BuiltInProfile()));
+    // The build waits for the walk: a line as it comes to each area.
+    const std::string text = fagmosaik::wishes::plansText(fagmosaik::explore::exploreProfile(
+        fagmosaik::BuiltInProfile(), [](fagmosaik::AreaIndex area, fagmosaik::TextView caption) {
+            std::cerr << fagmosaik::explore::progressLine(area, caption) << std::endl;
+        }));
     // The texts are a school's names and the program's picks: none holds the raw string's end.
     if (text.find(")plans\"") != std::string::npos) {
         std::cerr << "fagmosaik-wishesgen: a text holds )plans\"\n";
