@@ -137,9 +137,13 @@ void ChoiceSteps::FinishChoices(ThreeLanguageOffer offer) {
         (rules::ContinuationLanguages | SubjectSet{Engelsk, Graesk, Latin} | rules::BeginnerLanguages) &
         (state.PlanA | state.PlanB);
     if (offer == ThreeLanguageOffer::Ask && SubjectCount(languages) == 3 &&
-        SubjectCount(languages & state.PlanA) >= 2 && !state.UpgradedToB.empty() && latinCanComeIn() &&
+        SubjectCount(languages & state.PlanA) >= 2 && !upgradesAtB().empty() && latinCanComeIn() &&
         dialogs.AskThreeLanguageOption())
         OfferUpgradeReplacement();
+}
+
+SubjectSet ChoiceSteps::upgradesAtB() const {
+    return state.UpgradedToB & state.PlanB;
 }
 
 bool ChoiceSteps::latinCanComeIn() const {
@@ -149,7 +153,7 @@ bool ChoiceSteps::latinCanComeIn() const {
 void ChoiceSteps::OfferUpgradeReplacement() {
     setFinished(false);
     ShowInstruction(stepRow(Step::ReplaceUpgrade).instruction);
-    FillChoiceList(state.UpgradedToB, stepRow(Step::ReplaceUpgrade).heading);
+    FillChoiceList(upgradesAtB(), stepRow(Step::ReplaceUpgrade).heading);
     state.ChoiceStep = Step::ReplaceUpgrade;
 }
 

@@ -888,20 +888,22 @@ TEST_F(PlacementEdges, TwelfthCSubjectIsNotShown) {
 
 constexpr TextView RuleMusikDirection = U"Tysk Fortsætter A - Engelsk A - Psykologi B";
 constexpr TextView LatinAtADirection = U"Spansk A - Latin A - Fysik B";
+constexpr TextView RaisedTwiceDirection = U"Engelsk A - Græsk B";
 
 const SchoolProfile& heldSubjectProfile() {
-    static const SchoolProfile p =
-        makeProfile(BuildScrambledSchoolName(),
-                    {
-                        // The first language direction, with no artistic subject of its own.
-                        {.area = 2, .slot = 0, .direction = RuleMusikDirection, .sciences = U"Bio - Geo"},
-                        {.area = 2, .slot = 1, .direction = LatinAtADirection, .sciences = U"Bio - Geo"},
-                    },
-                    {.electivesA = {Engelsk},
-                     .electivesB = {Billedkunst, Biologi},
-                     .electivesC = {Astronomi, Psykologi},
-                     .artistic = {Billedkunst, Musik},
-                     .languages = {FranskBegynder, Spansk}});
+    static const SchoolProfile p = makeProfile(
+        BuildScrambledSchoolName(),
+        {
+            // The first language direction, with no artistic subject of its own.
+            {.area = 2, .slot = 0, .direction = RuleMusikDirection, .sciences = U"Bio - Geo"},
+            {.area = 2, .slot = 1, .direction = LatinAtADirection, .sciences = U"Bio - Geo"},
+            {.area = 2, .slot = 2, .direction = RaisedTwiceDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
+        },
+        {.electivesA = {Engelsk, Matematik},
+         .electivesB = {Billedkunst, Biologi, Matematik},
+         .electivesC = {Astronomi, Psykologi},
+         .artistic = {Billedkunst, Musik},
+         .languages = {FranskBegynder, Spansk}});
     return p;
 }
 
@@ -933,6 +935,22 @@ TEST_F(HeldSubjects, NoThreeLanguageOptionWhenLatinIsHeldAboveC) {
     EXPECT_TRUE(window[Menu::Print1].enabled);
     EXPECT_EQ(state.PlanA & SubjectSet{Latin}, SubjectSet{Latin});
     EXPECT_FALSE((state.PlanB | state.PlanC).contains(Latin));
+}
+
+// Matematik raised from C to B and then on to A is no longer an upgraded B subject: the
+// three-language option has none to give back, so it is not offered.
+TEST_F(HeldSubjects, NoThreeLanguageOptionForASubjectRaisedOnToA) {
+    dialogs.threeLanguageAnswer = true;
+    open(2, RaisedTwiceDirection);
+    pick(U"Fransk Begynder");
+    pick(U"Biologi");
+    pick(U"Matematik B");
+    ASSERT_EQ(state.UpgradedToB, SubjectSet{Matematik});
+    pick(U"Matematik A");
+    EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
+    EXPECT_TRUE(window[Menu::Print1].enabled);
+    EXPECT_TRUE(state.PlanA.contains(Matematik));
+    EXPECT_FALSE((state.PlanB | state.PlanC).contains(Matematik));
 }
 
 }  // namespace

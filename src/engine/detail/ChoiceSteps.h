@@ -159,6 +159,8 @@ private:
     void restoreChosen(SubjectIndex s, bool chosenBefore);
     // Offers again the step whose pick was taken back.
     void reopenStep(Step step);
+    // The three-language option gives back a subject raised from C to B: one still at B, not one raised on to A.
+    SubjectSet upgradesAtB() const;
     // The three-language option brings Latin in at C: not into a plan that holds it at A or B.
     bool latinCanComeIn() const;
 
