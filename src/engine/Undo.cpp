@@ -17,6 +17,14 @@ void ChoiceSteps::UndoLastChoice() {
     const bool chosenBefore = extras.ChosenBefore;
     const SubjectIndex s = r.PickSubject;
     ShowBlockExplanation(BlockExplanationCode::None);
+    if (extras.LanguageRule) {
+        // The pick brought in the third language, and the block rule applied after the pick took
+        // its blocks: the rule goes back first, so that the pick's own blocks are the last again.
+        emptyLastBlock(BlockRow::B);
+        for (std::size_t k = extras.LanguageRuleCBlocks; k-- > 0;)
+            takeBlock(BlockRow::C, extras.LanguageRuleHolders[k]);
+        state.LanguageRuleApplied = false;
+    }
 
     switch (r.PickStep) {
     case Step::ThirdSubject:
@@ -73,13 +81,6 @@ void ChoiceSteps::UndoLastChoice() {
     --state.UndoCount;
     state.UndoLog[state.UndoCount] = {};
     state.UndoLogExtras[state.UndoCount] = {};
-    if (extras.LanguageRule) {
-        // The pick brought in the third language: its block rule goes with it.
-        emptyLastBlock(BlockRow::B);
-        for (std::size_t k = extras.LanguageRuleCBlocks; k-- > 0;)
-            takeBlock(BlockRow::C, extras.LanguageRuleHolders[k]);
-        state.LanguageRuleApplied = false;
-    }
     reopenStep(r.PickStep);
     RefreshPlanView();
 }

@@ -411,6 +411,8 @@ const SchoolProfile& languageProfile() {
              .direction = U"Engelsk A - Spansk A - Italiensk A",
              .artSubject = U"Musik",
              .sciences = U"Bio - Geo"},
+            // One natural science comes with the direction: the science step takes a C block.
+            {.area = 1, .slot = 2, .direction = LatinDirection, .artSubject = U"Musik", .sciences = U"Geo"},
         },
         {.electivesA = {TyskFortsaetter},
          .electivesB = {Biologi, Matematik},
@@ -643,6 +645,23 @@ TEST_F(LanguageRules, UndoOfThePickThatBroughtTheThirdLanguageTakesTheBlockRuleB
     EXPECT_EQ(counters(), "2/2/1");
     EXPECT_EQ(state.ChoiceStep, Step::Elective);
     EXPECT_EQ(instruction(), InstrFromC);
+}
+
+// The science pick takes a C block and then the block rule gives two C blocks back for a B
+// block; undo takes the rule back before the pick's own block, so the blocks are as before.
+TEST_F(LanguageRules, UndoOfAPickWithABlockAndTheBlockRuleGivesTheBlocksBack) {
+    open(1, LatinDirection);
+    pick(U"Tysk Fortsætter");
+    ASSERT_EQ(state.ChoiceStep, Step::Science);
+    const std::string countersBefore = counters();
+    const auto blocksBefore = blockTexts();
+    pick(U"Biologi");
+    ASSERT_TRUE(state.LanguageRuleApplied);
+    undo();
+    EXPECT_EQ(counters(), countersBefore);
+    EXPECT_EQ(blockTexts(), blocksBefore);
+    EXPECT_FALSE(state.LanguageRuleApplied);
+    EXPECT_EQ(state.ChoiceStep, Step::Science);
 }
 
 struct ClassicalCase {
