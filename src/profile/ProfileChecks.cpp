@@ -79,7 +79,9 @@ private:
     void checkArea(std::size_t area);
     std::vector<CheckedItem> checkDirection(const ProfileArea& area, std::size_t slot, std::size_t firstEmpty);
     void checkOwnArtSubject(const ProfileText& direction, const std::vector<CheckedItem>& items);
-    void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options);
+    void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options,
+                         const std::vector<CheckedItem>& directionItems);
+    void checkCandidateSciences(const ProfileSlot& row, std::size_t k, const Text& shown, SubjectSet direction);
     void checkOffer(std::size_t kind);
     void checkOfferedLines(const ProfileText& name, OfferKind kind, SubjectIndex subject);
 
@@ -163,7 +165,8 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, Su
         error(at, Problem::MissingLevel, "faget " + quoted(written) + " har intet niveau",
               "skriv niveauet A, B eller C efter faget med et mellemrum imellem, fx \"Biologi A\"");
         // An open subject stays open without its level, so that its candidates are checked as such.
-        return {.subject = std::nullopt, .level = LevelA, .open = key == SubjectKey::Direction && isOpenSubject(written)};
+        return {
+            .subject = std::nullopt, .level = LevelA, .open = key == SubjectKey::Direction && isOpenSubject(written)};
     }
     const auto& [name, level] = *split;
     if (isOpenSubject(name)) {
@@ -186,6 +189,14 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, Su
                       " kan ikke stå her på dette niveau");
             subject.reset();
         }
+    }
+    // Every plan has these at B already: at C the plan would hold the subject twice.
+    if (subject && level == LevelC && rules::MandatoryB.contains(*subject)) {
+        const std::string quotedName = quoted(SubjectNames[*subject]);
+        error(at, Problem::BadLevel,
+              quotedName + " står på mindst B-niveau i alle planer, så på C-niveau står faget to gange",
+              "skriv " + toUtf8(Text(SubjectNames[*subject])) + " A eller B, eller fjern faget herfra");
+        subject.reset();
     }
     return {.subject = subject, .level = level};
 }
@@ -337,7 +348,7 @@ std::vector<CheckedItem> Checker::checkDirection(const ProfileArea& area, std::s
               "skriv de fag, eleven kan vælge imellem, fx valgmuligheder = \"Kemi B - Fysik B\"");
     } else if (open) {
         checkCharacters(*options);
-        checkCandidates(area, s, *options);
+        checkCandidates(area, s, *options, items);
     } else if (options) {
         checkCharacters(*options);
         warning(options->at, Problem::UnusedEntry, "\"valgmuligheder\" bruges kun, når retningen har et åbent fag",
@@ -358,10 +369,9 @@ void Checker::checkOwnArtSubject(const ProfileText& direction, const std::vector
     const std::string key(profilekey::SlotFields[FieldArtSubject]);
     const std::string item = toUtf8(Text(SubjectNames[*art->subject]) + U' ' + LevelLetters[art->level]);
     // What the engine charges more for the subject when it is not the slot's own.
-    const std::string extraBlocks = art->level == LevelB ? "en C-blok"
-                                    : art->level == LevelA && *art->subject == subject::Musik
-                                        ? "en B-blok og en C-blok"
-                                        : "";
+    const std::string extraBlocks = art->level == LevelB                                      ? "en C-blok"
+                                    : art->level == LevelA && *art->subject == subject::Musik ? "en B-blok og en C-blok"
+                                                                                              : "";
     warning(direction.at, Problem::SecondArtSubject,
             "retningen har " + subject + ", men pladsen har intet " + key +
                 ", så eleven skal vælge endnu et kunstnerisk fag fra " + std::string(profilekey::Offers[OfferArtistic]),
@@ -373,14 +383,26 @@ void Checker::checkOwnArtSubject(const ProfileText& direction, const std::vector
 // The candidate k of the open subject of the direction in slot s reads its natural
 // sciences and artistic subject from slot s + k - 1, where k is found by where the
 // candidate's text ("Kemi B") first stands in the list.
-void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const ProfileText& options) {
+void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const ProfileText& options,
+                              const std::vector<CheckedItem>& directionItems) {
     const std::vector<TextItem> written = DirectionItems(options.text);
     const std::vector<CheckedItem> items = checkItems(options, SubjectKey::Options);
     const Text cutList = cutText(options.text, MaxTextLength);
+    SubjectSet direction;
+    for (const CheckedItem& item : directionItems)
+        if (item.subject) direction.add(*item.subject);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i].subject) continue;
         const SourcePosition at = options.positionOf(written[i].position);
         const Text shown = Text(SubjectNames[*items[i].subject]) + U' ' + LevelLetters[items[i].level];
+        if (direction.contains(*items[i].subject)) {
+            error(
+                at, Problem::DuplicateEntry,
+                "valgmulighed " + number(i + 1) + " (" + quoted(shown) +
+                    ") er også et af retningens fag, så faget står to gange i planen",
+                "fjern valgmuligheden eller faget fra retningen " + quoted(area.slots[s].field(FieldDirection)->text));
+            continue;
+        }
         const auto k = static_cast<std::size_t>(ListItemNumber(shown, options.text));
         if (k != i + 1) {
             const bool absent = cutList.find(shown) == Text::npos;
@@ -406,6 +428,29 @@ void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const Prof
                         " står",
                     "de to deler naturfag og kunstnerisk fag; er det ikke meningen, så ryk retningerne");
         }
+        if (row < area.slots.size()) checkCandidateSciences(area.slots[row], k, shown, direction);
+    }
+}
+
+// The natural sciences of a candidate's row come into the plan at C with the candidate:
+// the candidate itself, or one of the direction's subjects, among them stands twice. The
+// first candidate's row is the direction's own, whose naturfag is checked against the
+// direction already.
+void Checker::checkCandidateSciences(const ProfileSlot& row, std::size_t k, const Text& shown, SubjectSet direction) {
+    const ProfileText* sciences = row.field(FieldSciences);
+    if (!sciences) return;
+    SubjectIndex candidate = NoSubject;
+    Level unusedLevel = LevelA;
+    ParseSubjectItem(shown, candidate, unusedLevel);
+    const SubjectSet twice =
+        ParseSubjectPair(sciences->text) & (k == 1 ? SubjectSet{candidate} : direction | SubjectSet{candidate});
+    for (const SubjectIndex subject : twice.members()) {
+        const std::string name = quoted(SubjectNames[subject]);
+        error(sciences->at, Problem::DuplicateEntry,
+              name + " er naturfag for valgmulighed " + number(k) + " (" + quoted(shown) + ") og er også " +
+                  (subject == candidate ? std::string("valgmuligheden selv") : "et af retningens fag") +
+                  ", så faget står to gange i planen",
+              "fjern " + name + " fra naturfag her, eller skriv en anden valgmulighed end " + quoted(shown));
     }
 }
 

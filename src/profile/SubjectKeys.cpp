@@ -109,7 +109,10 @@ std::vector<Level> directionLevels(SubjectIndex s) {
         ItemSubjects subjects{};
         subjects.fill(NoSubject);
         ItemLevels unusedLevels{};
-        if (ParseDirectionText(withLevel(s, level), subjects, unusedLevels) == 1 && subjects[0] == s)
+        // Below the level every plan has the subject at, the plan would hold it twice.
+        const bool belowEveryPlan = level == LevelC && rules::MandatoryB.contains(s);
+        if (ParseDirectionText(withLevel(s, level), subjects, unusedLevels) == 1 && subjects[0] == s &&
+            !belowEveryPlan)
             levels.push_back(level);
     }
     return levels;

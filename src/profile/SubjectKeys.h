@@ -59,7 +59,8 @@ struct OfferedLine {
 std::vector<OfferedLine> offeredLines(OfferKind kind, SubjectIndex s);
 
 // The levels at which the catalogue name of s, written "Name L" in a direction or its
-// options, is read back as s; empty when at none.
+// options, is read back as s and leaves it in the plan once (not Engelsk C: every plan
+// has Engelsk at B); empty when at none.
 std::vector<Level> directionLevels(SubjectIndex s);
 
 bool accepts(SubjectKey key, SubjectIndex s);
