@@ -65,6 +65,14 @@ void TSecondaryForm::place(QWidget* control, const char* name, const char* kind,
     control->setGeometry(left, top, width, height);
 }
 
+int TSecondaryForm::widenFor(QWidget* control, int width) {
+    const int extra = width - control->width();
+    if (extra <= 0) return 0;
+    control->resize(width, control->height());
+    setFixedSize(this->width() + extra, height());
+    return extra;
+}
+
 QFont TSecondaryForm::standardBoldFont() {
     return toQFont(Font{U"Times New Roman", 12, {.bold = true}, clWindowText});
 }
@@ -73,10 +81,10 @@ QPlainTextEdit* TSecondaryForm::addMemo(const char* name, int left, int top, int
     auto* memo = new QPlainTextEdit(this);
     place(memo, name, "memo", left, top, width, height);
     memo->setReadOnly(true);
-    // The texts are broken into lines as written. A line a few pixels wider
-    // than the memo in this platform's font scrolls rather than wraps: the
-    // lines keep their shape and nothing is out of reach.
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The texts are broken into lines as written; a line that this platform's
+    // font makes a few pixels wider than the memo wraps its last word, so that
+    // every line is read whole without scrolling sideways.
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The design's memos keep their text close to the frame; the guidance text needs the room.
