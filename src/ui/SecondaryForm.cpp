@@ -81,10 +81,9 @@ QPlainTextEdit* TSecondaryForm::addMemo(const char* name, int left, int top, int
     auto* memo = new QPlainTextEdit(this);
     place(memo, name, "memo", left, top, width, height);
     memo->setReadOnly(true);
-    // The texts are broken into lines as written; a line that this platform's
-    // font makes a few pixels wider than the memo wraps its last word, so that
-    // every line is read whole without scrolling sideways.
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The texts are broken into lines as written; a window whose lines this
+    // platform's font makes wider than its memo widens the memo (TMemoForm).
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The design's memos keep their text close to the frame; the guidance text needs the room.

@@ -118,6 +118,8 @@ public:
                 measureEdit(edit);
             else if (auto* group = qobject_cast<QGroupBox*>(w))
                 measureGroup(group);
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                measureMemo(memo);
         }
     }
 
@@ -210,6 +212,14 @@ private:
         settle();
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(edit);
         return shown && spoken && spoken->text(QAccessible::Value) == edit->text();
+    }
+
+    // A memo that keeps its lines unbroken shows each of them within its viewport.
+    void measureMemo(const QPlainTextEdit* memo) {
+        if (memo->lineWrapMode() != QPlainTextEdit::NoWrap) return;
+        const QFontMetrics metrics(memo->font());
+        for (const QString& line : memo->toPlainText().split(u'\n'))
+            report(memo, line, metrics.horizontalAdvance(line) + memo->cursorWidth(), memo->viewport()->width());
     }
 
     // The title stands between the group's side margins, as far in from the right as from the left.
