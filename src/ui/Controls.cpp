@@ -8,7 +8,9 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace fagmosaik {
@@ -117,6 +119,40 @@ void TComboBox::paintEvent(QPaintEvent* event) {
     drawFocusRing(painter, rect(), palette());
 }
 
+bool TEdit::textCutOff() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // Qt scrolls the text once it, one pixel and the cursor are wider than the
+    // contents less two pixels a side.
+    return fontMetrics().horizontalAdvance(text()) + 2 > contents.width() - 4;
+}
+
+bool TEdit::showWholeText(const QPoint& pos) {
+    if (!isReadOnly() || !textCutOff()) return false;
+    QToolTip::showText(pos, text(), this);
+    return true;
+}
+
+bool TEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        if (!showWholeText(static_cast<QHelpEvent*>(event)->globalPos())) QToolTip::hideText();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    showWholeText(mapToGlobal(QPoint(0, height())));
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (QToolTip::isVisible() && QToolTip::text() == text()) QToolTip::hideText();
+}
+
 void TEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!hasFocus()) return;
@@ -178,7 +214,7 @@ void TPanel::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, rect(), palette(), m_lowered, 1);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(inside, Qt::AlignCenter, m_caption);
+    painter.drawText(rect(), CaptionFlags, m_caption);
     if (hasFocus()) {
         // A dotted frame inside the bevel, as a focused button shows it; drawn
         // here, since the style would draw it only after keyboard use.

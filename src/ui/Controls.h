@@ -53,14 +53,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A one-line edit that shows its focus.
+// A one-line edit that shows its focus. A read-only edit too narrow for its
+// text shows the whole text in a tip when it takes the focus and under the
+// mouse; the keyboard scrolls it, and a screen reader reads it whole as the
+// edit's value.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
 
+    // The text is wider than the room the edit shows it in.
+    bool textCutOff() const;
+
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Shows the whole text at pos (global) when the edit is read-only and its text cut off.
+    bool showWholeText(const QPoint& pos);
 };
 
 // A memo that shows its focus; Tab leaves it, as it holds no typing.
@@ -77,7 +90,8 @@ protected:
 };
 
 // A panel: filled in its colour, a one-pixel inner bevel (raised or lowered)
-// and a centred caption. Mouse down, click (release inside) and mouse up are
+// and a centred caption, which may use the whole width, bevel included, and
+// breaks at blanks where one line is too narrow for it. Mouse down, click (release inside) and mouse up are
 // reported in that order, as the design's handlers expect. It is a button to
 // the keyboard and to a screen reader: Tab reaches it (a click does not focus
 // it), and Space, Return and the accessible press action report the same three
@@ -87,6 +101,8 @@ class TPanel : public QAbstractButton {
     Q_OBJECT
 public:
     explicit TPanel(QWidget* parent = nullptr);
+
+    static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);

@@ -23,16 +23,20 @@ void TOKBottomDlg::buildControls() {
     QFont labelFont(QStringLiteral("Arial"));
     labelFont.setPixelSize(15);
     m_label1->setFont(labelFont);
+    // The question stays on one line: where Arial's metric twin needs more
+    // than the design's width, label and window widen, and the buttons keep
+    // their place from the middle.
+    const int extra = widenFor(m_label1, m_label1->fontMetrics().horizontalAdvance(m_label1->text()));
 
-    place(new TBevel(this), "Bevel1", "bevel", 8, 8, 665, 25);
+    place(new TBevel(this), "Bevel1", "bevel", 8, 8, m_label1->width(), 25);
 
     m_okBtn = new QPushButton(toQString(ThreeLanguageYes), this);
-    place(m_okBtn, "OKBtn", "button", 239, 36, 75, 25);
+    place(m_okBtn, "OKBtn", "button", 239 + extra / 2, 36, 75, 25);
     m_okBtn->setDefault(true);
     connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     m_cancelBtn = new QPushButton(toQString(ThreeLanguageNo), this);
-    place(m_cancelBtn, "CancelBtn", "button", 327, 36, 75, 25);
+    place(m_cancelBtn, "CancelBtn", "button", 327 + extra / 2, 36, 75, 25);
     m_cancelBtn->setAutoDefault(false);
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

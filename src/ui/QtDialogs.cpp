@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QMessageBox>
 
 namespace fagmosaik {
@@ -79,6 +81,13 @@ Text QtDialogs::InputBox(const Text& caption, const Text& prompt, const Text& de
     dialog.setLabelText(menuText(toQString(prompt)));
     if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(toQString(defaultText));
+    // The text offered is shown whole: the field is at least as wide as Qt scrolls it from.
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        const QMargins frame = field->contentsMargins() + field->textMargins();
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(dialog.textValue()) + 2 + 4 +
+                               2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + frame.left() +
+                               frame.right());
+    }
     if (dialog.exec() != QDialog::Accepted) return defaultText;
     return toText(dialog.textValue());
 }

@@ -65,6 +65,14 @@ void TSecondaryForm::place(QWidget* control, const char* name, const char* kind,
     control->setGeometry(left, top, width, height);
 }
 
+int TSecondaryForm::widenFor(QWidget* control, int width) {
+    const int extra = width - control->width();
+    if (extra <= 0) return 0;
+    control->resize(width, control->height());
+    setFixedSize(this->width() + extra, height());
+    return extra;
+}
+
 QFont TSecondaryForm::standardBoldFont() {
     return toQFont(Font{U"Times New Roman", 12, {.bold = true}, clWindowText});
 }
@@ -73,9 +81,8 @@ QPlainTextEdit* TSecondaryForm::addMemo(const char* name, int left, int top, int
     auto* memo = new QPlainTextEdit(this);
     place(memo, name, "memo", left, top, width, height);
     memo->setReadOnly(true);
-    // The texts are broken into lines as written. A line a few pixels wider
-    // than the memo in this platform's font scrolls rather than wraps: the
-    // lines keep their shape and nothing is out of reach.
+    // The texts are broken into lines as written; a window whose lines this
+    // platform's font makes wider than its memo widens the memo (TMemoForm).
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

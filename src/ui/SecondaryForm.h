@@ -72,6 +72,11 @@ protected:
     // Gives a control its name and kind and puts it at its design place in the client area.
     void place(QWidget* control, const char* name, const char* kind, int left, int top, int width, int height);
     void setColour(const QColor& colour);
+    // Widens a control narrower than width to width, and the window by as much,
+    // so that a text the design's size is too small for is shown whole: the
+    // design was drawn for fonts whose metric twins measure a little wider.
+    // Returns by how much.
+    int widenFor(QWidget* control, int width);
     // The design's standard font, "Times New Roman" 12 points, in bold.
     static QFont standardBoldFont();
     // A read-only memo in the window's font.

@@ -8,6 +8,7 @@ accessibility on, and walks its tree through AT-SPI (pyatspi):
   - the combo boxes are named by their headings, the choice box described by
     the instruction;
   - plan and block fields say their slot, their subject and what its colour says;
+  - the Grundforløb field, narrower than its text, reads its whole text;
   - pressing an area panel through its accessible action chooses the area:
     the panel is checked and the direction box enabled;
   - with the keyboard alone (keys sent through AT-SPI) a direction and a
@@ -134,6 +135,10 @@ def run_checks(pyatspi, program):
         expect("text", name)
     for name in ("Valgblok A 1: ledig", "Valgblok C 3: ledig"):
         expect("text", name)
+    # A read-only field too narrow for its text gives all of it to the screen reader.
+    grund = expect("text", "Grundforløb, linje 1").queryText()
+    if not grund.getText(0, -1).endswith("Naturvidenskabeligt fag, Samfundsfag,"):
+        raise Failure("Grundforløb, linje 1 reads %r" % grund.getText(0, -1))
 
     # The area panel pressed through its accessible action.
     natur = find("push button", "Naturvidenskabelige")

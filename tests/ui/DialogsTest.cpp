@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -74,9 +75,14 @@ TEST(ThreeLanguageDialog, DesignAndColourOnShowing) {
               QStringLiteral("Særlig valgmulighed med 3 fremmedsprog, hvoraf mindst 2 er på A-niveau"));
     EXPECT_EQ(dialog.Label1()->text(), QStringLiteral(" I stedet for et opgraderet B-niveau fag kan du vælge latinC og "
                                                       "et valgfag mere på C-niveau. Vil du det?"));
-    EXPECT_EQ(dialog.Label1()->geometry(), QRect(8, 8, 665, 25));
-    EXPECT_EQ(dialog.OKBtn()->geometry(), QRect(239, 36, 75, 25));
-    EXPECT_EQ(dialog.CancelBtn()->geometry(), QRect(327, 36, 75, 25));
+    // The question on one line: the design's 665 pixels, or as wide as this machine's Arial needs,
+    // the window as much wider, and the buttons as far from its middle as designed.
+    const int width = std::max(665, dialog.Label1()->fontMetrics().horizontalAdvance(dialog.Label1()->text()));
+    const int extra = width - 665;
+    EXPECT_EQ(dialog.Label1()->geometry(), QRect(8, 8, width, 25));
+    EXPECT_EQ(dialog.size(), QSize(680 + extra, 66));
+    EXPECT_EQ(dialog.OKBtn()->geometry(), QRect(239 + extra / 2, 36, 75, 25));
+    EXPECT_EQ(dialog.CancelBtn()->geometry(), QRect(327 + extra / 2, 36, 75, 25));
     EXPECT_EQ(dialog.OKBtn()->text(), QStringLiteral("JA"));
     EXPECT_EQ(dialog.CancelBtn()->text(), QStringLiteral("NEJ"));
     EXPECT_EQ(dialog.palette().color(QPalette::Window), toQColor(clBtnFace));
