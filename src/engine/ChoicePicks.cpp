@@ -195,7 +195,8 @@ void ChoiceSteps::pickReplaceUpgrade(const Pick& pick) {
     // Undo takes Latin out again only when this pick brought it in.
     const bool latinAdded = !state.heldSubjects().contains(Latin);
     state.ChosenSubjects.remove(s);
-    state.ChosenSubjects.add(Latin);
+    // Latin the plan holds already keeps its marking: a direction's Latin is not the pupil's own choice.
+    if (latinAdded) state.ChosenSubjects.add(Latin);
     state.PlanC.add(s);
     state.PlanC.add(Latin);
     state.PlanB.remove(s);

@@ -67,7 +67,10 @@ void ChoiceSteps::UndoLastChoice() {
         state.ChosenSubjects.add(s);
         state.PlanB.add(s);
         state.PlanC.remove(s);
-        if (extras.LatinAdded) state.PlanC.remove(Latin);
+        if (extras.LatinAdded) {
+            state.PlanC.remove(Latin);
+            state.ChosenSubjects.remove(Latin);
+        }
         state.UpgradedToB.add(s);
         break;
     case Step::ExtraC:

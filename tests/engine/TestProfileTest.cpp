@@ -908,6 +908,7 @@ TEST_F(PlacementEdges, TwelfthCSubjectIsNotShown) {
 constexpr TextView RuleMusikDirection = U"Tysk Fortsætter A - Engelsk A - Psykologi B";
 constexpr TextView LatinAtADirection = U"Spansk A - Latin A - Fysik B";
 constexpr TextView RaisedTwiceDirection = U"Engelsk A - Græsk B";
+constexpr TextView LatinAtCDirection = U"Fransk Begynder A - Latin C - Tysk Fortsætter A";
 
 const SchoolProfile& heldSubjectProfile() {
     static const SchoolProfile p = makeProfile(
@@ -917,9 +918,10 @@ const SchoolProfile& heldSubjectProfile() {
             {.area = 2, .slot = 0, .direction = RuleMusikDirection, .sciences = U"Bio - Geo"},
             {.area = 2, .slot = 1, .direction = LatinAtADirection, .sciences = U"Bio - Geo"},
             {.area = 2, .slot = 2, .direction = RaisedTwiceDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
+            {.area = 1, .slot = 0, .direction = LatinAtCDirection, .sciences = U"Geo - Kemi"},
         },
         {.electivesA = {Engelsk, Matematik},
-         .electivesB = {Billedkunst, Biologi, Matematik},
+         .electivesB = {Billedkunst, Biologi, Idraet, Matematik},
          .electivesC = {Astronomi, Psykologi},
          .artistic = {Billedkunst, Musik},
          .languages = {FranskBegynder, Spansk}});
@@ -970,6 +972,26 @@ TEST_F(HeldSubjects, NoThreeLanguageOptionForASubjectRaisedOnToA) {
     EXPECT_TRUE(window[Menu::Print1].enabled);
     EXPECT_TRUE(state.PlanA.contains(Matematik));
     EXPECT_FALSE((state.PlanB | state.PlanC).contains(Matematik));
+}
+
+// The direction's Latin at C stays the direction's through the three-language option and
+// its undo: the option brings no Latin in, so neither marks it as the pupil's choice.
+TEST_F(HeldSubjects, ThreeLanguageOptionLeavesADirectionsLatinAsItWas) {
+    dialogs.threeLanguageAnswer = true;
+    open(1, LatinAtCDirection);
+    pick(U"Billedkunst");
+    pick(U"Fysik");
+    const Session beforePick = session;
+    pick(U"Idræt B");
+    ASSERT_EQ(state.ChoiceStep, Step::ReplaceUpgrade);
+    const Session beforeReplace = session;
+    pick(U"Idræt");
+    EXPECT_TRUE(state.PlanC.contains(Latin));
+    EXPECT_FALSE(state.ChosenSubjects.contains(Latin));
+    undo();
+    EXPECT_TRUE(undoGaveBack(beforeReplace, session));
+    undo();
+    EXPECT_TRUE(undoGaveBack(beforePick, session));
 }
 
 }  // namespace
