@@ -92,7 +92,7 @@ private:
     void drawOffers(ProfileModel& profile) {
         // Long elective lists make a walk branch at every elective a pupil picks.
         const std::vector<std::uint32_t> fullness = m_size == Size::Full
-                                                        ? std::vector<std::uint32_t>{0, 15, 30, 30, 50, 50, 70}
+                                                        ? std::vector<std::uint32_t>{0, 15, 30, 30, 40, 50}
                                                         : std::vector<std::uint32_t>{0, 10, 20};
         for (OfferKind kind : {OfferElectivesA, OfferElectivesB, OfferElectivesC})
             profile.offers[kind] = drawList(acceptedSubjects(keyOfOffer(kind)), pick(fullness));
