@@ -453,7 +453,8 @@ std::vector<BaseProfile> readBases(const std::vector<std::string>& paths) {
 }
 
 Draft draftProfile(Choices& choices, std::span<const BaseProfile> bases, Size size) {
-    if (bases.empty() || !choices.chance(30)) return {Drafter(choices, size).profile(), "ny profil"};
+    // A new profile where the choices run out: a fuzzer's short input walks fast.
+    if (bases.empty() || choices.chance(70)) return {Drafter(choices, size).profile(), "ny profil"};
     const BaseProfile& base = bases[choices.below(static_cast<std::uint32_t>(bases.size()))];
     Draft draft{base.profile, base.name + " med:"};
     Editor editor(choices, draft.profile);
