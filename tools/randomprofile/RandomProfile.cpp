@@ -6,7 +6,6 @@
 #include "profile/WrittenSubjects.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace fagmosaik::randomprofile {
