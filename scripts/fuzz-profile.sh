@@ -1,19 +1,43 @@
 #!/usr/bin/env bash
-# Fuzzes the profile reader, checks and reports for a bounded time (default 600 s):
-#   scripts/fuzz-profile.sh [SECONDS]
-# Builds with clang, libFuzzer, ASan and UBSan in build-fuzz/; seeds are the school
-# profiles, the broken test profiles and fuzz/seeds/. Findings land in build-fuzz/findings/.
+# Fuzzes the profile reader, checks and reports, then the walk of every pupil's path
+# through valid profiles that the fuzzer's bytes make, each for a bounded time:
+#   scripts/fuzz-profile.sh [SECONDS] [reader|walk]
+# SECONDS is each target's time (default 300); naming a target runs that one alone.
+# Builds with clang, libFuzzer, ASan and UBSan in build-fuzz/. The reader's seeds are the
+# school profiles, the broken test profiles and fuzz/seeds/; the walk's inputs are the
+# generator's choices and start from nothing. Findings land in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-600}"
+seconds="${1:-300}"
+targets="${2:-reader walk}"
 ./scripts/deps.sh
 nice -n 10 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFAGMOSAIK_SANITIZE=ON -DFAGMOSAIK_FUZZ=ON -DFAGMOSAIK_TESTS=OFF >/dev/null
-nice -n 10 cmake --build build-fuzz --target profile_fuzzer
-mkdir -p build-fuzz/corpus build-fuzz/findings
-cp profiles/*.toml tests/profile/data/*.toml fuzz/seeds/*.toml build-fuzz/corpus/
-# Inputs up to 64 KiB, beyond which the reader's limits are met by size alone; a
-# run of over 10 s on one input is a hang.
-exec nice -n 10 build-fuzz/fuzz/profile_fuzzer build-fuzz/corpus -dict=fuzz/profile.dict \
-  -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix=build-fuzz/findings/ -print_final_stats=1
+  -DFAGMOSAIK_SANITIZE=ON -DFAGMOSAIK_FUZZ=ON -DFAGMOSAIK_TESTS=OFF -DFAGMOSAIK_QT=OFF >/dev/null
+mkdir -p build-fuzz/findings
+for target in $targets; do
+  case "$target" in
+    reader)
+      nice -n 10 cmake --build build-fuzz --target profile_fuzzer
+      mkdir -p build-fuzz/corpus
+      cp profiles/*.toml tests/profile/data/*.toml fuzz/seeds/*.toml build-fuzz/corpus/
+      # Inputs up to 64 KiB, beyond which the reader's limits are met by size alone; a
+      # run of over 10 s on one input is a hang.
+      nice -n 10 build-fuzz/fuzz/profile_fuzzer build-fuzz/corpus -dict=fuzz/profile.dict \
+        -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix=build-fuzz/findings/ -print_final_stats=1
+      ;;
+    walk)
+      nice -n 10 cmake --build build-fuzz --target walk_fuzzer
+      mkdir -p build-fuzz/walk-corpus
+      # A few hundred choices make a whole profile. A walk of a minute or of 4 GB under the
+      # sanitizers has exploded: that is a finding too.
+      nice -n 10 build-fuzz/fuzz/walk_fuzzer build-fuzz/walk-corpus \
+        -max_total_time="$seconds" -max_len=1024 -timeout=60 -rss_limit_mb=4096 \
+        -artifact_prefix=build-fuzz/findings/walk- -print_final_stats=1
+      ;;
+    *)
+      echo "unknown target $target: reader or walk" >&2
+      exit 2
+      ;;
+  esac
+done

@@ -15,6 +15,8 @@ namespace {
 
 using explore::FaultKind;
 
+constexpr const char* ReportToDevelopers = "meld det til programmets udviklere med vejen herunder";
+
 struct FaultText {
     Problem problem;
     const char* message;
@@ -39,13 +41,13 @@ FaultText textOf(FaultKind kind) {
     case FaultKind::UndoLogFull:
         return {Problem::PathUndoLogFull, "der kan ikke fortrydes så mange valg", "gør valgforløbet kortere"};
     case FaultKind::SubjectTwice:
-        return {Problem::PathSubjectTwice, "et fag står to gange i planen", "et fag må kun stå på ét niveau"};
+        return {Problem::PathSubjectTwice, "et fag står to gange i planen", ReportToDevelopers};
     case FaultKind::TooManyC:
         return {Problem::PathTooManyC, "planen har flere C-fag, end vinduet kan vise (11)",
                 "færre fag på C-niveau i retningen eller udbuddet"};
     case FaultKind::UndoNotBack:
         return {Problem::PathUndoNotBack, "\"Fortryd valg\" giver ikke planen tilbage, som den var",
-                "meld det til programmets udviklere med vejen herunder"};
+                ReportToDevelopers};
     case FaultKind::ManyHeldSciences:
         return {Problem::PathManyHeldSciences, "retningen har tre naturvidenskabelige fag, når de vælges",
                 "programmet går videre til opgraderingen; se efter, at det er meningen"};
@@ -194,7 +196,7 @@ std::string emptyStepHint(const explore::PathEnd& end) {
     case Step::Count:
         break;
     }
-    return "meld det til programmets udviklere med vejen herunder";
+    return ReportToDevelopers;
 }
 
 Diagnostic diagnosticOf(const ProfileDocument& document, const explore::DirectionReport& d,
@@ -252,6 +254,31 @@ Diagnostic emptyOfferDiagnostic(const ProfileDocument& document, Step step, cons
 }
 
 }  // namespace
+
+bool isEngineFault(const explore::Fault& fault) {
+    switch (fault.kind) {
+    case FaultKind::SubjectTwice:
+    case FaultKind::UndoNotBack:
+        return true;
+    case FaultKind::EmptyStep:
+        // The upgraded subjects fill this list, no offer or row of the profile (emptyStepHint).
+        return fault.end.step == Step::ReplaceUpgrade;
+    case FaultKind::Stuck:
+    case FaultKind::BlocksNotEight:
+    case FaultKind::CounterPastRow:
+    case FaultKind::UndoLogFull:
+    case FaultKind::TooManyC:
+    case FaultKind::ManyHeldSciences:
+    case FaultKind::LanguageRuleFewCBlocks:
+    case FaultKind::PickWithoutBlock:
+        return false;
+    }
+    return true;
+}
+
+Problem problemOf(FaultKind kind) {
+    return textOf(kind).problem;
+}
 
 SchoolProfile profileToWalk(const ProfileDocument& document) {
     // The school's name only shows in the title, which the walk does not read.

@@ -17,6 +17,15 @@ SchoolProfile profileToWalk(const ProfileDocument& document);
 // Where the walked direction is written in the file: its "retning" text, else its area's header.
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d);
 
+// Whether a fault of the walk is the program's own, not the profile's: the counsellor is
+// asked to report it with its path. A subject twice on the walk of a profile that passed the
+// static checks is the program's too: a step offered what the plan held, or the static
+// checks let through a row that puts the subject there twice.
+bool isEngineFault(const explore::Fault& fault);
+
+// The kind of diagnostic a fault of the walk is told as.
+Problem problemOf(explore::FaultKind kind);
+
 // Appends a diagnostic for every fault of the walk.
 void addPathDiagnostics(const ProfileDocument& document, const explore::Report& report, Diagnostics& diagnostics);
 

@@ -209,5 +209,28 @@ TEST(PathCheck, AnEmptyStepNamesTheOfferThatFillsIt) {
               "  vej: Kunstneriske › Engelsk A - Musik A");
 }
 
+// The faults the generated profiles' test stops on (isEngineFault) are exactly those the
+// counsellor is told to report to the program's developers: every kind of fault, ended at
+// every step.
+TEST(PathCheck, AnEngineFaultIsWhatTheCounsellorIsToldToReport) {
+    const CheckedProfile checked = checkProfileText(School, "test.toml");
+    ASSERT_TRUE(checked.read.document);
+    for (int kind = 0; kind <= static_cast<int>(explore::FaultKind::PickWithoutBlock); ++kind) {
+        for (std::size_t step = 0; step < StepCount; ++step) {
+            explore::Fault fault{static_cast<explore::FaultKind>(kind), {}, {}};
+            fault.end.step = static_cast<Step>(step);
+            explore::Report report;
+            report.directions.push_back(checked.walk.directions.front());
+            report.directions.front().faults = {fault};
+            Diagnostics d;
+            addPathDiagnostics(*checked.read.document, report, d);
+            ASSERT_EQ(d.size(), 1u);
+            EXPECT_EQ(isEngineFault(fault), d[0].hint.find("meld det til programmets udviklere") != std::string::npos)
+                << "kind " << kind << ", step " << step << ": " << d[0].hint;
+            EXPECT_EQ(d[0].problem, problemOf(fault.kind));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fagmosaik::test

@@ -1,0 +1,31 @@
+// Turns arbitrary bytes into a school profile, each byte one choice of the profile
+// generator (tools/randomprofile) or of its edits of the real schools' profiles, and
+// walks every pupil's path through it as the counsellor's check does. A profile the
+// static checks refuse is no finding; an engine fault (a fault no change to the file
+// mends), a crash, a sanitizer finding or a walk that explodes is.
+
+#include "EngineFaults.h"
+#include "RandomProfile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace fagmosaik::randomprofile;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<BaseProfile> bases =
+        readBases({FAGMOSAIK_PROFILES_DIR "/nordskov.toml", FAGMOSAIK_PROFILES_DIR "/vestkyst.toml"});
+    ByteChoices choices({data, size});
+    // Small profiles: many inputs a minute rather than a few explosive ones.
+    const Draft draft = draftProfile(choices, bases, Size::Small);
+    const std::string toml = "# " + draft.origin + "\n" + tomlOf(draft.profile);
+    const WalkedProfile walked = walkProfile(toml);
+    if (!walked.staticClean) return -1;  // not a profile the walk is for: keep it out of the corpus
+    if (!walked.engineFaults.empty()) {
+        std::fprintf(stderr, "engine fault:\n%s\nprofile:\n%s\n", faultsText(walked.engineFaults).c_str(),
+                     toml.c_str());
+        std::abort();
+    }
+    return 0;
+}

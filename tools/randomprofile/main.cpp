@@ -1,0 +1,245 @@
+// fagmosaik-soak: generates school profiles from a range of seeds, walks each as the
+// counsellor's check does, and reports every profile whose walk meets an engine fault.
+//
+//   fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]
+//                  [--stats FILE] [--base PROFILE]...
+//
+// Each profile is walked in a child process under a CPU-time and address-space limit,
+// so that a walk that explodes costs one profile, not the machine; such a profile is
+// reported as too big. A failing or too big profile is written to DIR as
+// seed-N.toml, with its faults in comments on top, ready for `fagmosaik-profile check`.
+// --stats writes a CSV line per seed: seed, attempt, outcome, states, CPU seconds, MB.
+// Exit status 0 when no engine fault and no crash was found, 1 otherwise, 2 on wrong arguments.
+
+#include "EngineFaults.h"
+#include "RandomProfile.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+using namespace fagmosaik::randomprofile;
+
+namespace {
+
+struct Options {
+    std::uint64_t first = 0;
+    std::uint64_t count = 0;
+    std::string out = "failing";
+    unsigned cpuSeconds = 120;
+    unsigned memoryMb = 4096;  // 0: no limit
+    std::string stats;
+    std::vector<std::string> bases;
+};
+
+constexpr const char* Usage =
+    "usage: fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]\n"
+    "                      [--stats FILE] [--base PROFILE]...\n";
+
+bool parse(int argc, char* argv[], Options& options) {
+    bool haveFirst = false, haveCount = false;
+    for (int k = 1; k + 1 < argc; k += 2) {
+        const std::string option = argv[k], value = argv[k + 1];
+        try {
+            if (option == "--first") {
+                options.first = std::stoull(value);
+                haveFirst = true;
+            } else if (option == "--count") {
+                options.count = std::stoull(value);
+                haveCount = true;
+            } else if (option == "--out") {
+                options.out = value;
+            } else if (option == "--cpu-seconds") {
+                options.cpuSeconds = static_cast<unsigned>(std::stoul(value));
+            } else if (option == "--memory-mb") {
+                options.memoryMb = static_cast<unsigned>(std::stoul(value));
+            } else if (option == "--stats") {
+                options.stats = value;
+            } else if (option == "--base") {
+                options.bases.push_back(value);
+            } else {
+                return false;
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return argc % 2 == 1 && haveFirst && haveCount;
+}
+
+enum class Outcome { Clean, EngineFault, TooBig, Crash };
+
+const char* nameOf(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Clean:
+        return "clean";
+    case Outcome::EngineFault:
+        return "engine-fault";
+    case Outcome::TooBig:
+        return "too-big";
+    case Outcome::Crash:
+        return "crash";
+    }
+    return "";
+}
+
+struct Walk {
+    Outcome outcome = Outcome::Clean;
+    std::size_t states = 0;
+    std::string faults;  // faultsText, or what ended the child
+    double cpuSeconds = 0;
+    long maxRssMb = 0;
+};
+
+constexpr int TooBigExit = 3;
+
+[[noreturn]] void walkInChild(const std::string& toml, const Options& options, int out) {
+    const rlim_t seconds = options.cpuSeconds;
+    const rlimit cpu{seconds, seconds + 1};
+    setrlimit(RLIMIT_CPU, &cpu);
+    if (options.memoryMb > 0) {
+        const rlim_t bytes = static_cast<rlim_t>(options.memoryMb) * 1024 * 1024;
+        const rlimit memory{bytes, bytes};
+        setrlimit(RLIMIT_AS, &memory);
+    }
+    try {
+        const WalkedProfile walked = walkProfile(toml);
+        const std::string report = std::to_string(walked.states) + "\n" + faultsText(walked.engineFaults);
+        for (std::size_t written = 0; written < report.size();) {
+            const ssize_t n = write(out, report.data() + written, report.size() - written);
+            if (n <= 0) _exit(2);
+            written += static_cast<std::size_t>(n);
+        }
+        _exit(walked.engineFaults.empty() ? 0 : 1);
+    } catch (const std::bad_alloc&) {
+        _exit(TooBigExit);
+    }
+}
+
+Walk walk(const std::string& toml, const Options& options) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error(std::strerror(errno));
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error(std::strerror(errno));
+    if (child == 0) {
+        close(pipeEnds[0]);
+        walkInChild(toml, options, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    Walk w;
+    w.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    w.maxRssMb = usage.ru_maxrss / 1024;
+    const auto newline = answer.find('\n');
+    if (newline != std::string::npos) {
+        w.states = std::stoull(answer.substr(0, newline));
+        w.faults = answer.substr(newline + 1);
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        w.outcome = Outcome::Clean;
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 1) {
+        w.outcome = Outcome::EngineFault;
+    } else if ((WIFEXITED(status) && WEXITSTATUS(status) == TooBigExit) ||
+               (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))) {
+        w.outcome = Outcome::TooBig;
+        w.faults = "too big: over " + std::to_string(options.cpuSeconds) + " s of CPU or " +
+                   std::to_string(options.memoryMb) + " MB\n";
+    } else {
+        w.outcome = Outcome::Crash;
+        w.faults = WIFSIGNALED(status) ? std::string("crash: signal ") + strsignal(WTERMSIG(status)) + "\n"
+                                       : "crash: exit status " + std::to_string(WEXITSTATUS(status)) + "\n";
+    }
+    return w;
+}
+
+// "# line" for every line of text.
+std::string commented(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        out += "# " + text.substr(start, end - start) + "\n";
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << Usage;
+        return 2;
+    }
+    const std::vector<BaseProfile> bases = readBases(options.bases);
+    if (bases.size() != options.bases.size()) {
+        std::cerr << "fagmosaik-soak: a --base profile does not read without errors\n";
+        return 2;
+    }
+    std::ofstream stats;
+    if (!options.stats.empty()) {
+        stats.open(options.stats);
+        stats << "seed,attempt,outcome,states,cpu_seconds,max_rss_mb\n";
+    }
+    std::uint64_t counts[4] = {};
+    std::uint64_t noProfile = 0;
+    Walk largest;
+    std::uint64_t largestSeed = 0;
+    for (std::uint64_t seed = options.first; seed < options.first + options.count; ++seed) {
+        const std::optional<GeneratedProfile> generated = generateProfile(seed, bases);
+        if (!generated) {
+            std::cout << "seed " << seed << ": no draft passed the static checks\n";
+            ++noProfile;
+            continue;
+        }
+        const Walk w = walk(generated->toml, options);
+        ++counts[static_cast<int>(w.outcome)];
+        if (w.states > largest.states) {
+            largest = w;
+            largestSeed = seed;
+        }
+        if (stats.is_open())
+            stats << seed << ',' << generated->attempt << ',' << nameOf(w.outcome) << ',' << w.states << ','
+                  << w.cpuSeconds << ',' << w.maxRssMb << std::endl;
+        if (w.outcome == Outcome::Clean) continue;
+        const std::string file = options.out + "/seed-" + std::to_string(seed) + ".toml";
+        std::ofstream(file) << commented(w.faults) << generated->toml;
+        std::cout << "seed " << seed << ": " << nameOf(w.outcome) << " (" << w.states << " states, " << w.cpuSeconds
+                  << " s, " << w.maxRssMb << " MB) -> " << file << "\n"
+                  << w.faults << std::flush;
+    }
+    std::cout << "soak: " << options.count << " seeds from " << options.first << ": "
+              << counts[static_cast<int>(Outcome::Clean)] << " clean, "
+              << counts[static_cast<int>(Outcome::EngineFault)] << " with an engine fault, "
+              << counts[static_cast<int>(Outcome::TooBig)] << " too big, " << counts[static_cast<int>(Outcome::Crash)]
+              << " crashed, " << noProfile << " without a valid draft; largest walk: seed " << largestSeed << ", "
+              << largest.states << " states, " << largest.cpuSeconds << " s, " << largest.maxRssMb << " MB\n";
+    const bool found =
+        counts[static_cast<int>(Outcome::EngineFault)] + counts[static_cast<int>(Outcome::Crash)] + noProfile > 0;
+    return found ? 1 : 0;
+}
