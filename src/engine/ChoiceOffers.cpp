@@ -84,7 +84,8 @@ void ChoiceSteps::CheckScienceUpgrade() {
         SubjectCount(state.PlanA & languages) >= 3;
     if (threeLanguages && !state.LanguageRuleApplied) {
         // Two C blocks go back for one B block, once in a plan. The freed C slots show as free,
-        // and the subject that held the last of them holds the B block.
+        // and the subject that held the last of them holds the B block: the last one the band
+        // showed, as a block charged past the row has no slot and no holder.
         if (state.CBlocksUsed < 2) decided.LanguageRuleFewCBlocks = true;
         const auto cBlocks = std::min<std::uint8_t>(state.CBlocksUsed, 2);
         std::array<SubjectIndex, 2> holders{NoSubject, NoSubject};
@@ -93,7 +94,7 @@ void ChoiceSteps::CheckScienceUpgrade() {
             if (slot <= 3) holders[k] = state.BlockHolders[static_cast<std::size_t>(BlockRow::C)][slot - 1u];
             emptyLastBlock(BlockRow::C);
         }
-        takeBlock(BlockRow::B, holders[0]);
+        takeBlock(BlockRow::B, holders[0] != NoSubject ? holders[0] : holders[1]);
         state.LanguageRuleApplied = true;
         // The pick being handled brought in the third language: undoing it takes the rule back.
         if (!state.UndoLogEmpty()) {

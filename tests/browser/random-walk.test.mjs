@@ -11,7 +11,7 @@ const root = new URL('../../', import.meta.url).pathname;
 const sightRules = process.env.SIGHT_RULES ?? `${root}build/tests/web/sight_rules`;
 const layout = JSON.parse(execFileSync(sightRules, ['layout'], { encoding: 'utf8' }));
 const Actions = 150;
-const Walks = [['nordskov', 1], ['nordskov', 2], ['nordskov', 3], ['nordskov', 4]];
+const Walks = [['nordskov', 1], ['nordskov', 2], ['nordskov', 3], ['nordskov', 4], ['vestkyst', 1], ['vestkyst', 2], ['vestkyst', 3]];
 const AreaPanels = ['NaturPanel', 'SamfundsPanel', 'SprogligPanel', 'KunstneriskPanel'];
 const HostileTexts = ['<b>Fed</b>', 'a\u0007b\tc', 'Αλφα βήτα', '😀👍', 'e\u0301\u0301', '\u202Eolleh', 'W'.repeat(5000), ''];
 

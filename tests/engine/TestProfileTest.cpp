@@ -581,6 +581,12 @@ TEST_P(ThreeLanguageBlockRule, GivesTwoCBlocksForOneBBlock) {
     EXPECT_EQ(blockText(Ctl::CBlok1Edit), c.cSlots[0]);
     EXPECT_EQ(blockText(Ctl::CBlok2Edit), c.cSlots[1]);
     EXPECT_EQ(blockText(Ctl::CBlok3Edit), c.cSlots[2]);
+    // Every B block used shows the subject that holds it, the rule's own included, even when
+    // the last C block it frees was charged past the row and never shown.
+    for (const Ctl b : {Ctl::BBlok1Edit, Ctl::BBlok2Edit, Ctl::BBlok3Edit}) {
+        if (b == Ctl::BBlok3Edit && state.BBlocksUsed < 3) break;
+        EXPECT_NE(blockText(b), U"") << "B block in use shows no subject";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -161,6 +161,11 @@ TEST(UndoMismatch, NamesWhatWasNotGivenBack) {
     EXPECT_TRUE(mismatch.contains(QLatin1String("C row"))) << mismatch.toStdString();
     EXPECT_TRUE(mismatch.contains(QLatin1String("choice box"))) << mismatch.toStdString();
     EXPECT_FALSE(mismatch.contains(QLatin1String("A row"))) << mismatch.toStdString();
+
+    // The open third subject's pick is the direction's: undo does not take it back.
+    Sight thirdSubject = before;
+    thirdSubject.choiceHeading = QStringLiteral("3. Studieretningsfag");
+    EXPECT_EQ(undoMismatch(thirdSubject, after), QString());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Rules.h"
 
+#include "engine/Steps.h"
+#include "ui/QtText.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -121,6 +124,9 @@ QStringList brokenRules(const Sight& sight) {
 }
 
 QString undoMismatch(const Sight& beforePick, const Sight& afterUndo) {
+    // The open third subject becomes one of the direction's: its pick writes nothing for undo.
+    if (beforePick.choiceHeading == fagmosaik::toQString(fagmosaik::stepRow(fagmosaik::Step::ThirdSubject).heading))
+        return {};
     QString mismatch = difference("A row", beforePick.planA, afterUndo.planA) +
                        difference("B row", beforePick.planB, afterUndo.planB) +
                        difference("C row", beforePick.planC, afterUndo.planC) +

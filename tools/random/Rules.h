@@ -27,7 +27,8 @@ namespace randomwalk {
 QStringList brokenRules(const Sight& sight);
 
 // How the sight after an undo differs from the one before the pick it took
-// back; empty when the plan and the choice box are given back.
+// back; empty when the plan and the choice box are given back, and after the
+// pick of an open third subject, which undo does not take back.
 QString undoMismatch(const Sight& beforePick, const Sight& afterUndo);
 
 }  // namespace randomwalk
