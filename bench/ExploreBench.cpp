@@ -41,5 +41,7 @@ BENCHMARK_CAPTURE(BM_ExploreProfileFile, vestkyst, "profiles/vestkyst.toml")->Un
 BENCHMARK_CAPTURE(BM_ExploreProfileFile, vestkystDirectionsNordskovOffer,
                   "bench/profiles/vestkyst-directions-nordskov-offer.toml")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExploreProfileFile, generatedLarge, "bench/profiles/generated-large.toml")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
