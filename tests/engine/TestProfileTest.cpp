@@ -915,6 +915,7 @@ constexpr TextView RuleMusikDirection = U"Tysk Fortsætter A - Engelsk A - Psyko
 constexpr TextView LatinAtADirection = U"Spansk A - Latin A - Fysik B";
 constexpr TextView RaisedTwiceDirection = U"Engelsk A - Græsk B";
 constexpr TextView LatinAtCDirection = U"Fransk Begynder A - Latin C - Tysk Fortsætter A";
+constexpr TextView LatinRaisedDirection = U"Engelsk A - Fransk Begynder A - Latin C";
 
 const SchoolProfile& heldSubjectProfile() {
     static const SchoolProfile p = makeProfile(
@@ -925,9 +926,10 @@ const SchoolProfile& heldSubjectProfile() {
             {.area = 2, .slot = 1, .direction = LatinAtADirection, .sciences = U"Bio - Geo"},
             {.area = 2, .slot = 2, .direction = RaisedTwiceDirection, .artSubject = U"Musik", .sciences = U"Bio - Geo"},
             {.area = 1, .slot = 0, .direction = LatinAtCDirection, .sciences = U"Geo - Kemi"},
+            {.area = 3, .slot = 0, .direction = LatinRaisedDirection, .sciences = U"Geo"},
         },
         {.electivesA = {Engelsk, Matematik},
-         .electivesB = {Billedkunst, Biologi, Idraet, Matematik},
+         .electivesB = {Billedkunst, Biologi, Fysik, Idraet, Latin, Matematik},
          .electivesC = {Astronomi, Psykologi},
          .artistic = {Billedkunst, Musik},
          .languages = {FranskBegynder, Spansk}});
@@ -962,6 +964,21 @@ TEST_F(HeldSubjects, NoThreeLanguageOptionWhenLatinIsHeldAboveC) {
     EXPECT_TRUE(window[Menu::Print1].enabled);
     EXPECT_EQ(state.PlanA & SubjectSet{Latin}, SubjectSet{Latin});
     EXPECT_FALSE((state.PlanB | state.PlanC).contains(Latin));
+}
+
+// The direction's Latin raised to B by an elective: the option would bring Latin in a second time.
+TEST_F(HeldSubjects, NoThreeLanguageOptionOnceLatinIsRaisedToB) {
+    dialogs.threeLanguageAnswer = true;
+    open(3, LatinRaisedDirection);
+    pick(U"Musik");
+    pick(U"Biologi");
+    pick(U"Biologi");
+    pick(U"Fysik B");
+    pick(U"Latin B");
+    ASSERT_TRUE(state.PlanB.contains(Latin));
+    EXPECT_EQ(dialogs.threeLanguageQuestions, 0);
+    EXPECT_TRUE(window[Menu::Print1].enabled);
+    EXPECT_FALSE((state.PlanA | state.PlanC).contains(Latin));
 }
 
 // Matematik raised from C to B and then on to A is no longer an upgraded B subject: the
