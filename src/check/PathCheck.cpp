@@ -256,24 +256,9 @@ Diagnostic emptyOfferDiagnostic(const ProfileDocument& document, Step step, cons
 }  // namespace
 
 bool isEngineFault(const explore::Fault& fault) {
-    switch (fault.kind) {
-    case FaultKind::SubjectTwice:
-    case FaultKind::UndoNotBack:
-        return true;
-    case FaultKind::EmptyStep:
-        // The upgraded subjects fill this list, no offer or row of the profile (emptyStepHint).
-        return fault.end.step == Step::ReplaceUpgrade;
-    case FaultKind::Stuck:
-    case FaultKind::BlocksNotEight:
-    case FaultKind::CounterPastRow:
-    case FaultKind::UndoLogFull:
-    case FaultKind::TooManyC:
-    case FaultKind::ManyHeldSciences:
-    case FaultKind::LanguageRuleFewCBlocks:
-    case FaultKind::PickWithoutBlock:
-        return false;
-    }
-    return true;
+    // Exactly the faults whose hint asks the counsellor to report them.
+    const std::string hint = fault.kind == FaultKind::EmptyStep ? emptyStepHint(fault.end) : textOf(fault.kind).hint;
+    return hint == ReportToDevelopers;
 }
 
 Problem problemOf(FaultKind kind) {

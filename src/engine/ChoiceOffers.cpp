@@ -15,8 +15,7 @@ void ChoiceSteps::OfferArtSubjectChoice() {
         return;
     }
     ShowInstruction(stepRow(Step::ArtSubject).instruction);
-    FillChoiceList(profile.ArtisticOffer - state.DirectionSubjects - state.heldSubjects(),
-                   stepRow(Step::ArtSubject).heading);
+    FillChoiceList(profile.ArtisticOffer - state.heldSubjects(), stepRow(Step::ArtSubject).heading);
     state.ChoiceStep = Step::ArtSubject;
 }
 
@@ -28,7 +27,7 @@ void ChoiceSteps::OfferLanguageChoice() {
         return;
     }
 
-    SubjectSet list = profile.LanguageOffer - state.DirectionSubjects - state.heldSubjects();
+    SubjectSet list = profile.LanguageOffer - state.heldSubjects();
     if (state.DirectionSubjects.contains(FranskBegynder) || state.DirectionSubjects.contains(FranskFortsaetter))
         list = list - SubjectSet{FranskBegynder, FranskFortsaetter};
     if (state.DirectionSubjects.contains(TyskBegynder) || state.DirectionSubjects.contains(TyskFortsaetter))

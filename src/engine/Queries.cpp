@@ -182,7 +182,7 @@ bool undoGaveBack(const Session& before, Session afterUndo) {
     MainWindowModel& window = undone.m_window;
     plan.PickedLevel = before.m_state.PickedLevel;
     plan.LanguageChoiceList = before.m_state.LanguageChoiceList;
-    const SubjectSet shown = plan.PlanA | plan.PlanB | plan.PlanC;
+    const SubjectSet shown = plan.heldSubjects();
     plan.ChosenSubjects = (plan.ChosenSubjects & shown) | (before.m_state.ChosenSubjects - shown);
     window[Ctl::Memo2].lines = before.m_window[Ctl::Memo2].lines;
     undone.m_settings.ColourDirectionBlocks = before.m_settings.ColourDirectionBlocks;

@@ -90,7 +90,7 @@ StateKey stateKey(const Session& s, TextLists& texts) {
     StateKey key;
     std::size_t k = 0;
     for (SubjectSet set : {p.PlanA, p.PlanB, p.PlanC, p.DirectionSubjects, p.FixedArtSubject, p.DirectionSciences,
-                           p.ChosenSubjects & (p.PlanA | p.PlanB | p.PlanC), p.ScienceChoiceList, p.HeldScienceOptions,
+                           p.ChosenSubjects & p.heldSubjects(), p.ScienceChoiceList, p.HeldScienceOptions,
                            p.SciencesAboveC, p.UpgradedToB, p.UpgradedScience})
         key.words[k++] = set.bits();
     key.words[k++] =
@@ -395,7 +395,7 @@ private:
             return o.step == step && o.subject == s && o.level == level;
         });
         if (known == options.end()) known = options.insert(options.end(), Option{step, s, level, {}});
-        const SubjectSet held = was.PlanA | was.PlanB | was.PlanC | SubjectSet{s};
+        const SubjectSet held = was.heldSubjects() | SubjectSet{s};
         for (std::size_t k = 0; k < rows.size(); ++k) known->with[k] = known->with[k] | (rows[k] - held);
     }
 

@@ -81,7 +81,8 @@ private:
     void checkOwnArtSubject(const ProfileText& direction, const std::vector<CheckedItem>& items);
     void checkCandidates(const ProfileArea& area, std::size_t slot, const ProfileText& options,
                          const std::vector<CheckedItem>& directionItems);
-    void checkCandidateSciences(const ProfileSlot& row, std::size_t k, const Text& shown, SubjectSet direction);
+    void checkCandidateSciences(const ProfileSlot& row, std::size_t k, SubjectIndex candidate, const Text& shown,
+                                SubjectSet direction);
     void checkOffer(std::size_t kind);
     void checkOfferedLines(const ProfileText& name, OfferKind kind, SubjectIndex subject);
 
@@ -190,8 +191,7 @@ CheckedItem Checker::checkItem(const ProfileText& text, const TextItem& item, Su
             subject.reset();
         }
     }
-    // Every plan has these at B already: at C the plan would hold the subject twice.
-    if (subject && level == LevelC && rules::MandatoryB.contains(*subject)) {
+    if (subject && belowEveryPlan(*subject, level)) {
         const std::string quotedName = quoted(SubjectNames[*subject]);
         error(at, Problem::BadLevel,
               quotedName + " står på mindst B-niveau i alle planer, så på C-niveau står faget to gange",
@@ -428,7 +428,7 @@ void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const Prof
                         " står",
                     "de to deler naturfag og kunstnerisk fag; er det ikke meningen, så ryk retningerne");
         }
-        if (row < area.slots.size()) checkCandidateSciences(area.slots[row], k, shown, direction);
+        if (row < area.slots.size()) checkCandidateSciences(area.slots[row], k, *items[i].subject, shown, direction);
     }
 }
 
@@ -436,12 +436,10 @@ void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const Prof
 // the candidate itself, or one of the direction's subjects, among them stands twice. The
 // first candidate's row is the direction's own, whose naturfag is checked against the
 // direction already.
-void Checker::checkCandidateSciences(const ProfileSlot& row, std::size_t k, const Text& shown, SubjectSet direction) {
+void Checker::checkCandidateSciences(const ProfileSlot& row, std::size_t k, SubjectIndex candidate, const Text& shown,
+                                     SubjectSet direction) {
     const ProfileText* sciences = row.field(FieldSciences);
     if (!sciences) return;
-    SubjectIndex candidate = NoSubject;
-    Level unusedLevel = LevelA;
-    ParseSubjectItem(shown, candidate, unusedLevel);
     const SubjectSet twice =
         ParseSubjectPair(sciences->text) & (k == 1 ? SubjectSet{candidate} : direction | SubjectSet{candidate});
     for (const SubjectIndex subject : twice.members()) {

@@ -109,13 +109,15 @@ std::vector<Level> directionLevels(SubjectIndex s) {
         ItemSubjects subjects{};
         subjects.fill(NoSubject);
         ItemLevels unusedLevels{};
-        // Below the level every plan has the subject at, the plan would hold it twice.
-        const bool belowEveryPlan = level == LevelC && rules::MandatoryB.contains(s);
         if (ParseDirectionText(withLevel(s, level), subjects, unusedLevels) == 1 && subjects[0] == s &&
-            !belowEveryPlan)
+            !belowEveryPlan(s, level))
             levels.push_back(level);
     }
     return levels;
+}
+
+bool belowEveryPlan(SubjectIndex s, Level level) {
+    return level == LevelC && rules::MandatoryB.contains(s);
 }
 
 bool accepts(SubjectKey key, SubjectIndex s) {

@@ -63,6 +63,10 @@ std::vector<OfferedLine> offeredLines(OfferKind kind, SubjectIndex s);
 // has Engelsk at B); empty when at none.
 std::vector<Level> directionLevels(SubjectIndex s);
 
+// Below the level every plan has s at (Engelsk C: every plan has Engelsk at B), a direction
+// or a candidate would put s in the plan twice.
+bool belowEveryPlan(SubjectIndex s, Level level);
+
 bool accepts(SubjectKey key, SubjectIndex s);
 SubjectSet acceptedSubjects(SubjectKey key);
 

@@ -42,6 +42,7 @@ TOnskeform::TOnskeform(PlansSource plans, ApplyPlan apply, ColourSource mainWind
     Memo1 = addMemo("Memo1", 16, 452, 820, 170);
     for (QWidget* w : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(Memo1)}) w->setFont(standardBoldFont());
     Memo1->setAccessibleName(QStringLiteral("Valg og fagplan"));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     VisButton = new QPushButton(QStringLiteral("Vis i planen"), this);
     place(VisButton, "VisButton", "button", 636, 232, 100, 25);

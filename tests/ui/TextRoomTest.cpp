@@ -52,46 +52,23 @@ struct Overflow {
 };
 
 void PrintTo(const Overflow& o, std::ostream* os) {
-    *os << o.where.toStdString() << " \"" << o.text.toStdString() << "\": needs " << o.needed << " px, has "
-        << o.room;
+    *os << o.where.toStdString() << " \"" << o.text.toStdString() << "\": needs " << o.needed << " px, has " << o.room;
 }
 
 // The style options Qt's own controls paint with, which they keep to themselves.
-struct PushButtonOption : QPushButton {
-    static QStyleOptionButton of(const QPushButton* button) {
-        QStyleOptionButton option;
-        (button->*&PushButtonOption::initStyleOption)(&option);
+template <class Widget, class Option>
+struct StyleOption : Widget {
+    static Option of(const Widget* widget) {
+        Option option;
+        (widget->*&StyleOption::initStyleOption)(&option);
         return option;
     }
 };
-struct CheckBoxOption : QCheckBox {
-    static QStyleOptionButton of(const QCheckBox* box) {
-        QStyleOptionButton option;
-        (box->*&CheckBoxOption::initStyleOption)(&option);
-        return option;
-    }
-};
-struct RadioButtonOption : QRadioButton {
-    static QStyleOptionButton of(const QRadioButton* button) {
-        QStyleOptionButton option;
-        (button->*&RadioButtonOption::initStyleOption)(&option);
-        return option;
-    }
-};
-struct LineEditOption : QLineEdit {
-    static QStyleOptionFrame of(const QLineEdit* edit) {
-        QStyleOptionFrame option;
-        (edit->*&LineEditOption::initStyleOption)(&option);
-        return option;
-    }
-};
-struct GroupBoxOption : QGroupBox {
-    static QStyleOptionGroupBox of(const QGroupBox* box) {
-        QStyleOptionGroupBox option;
-        (box->*&GroupBoxOption::initStyleOption)(&option);
-        return option;
-    }
-};
+using PushButtonOption = StyleOption<QPushButton, QStyleOptionButton>;
+using CheckBoxOption = StyleOption<QCheckBox, QStyleOptionButton>;
+using RadioButtonOption = StyleOption<QRadioButton, QStyleOptionButton>;
+using LineEditOption = StyleOption<QLineEdit, QStyleOptionFrame>;
+using GroupBoxOption = StyleOption<QGroupBox, QStyleOptionGroupBox>;
 
 void settle() {
     QCoreApplication::sendPostedEvents();
@@ -137,7 +114,8 @@ private:
     // The panel's caption, broken at blanks as the panel breaks it, within the whole panel.
     void measurePanel(const TPanel* panel) {
         if (panel->caption().isEmpty()) return;
-        const QRect needed = QFontMetrics(panel->font()).boundingRect(panel->rect(), TPanel::CaptionFlags, panel->caption());
+        const QRect needed =
+            QFontMetrics(panel->font()).boundingRect(panel->rect(), TPanel::CaptionFlags, panel->caption());
         report(panel, panel->caption(), needed.width(), panel->width());
         report(panel, panel->caption(), needed.height(), panel->height());
     }
@@ -155,8 +133,8 @@ private:
         if (text.isEmpty()) return;
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const bool rich = label->textFormat() == Qt::RichText ||
-                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const bool rich =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (rich) {
             QTextDocument document;
             document.setDefaultFont(label->font());
@@ -189,8 +167,9 @@ private:
     // wider than its contents less the text margins and two pixels a side.
     void measureEdit(const QLineEdit* edit) {
         const QStyleOptionFrame option = LineEditOption::of(edit);
-        const QRect contents =
-            edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+        const QRect contents = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                   .marginsRemoved(edit->textMargins());
         if (edit->text().isEmpty()) return;
         const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 2;
         if (needed > contents.width() - 4 && edit->isReadOnly() && offersWholeText(const_cast<QLineEdit*>(edit)))
@@ -226,7 +205,8 @@ private:
     void measureGroup(const QGroupBox* group) {
         if (group->title().isEmpty()) return;
         const QStyleOptionGroupBox option = GroupBoxOption::of(group);
-        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         report(group, group->title(), QFontMetrics(group->font()).size(Qt::TextShowMnemonic, group->title()).width(),
                group->width() - 2 * label.left());
     }
@@ -265,7 +245,6 @@ private:
     QWidget* m_seen = nullptr;
     int m_measured = 0;
 };
-
 
 void trigger(TBasisForm& form, Menu item) {
     form.menuAction(item)->trigger();
