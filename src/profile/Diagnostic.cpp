@@ -92,6 +92,28 @@ const char* problemCode(Problem problem) {
         return "path-pick-without-block";
     case Problem::RequirementBroken:
         return "requirement-broken";
+    case Problem::UnknownRuleSet:
+        return "unknown-rule-set";
+    case Problem::LanguageWithoutForm:
+        return "language-without-form";
+    case Problem::ForbiddenElective:
+        return "forbidden-elective";
+    case Problem::DirectionSubjectCount:
+        return "direction-subject-count";
+    case Problem::DirectionWithoutA:
+        return "direction-without-a";
+    case Problem::EmptySlot:
+        return "empty-slot";
+    case Problem::UnknownArea:
+        return "unknown-area";
+    case Problem::UnknownDirection:
+        return "unknown-direction";
+    case Problem::NoLegalPlan:
+        return "no-legal-plan";
+    case Problem::OfferBelowLaw:
+        return "offer-below-law";
+    case Problem::UnusableElective:
+        return "unusable-elective";
     }
     return "unknown";
 }

@@ -68,6 +68,18 @@ enum class Problem {
     PathPickWithoutBlock,
     // A final plan found on the walk breaks a requirement of the school ([krav]).
     RequirementBroken,
+    // Profiles under today's rules.
+    UnknownRuleSet,
+    LanguageWithoutForm,      // "Spansk A": begynder or fortsætter must be written
+    ForbiddenElective,        // an elective the law does not allow in stx (bekendtgørelsens § 8)
+    DirectionSubjectCount,    // fewer than 2 or more than 4 direction subjects
+    DirectionWithoutA,        // no direction subject at A
+    EmptySlot,                // an elective slot with no subjects
+    UnknownArea,              // a condition names an area that does not exist
+    UnknownDirection,         // a condition names a direction that does not exist
+    NoLegalPlan,              // a direction no pupil can finish with a plan the law allows
+    OfferBelowLaw,            // the elective offer lacks what bekendtgørelsens § 11 asks (a warning)
+    UnusableElective,         // an elective item no pupil can take (a warning)
 };
 
 struct Diagnostic {
