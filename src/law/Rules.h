@@ -6,10 +6,29 @@
 
 #include "Plan.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace fagmosaik::law {
+
+struct SubjectLevel {
+    SubjectIndex subject;
+    Level level;
+};
+
+// Gymnasieloven § 25, stk. 1, nr. 1-9 but Matematik: every plan holds them at least at
+// these levels. Matematik's level is nr. 6's own rule (R2), B unless the direction has C.
+inline constexpr std::array<SubjectLevel, 8> MandatoryLevels{{
+    {today::Dansk, LevelA},
+    {today::Engelsk, LevelB},
+    {today::Fysik, LevelC},
+    {today::Historie, LevelA},
+    {today::Idraet, LevelC},
+    {today::Oldtidskundskab, LevelC},
+    {today::Religion, LevelC},
+    {today::Samfundsfag, LevelC},
+}};
 
 enum class Rule : std::uint8_t {
     R1,   // the mandatory subjects and levels (gymnasieloven § 25, stk. 1, nr. 1-9)
