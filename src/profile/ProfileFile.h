@@ -3,11 +3,15 @@
 // counsellor in docs/skoleprofil.md): every text with the place it was written, so
 // that the checker can point at it. Reading never throws and never trusts the input:
 // a file that is not UTF-8 TOML, or that is far larger than any profile, is refused
-// with a diagnostic instead of a document.
+// with a diagnostic instead of a document. A file names the rules it follows
+// (`regler`); one that does not keeps the 2005 rules, which the document holds, and
+// one under today's rules is read into a TodaysProfile instead.
 
 #include "Diagnostic.h"
 #include "PlanRequirements.h"
 #include "SchoolProfile.h"
+#include "TodaysProfile.h"
+#include "catalogue/RuleSet.h"
 
 #include <array>
 #include <optional>
@@ -84,12 +88,17 @@ struct ProfileDocument {
 };
 
 struct ProfileReadResult {
-    std::optional<ProfileDocument> document;  // none when the file is unusable
-    Diagnostics diagnostics;                  // what reading found: syntax, keys, types, missing entries
+    RuleSet rules = RuleSet::Reform2005;      // the rules the file names
+    std::optional<ProfileDocument> document;  // the 2005 rules: none when the file is unusable
+    // Today's rules: the profile, only when reading found no error (document stays empty).
+    std::optional<TodaysProfile> todays;
+    Diagnostics diagnostics;  // what reading found: syntax, keys, types, missing entries
 };
 
 // The keys of the file, as the counsellor writes them.
 namespace profilekey {
+// Which rules the file follows: "2005" (also when left out) or "2017".
+inline constexpr std::string_view RuleSetName = "regler";
 inline constexpr std::string_view School = "skole";
 inline constexpr std::string_view Rules = "skoleregler";
 inline constexpr std::string_view MusikRule = "musik_med_foerste_sproglige_retning";

@@ -19,8 +19,12 @@ TEST(ProfileFiles, EverySchoolProfileChecksClean) {
         if (entry.path().extension() != ".toml") continue;
         ++profiles;
         ProfileReadResult read = readProfileFile(entry.path().string());
-        ASSERT_TRUE(read.document) << entry.path();
-        checkProfile(*read.document, read.diagnostics);
+        // A profile under today's rules has its own reader, whose checks are all made in reading.
+        if (read.rules == RuleSet::Law2017)
+            ASSERT_TRUE(read.todays) << entry.path();
+        else
+            ASSERT_TRUE(read.document) << entry.path();
+        if (read.document) checkProfile(*read.document, read.diagnostics);
         for (const Diagnostic& d : read.diagnostics)
             ADD_FAILURE() << entry.path() << ":" << d.at.line << ":" << d.at.column << ": " << d.message;
     }
