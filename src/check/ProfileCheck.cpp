@@ -1,5 +1,6 @@
 #include "ProfileCheck.h"
 
+#include "LawCheck.h"
 #include "PathCheck.h"
 #include "RequirementCheck.h"
 #include "profile/ProfileChecks.h"
@@ -10,7 +11,13 @@ namespace fagmosaik {
 namespace {
 
 CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& progress = {}) {
-    CheckedProfile checked{std::move(read), {}};
+    CheckedProfile checked{std::move(read), {}, {}};
+    if (checked.read.todays) {
+        if (exitStatus(checked.read.diagnostics) != 0) return checked;
+        checked.todaysPlans = law::legalPlans(*checked.read.todays);
+        addLawDiagnostics(*checked.read.todays, *checked.todaysPlans, checked.read.diagnostics);
+        return checked;
+    }
     if (!checked.read.document) return checked;
     checkProfile(*checked.read.document, checked.read.diagnostics);
     if (exitStatus(checked.read.diagnostics) != 0) return checked;
@@ -33,11 +40,14 @@ CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProg
 std::string checkReportText(std::string_view fileName, const CheckedProfile& checked) {
     std::string report = textReport(fileName, checked.read.diagnostics);
     if (!checked.walk.directions.empty()) report += summaryText(checked.walk);
+    if (checked.todaysPlans) report += lawSummaryText(*checked.read.todays, *checked.todaysPlans);
     return report;
 }
 
 std::string checkReportJson(std::string_view fileName, const CheckedProfile& checked) {
-    return jsonReport(fileName, checked.read.diagnostics, ", \"directions\": " + summaryJson(checked.walk));
+    const std::string directions = checked.todaysPlans ? lawSummaryJson(*checked.read.todays, *checked.todaysPlans)
+                                                       : summaryJson(checked.walk);
+    return jsonReport(fileName, checked.read.diagnostics, ", \"directions\": " + directions);
 }
 
 }  // namespace fagmosaik

@@ -2,11 +2,14 @@
 // Every check of a school profile, as the counsellor's tool and the counsellor's
 // web page run them: the static checks, then, for a profile that passed them,
 // the walk of every pupil's path with its faults told at their directions, and the
-// school's requirements proven on every final plan.
+// school's requirements proven on every final plan. Under today's rules, the plans the
+// law and the school allow take the walk's place.
 
 #include "explore/Explorer.h"
+#include "law/LegalPlans.h"
 #include "profile/ProfileFile.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,8 @@ namespace fagmosaik {
 struct CheckedProfile {
     ProfileReadResult read;  // the document and every diagnostic, the walk's included
     explore::Report walk;    // empty unless the static checks passed
+    // Under today's rules: the plans of every direction, once the file could be read.
+    std::optional<law::PlansOfProfile> todaysPlans;
 };
 
 CheckedProfile checkProfileText(std::string_view content, std::string fileName);

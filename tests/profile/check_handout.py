@@ -6,6 +6,8 @@ school year in each area's heading, a page for each area, each direction's fixed
 subjects before its choices, a legend, and plan counts only with --antal. Then,
 from the tables below for the shipped profiles: the choices that only some pupils
 meet, what comes along with an option, and the school's requirements in the legend.
+A profile under today's rules (regler = "2017") has a page for each area with
+directions, more when they do not fit on one, and its school year from startaar.
 
 Usage: check_handout.py TOOL PROFILE
 """
@@ -30,6 +32,11 @@ Marks = {
         # A beginner language comes in at A and fills the plan.
         ("Matematik A - Fysik A - Kemi B", "Valgfag", ForSome),
         ("Biologi A - Kemi B - Matematik B", "Valgfag", None),
+    ],
+    # The slot in 3.g is for pupils with a continuation language and for the language directions.
+    "odense-katedralskole": [
+        ("Matematik A - Fysik A - Kemi B", "Valgfag i 3.g", ForSome),
+        ("Engelsk A - Spansk begynder A - Tysk fortsætter B", "Valgfag i 3.g", None),
     ],
     "vestkyst": [
         ("Biologi A - 3. fag B - Matematik B", "Tredje studieretningsfag", None),
@@ -56,6 +63,20 @@ Requirements = {
          "Matematik på mindst B-niveau, medmindre planen har mindst 2 fremmedsprog."),
     ],
 }
+# Under today's rules: the requirements added, what the legend says of those that hold for
+# every area, and of the one for some areas, which only their pages state.
+TodaysRequirements = {
+    "odense-katedralskole": (
+        '[krav]\nmindst_a_fag = 4\n[[krav.fag]]\nmindst = "Matematik B"\nmedmindre_fremmedsprog = 3\n'
+        '[[krav.et_af]]\nfag = ["Fysik", "Biologi", "Kemi"]\nmindst = "B"\nomraader = ["samfundsvidenskabeligt"]\n',
+        "Skolens krav: Mindst 4 fag på A-niveau. Matematik på mindst B-niveau, medmindre planen har mindst 3 "
+        "fremmedsprog.",
+        "Et af fagene Fysik, Biologi eller Kemi på mindst B-niveau (for samfundsvidenskabelige studieretninger).",
+        "samfundsvidenskabeligt",
+    ),
+}
+AreaKeys = ["naturvidenskabeligt", "samfundsvidenskabeligt", "sprogligt", "kunstnerisk"]
+DefaultAreaNames = ["Naturvidenskab", "Samfundsvidenskab", "Sprog", "Kunst"]
 
 
 def run(*args):
@@ -121,6 +142,99 @@ def legends_of(page):
     return [words(footer.content()) for footer in Tree(page).root.all("footer", "legend")]
 
 
+def capitalized(text):
+    """An area's name as a page's heading writes it."""
+    return text[:1].upper() + text[1:]
+
+
+def directions_by_area(profile):
+    """Each area's directions in the tool's order, from the plans as CSV."""
+    directions = {}
+    for row in list(csv.reader(io.StringIO(run("plans", profile, "--format", "csv").stdout)))[1:]:
+        directions.setdefault(row[0], [])
+        if row[1] not in directions[row[0]]:
+            directions[row[0]].append(row[1])
+    return directions
+
+
+def check_document(page, expect):
+    expect(page.startswith("<!DOCTYPE html>") and page.rstrip().endswith("</html>"), "a whole HTML page")
+    expect('lang="da"' in page, "the page is Danish")
+    expect("<script" not in page and "http" not in page, "the page is self-contained")
+    expect(re.search(r"@page\s*{[^}]*size:\s*A4", page), "the page is laid out for A4")
+    expect(re.search(r"section\.area\s*{[^}]*break-after:\s*page", page), "each area's section ends its page")
+
+
+def check_todays(profile, name, text, expect):
+    """The handout under today's rules: every direction under its area's heading with the
+    school's name and year, its subjects before the pupil's choices, the law in the legend."""
+    settings = tomllib.loads(text)
+    school = settings["skole"]
+    directions = directions_by_area(profile)
+    expect(directions and all(directions.values()), f"plans names the directions: {directions}")
+
+    handout = run("levels", profile, "--format", "html", "--aar", "2031")
+    expect(handout.returncode == 0, f"levels --format html: exit {handout.returncode}: {handout.stderr}")
+    page = handout.stdout
+    check_document(page, expect)
+    shown = {}  # area -> its directions over its pages, in order
+    cards = {}
+    for area in Tree(page).root.all("section", "area"):
+        header = next(area.all("header"))
+        heading = words(next(header.all("h1")).content()).removesuffix(" (fortsat)")
+        expect(school in header.content() and "Skoleåret 2031/32" in header.content(),
+               f"the school's name and the year head the page: {words(header.content())!r}")
+        for article in area.all("article", "direction"):
+            title = words(next(article.all("h2")).content())
+            shown.setdefault(heading, []).append(title)
+            cards[title] = article
+            rows = [p for p in article.all("p") if {"fixed", "choice"} & set(p.classes())]
+            kinds = [p.classes()[0] for p in rows]
+            expect(kinds[:1] == ["fixed"] and kinds[1:] == ["choice"] * (len(kinds) - 1) and len(kinds) > 1,
+                   f"{title}: its subjects, then the choices: {kinds}")
+            numbers = [p.content().split(".")[0] for p in rows[1:]]
+            expect(numbers == [str(k + 1) for k in range(len(numbers))], f"{title}: the choices are numbered")
+            expect(all(list(p.all("b", "lv")) for p in rows), f"{title}: every row gives its levels")
+            for choice, mark in choices(article):
+                expect(mark in (None, ForSome), f"{title}: {choice}: the mark {mark!r}")
+        legend = words(next(area.all("footer", "legend")).content())
+        expect("Faste fag" in legend and "gymnasieloven (2017)" in legend,
+               f"{heading}: the legend explains the page and names the law: {legend!r}")
+        expect(("Skolens krav:" in legend) == ("krav" in settings), f"{heading}: the school's requirements")
+    expected = {capitalized(area): [words(d) for d in names] for area, names in directions.items()}
+    expect(shown == expected, f"every direction under its area, in order: {shown} != {expected}")
+
+    for direction, choice, mark in Marks.get(name, []):
+        found = dict(choices(cards[direction])) if direction in cards else {}
+        expect(choice in found and found[choice] == mark,
+               f"{direction}: {choice} is marked {mark!r}, not {found.get(choice, 'missing')!r}")
+    # The legend names the law's year in parentheses; the counts stand in the cards.
+    content = "".join(card.content() for card in cards.values())
+    expect(not re.search(r"\(\d+\)|\d+ færdige? plan", content), "no plan counts without --antal")
+    counted = run("levels", profile, "--format", "html", "--aar", "2031", "--antal").stdout
+    expect(re.search(r"\(\d+ færdige? plan", counted) and re.search(r"\w \(\d+\)", counted),
+           "--antal gives each direction's plans and each option's count")
+    start = settings["startaar"]
+    expect(f"Skoleåret {start}/{(start + 1) % 100:02d}" in run("levels", profile, "--format", "html").stdout,
+           "the school year the profile's pupils start in by default")
+
+    if name in TodaysRequirements:
+        requirements, everywhere, some, area_key = TodaysRequirements[name]
+        names = [settings.get(key, {}).get("navn", default) for key, default in zip(AreaKeys, DefaultAreaNames)]
+        with tempfile.TemporaryDirectory() as directory:
+            required = os.path.join(directory, f"{name}-krav.toml")
+            with open(required, "w", encoding="utf-8") as f:
+                f.write(text + "\n" + requirements)
+            result = run("levels", required, "--format", "html", "--aar", "2031")
+        expect(result.returncode == 0, f"the profile with requirements: {result.stderr}")
+        for area in Tree(result.stdout).root.all("section", "area"):
+            heading = words(next(area.all("h1")).content()).removesuffix(" (fortsat)")
+            legend = words(next(area.all("footer", "legend")).content())
+            expect(everywhere in legend, f"{heading}: states {everywhere!r}: {legend!r}")
+            expect((some in legend) == (heading == capitalized(names[AreaKeys.index(area_key)])),
+                   f"{heading}: states {some!r} only for its areas")
+
+
 def main():
     profile = sys.argv[2]
     name = os.path.splitext(os.path.basename(profile))[0]
@@ -132,25 +246,21 @@ def main():
 
     with open(profile, encoding="utf-8") as f:
         text = f.read()
+    if tomllib.loads(text).get("regler") == "2017":
+        check_todays(profile, name, text, expect)
+        for failure in failures:
+            print("FAIL:", failure)
+        return 1 if failures else 0
     school = re.search(r'^skole = "(.*)"', text, re.M).group(1)
     has_requirements = "krav" in tomllib.loads(text)
-    plans = run("plans", profile, "--format", "csv")
-    directions = {}  # area -> its directions, in the tool's order
-    for row in list(csv.reader(io.StringIO(plans.stdout)))[1:]:
-        directions.setdefault(row[0], [])
-        if row[1] not in directions[row[0]]:
-            directions[row[0]].append(row[1])
+    directions = directions_by_area(profile)  # area -> its directions, in the tool's order
 
     expect(len(directions) == 4 and all(directions.values()), f"plans names directions in every area: {directions}")
 
     handout = run("levels", profile, "--format", "html", "--aar", "2031")
     expect(handout.returncode == 0, f"levels --format html: exit {handout.returncode}: {handout.stderr}")
     page = handout.stdout
-    expect(page.startswith("<!DOCTYPE html>") and page.rstrip().endswith("</html>"), "a whole HTML page")
-    expect('lang="da"' in page, "the page is Danish")
-    expect("<script" not in page and "http" not in page, "the page is self-contained")
-    expect(re.search(r"@page\s*{[^}]*size:\s*A4", page), "the page is laid out for A4")
-    expect(re.search(r"section\.area\s*{[^}]*break-after:\s*page", page), "each area's section ends its page")
+    check_document(page, expect)
 
     tree = Tree(page).root
     cards = {}  # direction -> its card

@@ -1,83 +1,26 @@
 #include "Handout.h"
 
+#include "HandoutPage.h"
 #include "Overview.h"
 #include "engine/Steps.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace fagmosaik {
 
 namespace {
 
-std::string html(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
-std::size_t shownLength(const std::string& utf8) {
-    return fromUtf8(utf8).size();
-}
+using namespace handout;
 
 std::string name(SubjectIndex s) {
     return toUtf8(SubjectNames[s]);
 }
 
-constexpr std::array<Level, 3> Levels{LevelA, LevelB, LevelC};
-
-std::string letter(Level level) {
-    return std::string(1, static_cast<char>(LevelLetters[level]));
-}
-
-std::string badge(Level level) {
-    return "<b class=\"lv\">" + letter(level) + "</b>";
-}
-
 SubjectSet row(const explore::FinalPlan& plan, Level level) {
     return level == LevelA ? plan.a : level == LevelB ? plan.b : plan.c;
 }
-
-// A card for each direction: its name, then rows of a name and the subjects at
-// each level, a line for each level. Each text is kept with the number of
-// characters it shows, which the fitting below counts with.
-struct Line {
-    std::string html;
-    std::size_t length = 0;
-};
-
-struct Row {
-    std::string label;
-    std::string only;  // which pupils meet the choice, when not all of them; else empty
-    bool fixed = false;
-    std::vector<Line> levels;
-};
-
-struct Card {
-    std::string title;
-    std::string plans;  // the number of final plans, when asked for; else empty
-    std::vector<Row> rows;
-};
 
 // The pupils who meet a choice, when not every pupil of the direction does.
 std::string onlyFor(explore::StepReach reach) {
@@ -87,7 +30,7 @@ std::string onlyFor(explore::StepReach reach) {
     case explore::StepReach::ThreeLanguages:
         return "kun hvis eleven vælger tre sprog";
     case explore::StepReach::SomePlans:
-        return "kun for nogle elever";
+        return ForSomePupils;
     }
     return {};
 }
@@ -103,23 +46,17 @@ std::string broughtText(const explore::Option& o) {
     return " (" + text + " følger med)";
 }
 
-struct Entry {
+struct Option {
     SubjectIndex subject;
     std::string after;  // shown after the subject's name: what comes with it, the count
 };
 
-void addLevel(Row& r, Level level, std::vector<Entry> entries) {
-    if (entries.empty()) return;
-    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.subject < y.subject; });
-    Line line{"<span class=\"at\">", 2};
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const std::string text = (k ? ", " : "") + name(entries[k].subject) + entries[k].after;
-        // The letter stays on the line of the first name.
-        line.html += k ? html(text) : "<span class=\"nowrap\">" + badge(level) + " " + html(text) + "</span>";
-        line.length += shownLength(text);
-    }
-    line.html += "</span>";
-    r.levels.push_back(std::move(line));
+// The options in the catalogue's order.
+void addOptions(Row& r, Level level, std::vector<Option> options) {
+    std::sort(options.begin(), options.end(), [](const Option& x, const Option& y) { return x.subject < y.subject; });
+    std::vector<Entry> entries;
+    for (const Option& o : options) entries.push_back({name(o.subject), o.after});
+    addLevel(r, level, entries);
 }
 
 Card cardOf(const explore::DirectionReport& d, bool counts) {
@@ -128,9 +65,9 @@ Card cardOf(const explore::DirectionReport& d, bool counts) {
     Row fixed{"Faste fag", {}, true, {}};
     for (Level level : Levels) {
         const SubjectSet start = level == LevelA ? d.startA : level == LevelB ? d.startB : d.startC;
-        std::vector<Entry> entries;
-        for (SubjectIndex s : start.members()) entries.push_back({s, {}});
-        addLevel(fixed, level, std::move(entries));
+        std::vector<Option> options;
+        for (SubjectIndex s : start.members()) options.push_back({s, {}});
+        addOptions(fixed, level, std::move(options));
     }
     card.rows.push_back(std::move(fixed));
 
@@ -141,7 +78,7 @@ Card cardOf(const explore::DirectionReport& d, bool counts) {
                    false,
                    {}};
         for (Level level : Levels) {
-            std::vector<Entry> entries;
+            std::vector<Option> options;
             for (const explore::Option& o : d.options) {
                 if (o.step != step || o.level != level) continue;
                 std::string after = broughtText(o);
@@ -151,22 +88,14 @@ Card cardOf(const explore::DirectionReport& d, bool counts) {
                     });
                     after += " (" + std::to_string(n) + ")";
                 }
-                entries.push_back({o.subject, after});
+                options.push_back({o.subject, after});
             }
-            addLevel(choice, level, std::move(entries));
+            addOptions(choice, level, std::move(options));
         }
         card.rows.push_back(std::move(choice));
     }
     return card;
 }
-
-// The levels each subject can end at in each direction of an area, from the final
-// plans: what a page with room to spare shows below the directions.
-struct LevelTable {
-    std::vector<std::string> directions;
-    std::vector<SubjectIndex> subjects;                  // every subject some plan holds
-    std::vector<std::vector<std::array<bool, 3>>> ends;  // [subject][direction][level]
-};
 
 LevelTable levelTableOf(const std::vector<const explore::DirectionReport*>& directions) {
     LevelTable table;
@@ -176,7 +105,7 @@ LevelTable levelTableOf(const std::vector<const explore::DirectionReport*>& dire
         for (const explore::FinalPlan& p : d->plans) held = held | p.a | p.b | p.c;
     }
     for (SubjectIndex s : held.members()) {
-        table.subjects.push_back(s);
+        table.subjects.push_back(name(s));
         std::vector<std::array<bool, 3>>& ends = table.ends.emplace_back();
         for (const explore::DirectionReport* d : directions) {
             std::array<bool, 3>& at = ends.emplace_back();
@@ -186,180 +115,6 @@ LevelTable levelTableOf(const std::vector<const explore::DirectionReport*>& dire
         }
     }
     return table;
-}
-
-// The page: A4 with 12 mm margins; a header of the school, year and area; the
-// directions; the table of levels when there is room for it; the legend at the
-// foot. The directions get the largest type that lets them fill the space
-// between, in one column or two. The numbers below estimate how much room a text
-// takes in Liberation Sans, with a margin for the ends of lines that a word does
-// not fill; the style sheet sets the same sizes.
-constexpr double PageWidth = 210 - 2 * 12;
-constexpr double HeaderHeight = 20, DirectionsPadding = 2 * 4;
-constexpr double LegendType = 8, LegendLineEm = 1.35, LegendTop = 2;  // its rule and the space below it
-constexpr double ColumnGap = 5, CardGap = 4;
-constexpr double CardPadding = 2 * 3;  // both sides of a card
-constexpr double TableGap = 4;         // above the table of levels
-constexpr double PointMm = 25.4 / 72;
-constexpr double CharacterWidthEm = 0.45;  // Danish text in Liberation Sans: 0.44 measured
-constexpr double BoldWidthEm = 0.5;
-constexpr double WrapWaste = 1.08;  // line ends that the next word does not fit in
-constexpr double LineHeightEm = 1.3;
-constexpr double TitleEm = 1.2 * 1.25;  // the direction's name: 1.2em type, 1.25 line height
-constexpr double TitleSpaceEm = 0.4, RowSpaceEm = 0.5;
-constexpr double TableTypeShare = 0.9;    // of the directions' type
-constexpr double TableRowEm = 1.3 + 0.3;  // line and padding
-constexpr double SubjectColumnEm = 10.5;  // the longest name, "Kulturforståelse", and padding
-constexpr double SafeShare = 0.97;        // of the room: what the estimate may be short by
-constexpr double SmallestType = 7, LargestType = 16;
-constexpr double SmallestTableType = 9;  // a page whose directions would need smaller type leaves the table out
-
-struct Layout {
-    int columns = 1;
-    double type = SmallestType;  // points
-    bool levelTable = false;
-};
-
-double linesFor(std::size_t characters, double perLine) {
-    return std::max(1.0, std::ceil(static_cast<double>(characters) * WrapWaste / std::floor(perLine)));
-}
-
-// Millimetres a card takes at a width and size of type.
-double cardHeight(const Card& card, double width, double type) {
-    const double em = type * PointMm;
-    const double inner = width - CardPadding;
-    double height =
-        linesFor(shownLength(card.title + card.plans), inner / (1.2 * BoldWidthEm * em)) * TitleEm + TitleSpaceEm;
-    // The first level follows the row's name; each other level begins a line of its own.
-    for (const Row& r : card.rows) {
-        std::size_t first = shownLength(r.label) + (r.only.empty() ? 0 : shownLength(r.only) + 3) + 2;
-        for (std::size_t k = 0; k < r.levels.size(); ++k) {
-            height += linesFor(first + r.levels[k].length, inner / (CharacterWidthEm * em)) * LineHeightEm;
-            first = 2;
-        }
-        height += RowSpaceEm;
-    }
-    return height * em + CardPadding;
-}
-
-double cardsHeight(const std::vector<Card>& cards, int columns, double type) {
-    const double width = (PageWidth - (columns - 1) * ColumnGap) / columns;
-    double total = 0;
-    for (std::size_t k = 0; k < cards.size(); k += static_cast<std::size_t>(columns)) {
-        // An odd last card in two columns takes the whole width.
-        const bool alone = k + 1 == cards.size();
-        double rowHeight = cardHeight(cards[k], alone ? PageWidth : width, type);
-        for (std::size_t j = k + 1; j < std::min(cards.size(), k + static_cast<std::size_t>(columns)); ++j)
-            rowHeight = std::max(rowHeight, cardHeight(cards[j], width, type));
-        total += rowHeight + (k ? CardGap : 0);
-    }
-    return total;
-}
-
-double tableHeight(const LevelTable& table, double type) {
-    const double em = type * TableTypeShare * PointMm;
-    const double column = (PageWidth - SubjectColumnEm * em) / static_cast<double>(table.directions.size());
-    double head = 1;
-    for (const std::string& d : table.directions)
-        head = std::max(head, linesFor(shownLength(d), column / (BoldWidthEm * em)));
-    // The caption, the head and a row for each subject.
-    return TableGap +
-           (1.1 * LineHeightEm + head * LineHeightEm + 1.3 + static_cast<double>(table.subjects.size()) * TableRowEm) *
-               em;
-}
-
-Layout fit(const std::vector<Card>& cards, const LevelTable& table, double room, double roomWithTable) {
-    room *= SafeShare;
-    roomWithTable *= SafeShare;
-    Layout without, with;
-    with.type = 0;
-    for (int columns : {1, 2}) {
-        if (columns > static_cast<int>(cards.size())) break;
-        for (double type = LargestType; type > without.type; type -= 0.25)
-            if (cardsHeight(cards, columns, type) <= room) {
-                without = {columns, type, false};
-                break;
-            }
-        for (double type = LargestType; type >= SmallestTableType && type > with.type; type -= 0.25)
-            if (cardsHeight(cards, columns, type) + tableHeight(table, type) <= roomWithTable) {
-                with = {columns, type, true};
-                break;
-            }
-    }
-    return with.levelTable ? with : without;
-}
-
-std::string points(double type) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2fpt", type);
-    return text;
-}
-
-constexpr const char* Style = R"(<style>
-  @page { size: A4; margin: 0; }
-  * { box-sizing: border-box; }
-  html, body { margin: 0; padding: 0; }
-  body { font-family: "Liberation Sans", Arial, sans-serif; color: #000; }
-  section.area { width: 210mm; height: 296.5mm; padding: 12mm; display: flex; flex-direction: column;
-    overflow: hidden; break-after: page; page-break-after: always; }
-  section.area:last-of-type { break-after: auto; page-break-after: auto; }
-  header { height: 20mm; border-bottom: 0.6mm solid #3a7d00; }
-  header .school { font-size: 11pt; margin: 0; display: flex; justify-content: space-between; }
-  header h1 { font-size: 20pt; margin: 2mm 0 0; }
-  .directions { flex: 1; min-height: 0; padding: 4mm 0; display: flex; flex-direction: column; }
-  .cards { flex: 1; display: grid; gap: 4mm 5mm; }
-  .columns-2 .cards { grid-template-columns: 1fr 1fr; }
-  .columns-2 article:last-child:nth-child(odd) { grid-column: 1 / -1; }
-  article { border: 0.3mm solid #3a7d00; border-radius: 1.5mm; padding: 3mm; line-height: 1.3; }
-  article h2 { font-size: 1.2em; line-height: 1.25; margin: 0 0 0.4em; }
-  article h2 small { font-weight: normal; font-size: 0.8em; color: #444; }
-  article p { margin: 0 0 0.5em; padding-left: 1.2em; text-indent: -1.2em; }
-  article p:last-child { margin-bottom: 0; }
-  article p.fixed { background: #eef8e0; border-radius: 1mm; }
-  b.lv { display: inline-block; width: 1.3em; text-indent: 0; text-align: center; border-radius: 0.3em;
-    background: #3a7d00; color: #fff; font-size: 0.85em; line-height: 1.2; }
-  span.nowrap { white-space: nowrap; }
-  span.only { font-style: italic; }
-  span.gap { display: inline-block; width: 1.3em; }
-  table.levels { margin-top: 4mm; border-collapse: collapse; width: 100%; line-height: 1.3; }
-  table.levels caption { text-align: left; font-weight: bold; font-size: 1.1em; }
-  table.levels th, table.levels td { padding: 0.15em 0.4em; border-bottom: 0.2mm solid #c8d8b0; text-align: left;
-    vertical-align: bottom; }
-  table.levels td { white-space: nowrap; }
-  footer { font-size: 8pt; line-height: 1.35; border-top: 0.3mm solid #3a7d00; padding-top: 1.5mm; }
-  footer p { margin: 0; }
-</style>
-)";
-
-std::string cardHtml(const Card& card) {
-    std::string out = "<article class=\"direction\">\n<h2>" + html(card.title);
-    if (!card.plans.empty()) out += " <small>(" + html(card.plans) + ")</small>";
-    out += "</h2>\n";
-    for (const Row& r : card.rows) {
-        out += std::string(r.fixed ? "<p class=\"fixed\">" : "<p class=\"choice\">") + "<b>" + html(r.label) + "</b>";
-        if (!r.only.empty()) out += " <span class=\"only\">(" + html(r.only) + ")</span>";
-        out += "<b>:</b> ";
-        for (std::size_t k = 0; k < r.levels.size(); ++k) out += (k ? "<br>" : "") + r.levels[k].html;
-        out += "</p>\n";
-    }
-    return out + "</article>\n";
-}
-
-std::string tableHtml(const LevelTable& table, double type) {
-    std::string out = "<table class=\"levels\" style=\"font-size: " + points(type * TableTypeShare) +
-                      "\">\n<caption>Niveauer, fagene kan ende på</caption>\n<tr><th>Fag</th>";
-    for (const std::string& d : table.directions) out += "<th>" + html(d) + "</th>";
-    out += "</tr>\n";
-    for (std::size_t k = 0; k < table.subjects.size(); ++k) {
-        out += "<tr><td>" + html(name(table.subjects[k])) + "</td>";
-        for (const std::array<bool, 3>& at : table.ends[k]) {
-            out += "<td>";
-            for (Level level : Levels) out += at[level] ? badge(level) : "<span class=\"gap\"></span>";
-            out += "</td>";
-        }
-        out += "</tr>\n";
-    }
-    return out + "</table>\n";
 }
 
 // The school's requirements as one sentence: "hver elevs færdige plan skal have
@@ -385,65 +140,31 @@ std::vector<Line> legend(const std::vector<const explore::DirectionReport*>& dir
         for (Step step : d->stepsOpened)
             forSome = forSome || d->stepReach[static_cast<std::size_t>(step)] == explore::StepReach::SomePlans;
     }
-    std::vector<Line> paragraphs;
-    const auto add = [&](const std::string& term, const std::string& text) {
-        paragraphs.push_back({"<b>" + term + "</b> " + html(text), shownLength(term + " " + text)});
-    };
-    paragraphs.push_back({"<b>Sådan læses siden.</b> " + badge(LevelA) + " " + badge(LevelB) + " " + badge(LevelC) +
-                              " er fagenes niveauer: A er det højeste og C det laveste.",
-                          76});
-    add("Faste fag", "har alle elever på studieretningen, mindst på det viste niveau.");
-    add("1., 2., …",
-        "er de valg, eleven selv træffer, i den rækkefølge Fagmosaik spørger. Ved hvert valg vælger "
-        "eleven et af fagene; valgfag vælges flere gange, til planen er fuld, og et fag, eleven allerede "
-        "har, kan løftes til et højere niveau.");
-    if (forSome)
-        add("(kun for nogle elever):",
-            "valget kommer kun, når elevens tidligere valg fører dertil; de andre elever springer det over.");
-    if (brought) add("(… følger med):", "vælger eleven faget foran, kommer de nævnte fag også ind i planen.");
+    std::vector<Line> paragraphs{levelsParagraph(), fixedParagraph()};
+    paragraphs.push_back(
+        paragraph("1., 2., …",
+                  "er de valg, eleven selv træffer, i den rækkefølge Fagmosaik spørger. Ved hvert valg "
+                  "vælger eleven et af fagene; valgfag vælges flere gange, til planen er fuld, og et fag, "
+                  "eleven allerede har, kan løftes til et højere niveau."));
+    if (forSome) paragraphs.push_back(forSomeParagraph());
+    if (brought)
+        paragraphs.push_back(
+            paragraph("(… følger med):", "vælger eleven faget foran, kommer de nævnte fag også ind i planen."));
     if (threeLanguages)
-        add("Tre sprog:",
-            "en elev med tre fremmedsprog kan sætte et fag, der er løftet til B, tilbage til C og få "
-            "Latin C og et C-fag mere.");
-    if (levelTable)
-        add("Niveauer, fagene kan ende på:", "de niveauer, hvert fag kan have i en færdig plan på studieretningen.");
-    if (options.counts)
-        add("Tal i parentes:", "hvor mange af studieretningens færdige planer der har faget på det niveau.");
-    if (!options.requirements.empty()) add("Skolens krav:", requirementsText(options.requirements));
+        paragraphs.push_back(paragraph("Tre sprog:",
+                                       "en elev med tre fremmedsprog kan sætte et fag, der er løftet til "
+                                       "B, tilbage til C og få Latin C og et C-fag mere."));
+    if (levelTable) paragraphs.push_back(levelTableParagraph());
+    if (options.counts) paragraphs.push_back(countsParagraph());
+    if (!options.requirements.empty())
+        paragraphs.push_back(paragraph("Skolens krav:", requirementsText(options.requirements)));
     return paragraphs;
-}
-
-double legendHeight(const std::vector<Line>& paragraphs) {
-    const double em = LegendType * PointMm;
-    double lines = 0;
-    for (const Line& p : paragraphs) lines += linesFor(p.length, PageWidth / (CharacterWidthEm * em));
-    return LegendTop + lines * LegendLineEm * em;
-}
-
-// The room for the directions (and the table) on a page with this legend.
-double roomAbove(const std::vector<Line>& legend) {
-    return 296.5 - 2 * 12 - HeaderHeight - DirectionsPadding - legendHeight(legend);
-}
-
-std::string legendHtml(const std::vector<Line>& paragraphs) {
-    std::string out = "<footer class=\"legend\">\n";
-    for (const Line& p : paragraphs) out += "<p>" + p.html + "</p>\n";
-    return out + "</footer>\n";
-}
-
-std::string schoolYear(int year) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d/%02d", year, (year + 1) % 100);
-    return text;
 }
 
 }  // namespace
 
 std::string handoutHtml(const SchoolProfile& profile, const explore::Report& report, const HandoutOptions& options) {
-    const std::string year = schoolYear(options.year);
-    const std::string title = "Studieretninger " + year + (options.school.empty() ? "" : " – " + options.school);
-    std::string out = "<!DOCTYPE html>\n<html lang=\"da\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + html(title) +
-                      "</title>\n" + Style + "</head>\n<body>\n";
+    std::vector<AreaPage> pages;
     for (AreaIndex area = 0; area < AreaCount; ++area) {
         std::vector<const explore::DirectionReport*> directions;
         std::vector<Card> cards;
@@ -453,20 +174,11 @@ std::string handoutHtml(const SchoolProfile& profile, const explore::Report& rep
             cards.push_back(cardOf(d, options.counts));
         }
         if (cards.empty()) continue;
-        const LevelTable table = levelTableOf(directions);
-        const Layout layout = fit(cards, table, roomAbove(legend(directions, false, options)),
-                                  roomAbove(legend(directions, true, options)));
-        out += "<section class=\"area\">\n<header>\n<p class=\"school\"><span>" + html(options.school) +
-               "</span><span class=\"year\">Skoleåret " + year + "</span></p>\n<h1>" +
-               html(toUtf8(capitalized(profile.AreaNames[area]))) + " studieretninger</h1>\n</header>\n";
-        out += "<div class=\"directions columns-" + std::to_string(layout.columns) +
-               "\" style=\"font-size: " + points(layout.type) + "\">\n<div class=\"cards\">\n";
-        for (const Card& card : cards) out += cardHtml(card);
-        out += "</div>\n";
-        if (layout.levelTable) out += tableHtml(table, layout.type);
-        out += "</div>\n" + legendHtml(legend(directions, layout.levelTable, options)) + "</section>\n";
+        pages.push_back({toUtf8(capitalized(profile.AreaNames[area])) + " studieretninger", std::move(cards),
+                         levelTableOf(directions), legend(directions, false, options),
+                         legend(directions, true, options)});
     }
-    return out + "</body>\n</html>\n";
+    return document(options.school, options.year, pages);
 }
 
 }  // namespace fagmosaik

@@ -16,6 +16,12 @@ std::string picks(const explore::Path& path) {
     return toUtf8(explore::pathText(path, U" | ", {U" (Ja)", U" (Nej)"}));
 }
 
+std::string areaName(const SchoolProfile& profile, const explore::DirectionReport& d) {
+    return toUtf8(profile.AreaNames[d.area]);
+}
+
+}  // namespace
+
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\n") == std::string::npos) return text;
     std::string quoted = "\"";
@@ -28,12 +34,6 @@ std::string markdownCell(const std::string& text) {
     for (char c : text) cell += c == '|' ? std::string("\\|") : std::string(1, c);
     return cell;
 }
-
-std::string areaName(const SchoolProfile& profile, const explore::DirectionReport& d) {
-    return toUtf8(profile.AreaNames[d.area]);
-}
-
-}  // namespace
 
 std::string planCount(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " færdig plan" : " færdige planer");
@@ -93,11 +93,22 @@ std::vector<SubjectLevels> levelsOf(const explore::DirectionReport& d) {
     return rows;
 }
 
-std::string count(std::size_t n) {
+}  // namespace
+
+std::string countCell(std::size_t n) {
     return n ? std::to_string(n) : std::string("–");
 }
 
-}  // namespace
+std::string levelsLine(const std::string& subject, const std::array<std::size_t, 3>& plans) {
+    std::string line = "  " + subject;
+    const std::size_t shown = fromUtf8(line).size();
+    line += std::string(shown < 26 ? 26 - shown : 1, ' ');
+    for (std::size_t n : plans) {
+        const std::string c = countCell(n);
+        line += std::string(fromUtf8(c).size() < 6 ? 6 - fromUtf8(c).size() : 1, ' ') + c;
+    }
+    return line + "\n";
+}
 
 std::string levelsReport(const SchoolProfile& profile, const explore::Report& report, Format format) {
     std::string out;
@@ -110,25 +121,16 @@ std::string levelsReport(const SchoolProfile& profile, const explore::Report& re
             out += "## " + markdownCell(name) + " (" + area + ", " + planCount(d.plans.size()) + ")\n\n";
             out += "| Fag | A | B | C |\n|---|---|---|---|\n";
             for (const SubjectLevels& r : rows)
-                out += "| " + toUtf8(SubjectNames[r.subject]) + " | " + count(r.plans[0]) + " | " + count(r.plans[1]) +
-                       " | " + count(r.plans[2]) + " |\n";
+                out += "| " + toUtf8(SubjectNames[r.subject]) + " | " + countCell(r.plans[0]) + " | " + countCell(r.plans[1]) +
+                       " | " + countCell(r.plans[2]) + " |\n";
             out += "\n";
             break;
         case Format::Plain:
         case Format::Csv:
         case Format::Html:
             out += name + " (" + area + ", " + planCount(d.plans.size()) + ")\n";
-            out += "  Fag" + std::string(23, ' ') + "     A     B     C\n";
-            for (const SubjectLevels& r : rows) {
-                std::string line = "  " + toUtf8(SubjectNames[r.subject]);
-                const std::size_t shown = fromUtf8(line).size();
-                line += std::string(shown < 26 ? 26 - shown : 1, ' ');
-                for (std::size_t n : r.plans) {
-                    const std::string c = count(n);
-                    line += std::string(fromUtf8(c).size() < 6 ? 6 - fromUtf8(c).size() : 1, ' ') + c;
-                }
-                out += line + "\n";
-            }
+            out += LevelsHeading;
+            for (const SubjectLevels& r : rows) out += levelsLine(toUtf8(SubjectNames[r.subject]), r.plans);
             out += "\n";
             break;
         }

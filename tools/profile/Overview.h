@@ -7,6 +7,7 @@
 #include "explore/Explorer.h"
 #include "profile/SchoolProfile.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -21,5 +22,14 @@ std::string levelsReport(const SchoolProfile& profile, const explore::Report& re
 
 // "1 færdig plan", "356 færdige planer".
 std::string planCount(std::size_t n);
+
+// A field of a CSV line, quoted where it must be; a Markdown table cell; a count, "–" for none.
+std::string csvField(const std::string& text);
+std::string markdownCell(const std::string& text);
+std::string countCell(std::size_t n);
+
+// The plain levels table: its heading, and a subject's line with its plans at A, B and C.
+inline constexpr const char* LevelsHeading = "  Fag                            A     B     C\n";
+std::string levelsLine(const std::string& subject, const std::array<std::size_t, 3>& plans);
 
 }  // namespace fagmosaik

@@ -4,16 +4,20 @@
 //   fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]
 //   fagmosaik-profile levels FIL [--format text|markdown]
 //   fagmosaik-profile levels FIL --format html [--aar ÅÅÅÅ] [--antal]
-//   fagmosaik-profile fag [--format text|markdown]
+//   fagmosaik-profile fag [--regler 2017] [--format text|markdown]
 //
 // check reads and checks the file, walks every path a pupil can take with it, and
 // reports every problem with its place in the file. Exit status: 0 no errors,
 // 1 errors found, 2 the file cannot be read or parsed (also for a wrong command).
-// fag lists the subjects the program knows and the keys that accept each.
+// fag lists the subjects the program knows and the keys that accept each. A profile under
+// today's rules (regler = "2017") is checked against the law, and plans and levels show
+// the plans the law and the school allow.
 
 #include "Handout.h"
 #include "Overview.h"
 #include "SubjectList.h"
+#include "TodaysHandout.h"
+#include "TodaysOverview.h"
 #include "check/PathCheck.h"
 #include "check/ProfileCheck.h"
 #include "profile/ProfileReport.h"
@@ -34,7 +38,7 @@ constexpr const char* Usage =
     "      fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]\n"
     "      fagmosaik-profile levels FIL [--format text|markdown]\n"
     "      fagmosaik-profile levels FIL --format html [--aar ÅÅÅÅ] [--antal]\n"
-    "      fagmosaik-profile fag [--format text|markdown]\n"
+    "      fagmosaik-profile fag [--regler 2017] [--format text|markdown]\n"
     "  check   læser og tjekker skoleprofilen FIL, prøver alle elevernes veje gennem programmet\n"
     "          og melder hver fejl med linje og kolonne\n"
     "  --json  samme rapport som JSON, til andre programmer\n"
@@ -46,6 +50,7 @@ constexpr const char* Usage =
     "          skoleår: i år før august, ellers næste år\n"
     "  --antal på håndsedlen også, hvor mange færdige planer der har hvert fag på niveauet\n"
     "  fag     alle fag, programmet kender, med niveauer og de nøgler i skoleprofilen, der tager dem\n"
+    "  --regler 2017  fagene efter dagens regler (gymnasieloven 2017) i stedet for 2005-reformens\n"
     "Afslutningskode: 0 ingen fejl, 1 fejl fundet, 2 filen kan ikke læses eller forstås.\n";
 
 int usageError() {
@@ -75,6 +80,24 @@ std::optional<int> fourDigitYear(const std::string& text) {
     if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return std::stoi(text);
+}
+
+// plans and levels of a profile under today's rules, from the plans the law and the school allow.
+int todaysOverview(const std::string& path, const CheckedProfile& checked, bool plans, Format format,
+                   const std::optional<Text>& direction, std::optional<int> year, bool counts) {
+    const TodaysProfile& profile = *checked.read.todays;
+    const law::PlansOfProfile& allowed = *checked.todaysPlans;
+    if (direction && std::none_of(profile.directions.begin(), profile.directions.end(),
+                                  [&](const TodaysDirection& d) { return d.name == *direction; })) {
+        std::cerr << path << ": fejl: ingen studieretning hedder \"" << toUtf8(*direction) << "\"\n";
+        return 1;
+    }
+    if (format == Format::Html)
+        std::cout << todaysHandoutHtml(profile, allowed, {toUtf8(profile.schoolName), year.value_or(profile.startYear), counts, {}});
+    else
+        std::cout << (plans ? todaysPlansReport(profile, allowed, direction, format)
+                            : todaysLevelsReport(profile, allowed, format));
+    return 0;
 }
 
 // plans and levels: FIL first, then options, each with a value but --antal.
@@ -122,6 +145,7 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
         std::cerr << textReport(args[0], checked.read.diagnostics);
         return status;
     }
+    if (checked.read.todays) return todaysOverview(args[0], checked, plans, format, direction, year, counts);
     const SchoolProfile profile = profileToWalk(*checked.read.document);
     if (direction && std::none_of(checked.walk.directions.begin(), checked.walk.directions.end(),
                                   [&](const explore::DirectionReport& d) { return d.direction == *direction; })) {
@@ -140,19 +164,22 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
     return 0;
 }
 
-int subjects(const std::vector<std::string>& args) {
-    if (args.empty()) {
-        std::cout << subjectList(Format::Plain);
-        return 0;
+int subjects(std::vector<std::string> args) {
+    bool today = false;
+    if (args.size() >= 2 && args[0] == "--regler") {
+        if (args[1] != "2017" && args[1] != "2005") return usageError();
+        today = args[1] == "2017";
+        args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.size() != 2 || args[0] != "--format") return usageError();
-    if (args[1] == "text") {
-        std::cout << subjectList(Format::Plain);
-    } else if (args[1] == "markdown") {
-        std::cout << subjectList(Format::Markdown);
-    } else {
-        return usageError();
+    Format format = Format::Plain;
+    if (!args.empty()) {
+        if (args.size() != 2 || args[0] != "--format") return usageError();
+        if (args[1] == "markdown")
+            format = Format::Markdown;
+        else if (args[1] != "text")
+            return usageError();
     }
+    std::cout << (today ? todaysSubjectList(format) : subjectList(format));
     return 0;
 }
 

@@ -1,0 +1,197 @@
+#include "LawCheck.h"
+
+#include "profile/ProfileReport.h"
+
+#include <algorithm>
+
+namespace fagmosaik {
+
+namespace {
+
+using law::Rule;
+
+constexpr std::size_t RuleCount = 17;
+
+std::string name(const TodaysProfile& profile, SubjectIndex subject) {
+    return toUtf8(profile.catalogue.name(subject));
+}
+
+std::string levelName(Level level) {
+    return std::string(1, static_cast<char>(LevelLetters[level]));
+}
+
+// What the counsellor can change where a rule stops every plan of a direction.
+std::string mendText(Rule rule) {
+    switch (rule) {
+    case Rule::R1:
+        return "et obligatorisk fag mangler i planerne; skriv det ikke i retningen på et lavere niveau";
+    case Rule::R2:
+        return "Matematik C kræver flere end tre fremmedsprog eller tre på mindst A-, A- og B-niveau: giv retningen "
+               "de sprog, eller fjern matematik_c";
+    case Rule::R3:
+        return "sæt et begyndersprog på A eller et fortsættersprog på B i udbuddets sprog, som retningen ikke har";
+    case Rule::R4:
+        return "sæt et kunstnerisk fag på C-niveau i udbuddets kunstneriske_fag";
+    case Rule::R5:
+        return "sæt flere af biologi, informatik, kemi og naturgeografi i udbuddets naturfag, eller giv retningen "
+               "naturfag";
+    case Rule::R6:
+        return "giv skolen naturfag_til_b, eller et valgfag alle retningens elever får, der hæver fysik eller et "
+               "naturvidenskabeligt fag til B";
+    case Rule::R8:
+        return "giv retningens elever et valgfag med et tredje naturvidenskabeligt fag på C-niveau, eller med "
+               "fysik eller et naturfag hævet til B";
+    case Rule::R12:
+        return "planen skal have mindst fire fag på A-niveau: giv retningen flere fag på A, eller giv dens elever "
+               "valgfag på A-niveau";
+    case Rule::R13:
+        return "giv retningen Matematik B, eller fjern matematik_c";
+    case Rule::R14:
+        return "et valgfag på B eller A kræver faget på niveauet under først: sæt det lavere niveau i et tidligere "
+               "valgfag eller i retningen";
+    case Rule::R15:
+        return "informatik må kun være valgfag på ét niveau, og bioteknologi A og biologi A ikke begge: ret "
+               "valgfagenes lister";
+    case Rule::R16:
+        return "tag faget ud af valgfagene (bekendtgørelsens § 8, stk. 3, nr. 3)";
+    case Rule::R7:
+    case Rule::R9:
+    case Rule::R10:
+    case Rule::R11:
+    case Rule::R17:
+        break;
+    }
+    return "ret retningens fag eller udbuddet";
+}
+
+void addDirectionErrors(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {
+    for (const law::DirectionPlans& d : plans.directions) {
+        if (!d.plans.empty()) continue;
+        const TodaysDirection& direction = profile.directions[d.direction];
+        const law::DirectionFailures& f = d.failures;
+        std::string message = "retningen " + quoted(direction.name) + " har ingen plan, som loven og skolen tillader";
+        std::string hint;
+        const auto worst = std::max_element(f.byRule.begin(), f.byRule.end());
+        if (d.finalPlans == 0) {
+            // No way reached a final plan: the step where every way ends.
+            const auto stuck = std::max_element(f.stuck.begin(), f.stuck.end());
+            const auto step = static_cast<law::WayStep>(stuck - f.stuck.begin());
+            hint = std::string("eleven kan ikke komme videre: der er intet at vælge ved ") + law::wayStepName(step) +
+                   "; sæt flere fag i det udbud eller valgfag";
+        } else if (*worst > 0) {
+            const auto rule = static_cast<Rule>(worst - f.byRule.begin());
+            std::string reason;
+            if (f.example) {
+                for (const law::Breach& b : law::judge(*f.example, profile.catalogue))
+                    if (b.rule == rule) reason = b.reason;
+            }
+            hint = std::string(law::ruleId(rule)) + " (" + law::ruleParagraph(rule) + ")" +
+                   (reason.empty() ? "" : ": " + reason) + "; " + mendText(rule);
+        } else {
+            hint = "alle planer bryder skolens egne krav ([krav]): ret kravene eller retningens fag";
+        }
+        diagnostics.push_back({direction.at, Severity::Error, Problem::NoLegalPlan, message, hint});
+    }
+}
+
+bool offersElective(const TodaysProfile& profile, SubjectIndex subject, Level level) {
+    return std::any_of(profile.slots.begin(), profile.slots.end(), [&](const ElectiveSlot& slot) {
+        return std::any_of(slot.items.begin(), slot.items.end(),
+                           [&](const SubjectAtLevel& s) { return s.subject == subject && s.level == level; });
+    });
+}
+
+bool offersAny(const TodaysProfile& profile, SubjectSet subjects, Level level) {
+    for (SubjectIndex s : subjects.members())
+        if (offersElective(profile, s, level)) return true;
+    return false;
+}
+
+// Bekendtgørelsens § 11: what every school's elective offer holds at least.
+void addOfferWarnings(const TodaysProfile& profile, Diagnostics& diagnostics) {
+    using namespace today;
+    std::vector<std::string> missing;
+    if (!offersElective(profile, Fysik, LevelB)) missing.push_back("Fysik B");
+    if (!offersElective(profile, Kemi, LevelB)) missing.push_back("Kemi B");
+    if (!offersElective(profile, Fysik, LevelA) && !offersElective(profile, Kemi, LevelA))
+        missing.push_back("Fysik A eller Kemi A");
+    if (!offersAny(profile, BeginnerLanguages, LevelA)) missing.push_back("et begyndersprog på A-niveau");
+    if (!offersAny(profile, ContinuationLanguages, LevelA)) missing.push_back("et fortsættersprog på A-niveau");
+    if (!offersElective(profile, Matematik, LevelA)) missing.push_back("Matematik A");
+    if (!offersElective(profile, Samfundsfag, LevelA)) missing.push_back("Samfundsfag A");
+    if (!offersAny(profile, ArtisticSubjects, LevelB)) missing.push_back("et kunstnerisk fag på B-niveau");
+    if (missing.empty()) return;
+    std::string list;
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == missing.size() ? " og " : ", ") + missing[k];
+    const SourcePosition at = profile.slots.empty() ? profile.offersAt : profile.slots.front().at;
+    diagnostics.push_back({at, Severity::Warning, Problem::OfferBelowLaw,
+                           "valgfagene mangler " + list + ", som skolens udbud af valgfag mindst skal have",
+                           "R17 (bekendtgørelsens § 11): sæt dem i et valgfag, eller skriv i vejledningen, hvor "
+                           "eleverne ellers kan få dem"});
+}
+
+void addItemWarnings(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {
+    for (std::size_t s = 0; s < profile.slots.size(); ++s) {
+        const ElectiveSlot& slot = profile.slots[s];
+        for (std::size_t k = 0; k < slot.items.size(); ++k) {
+            const law::ItemUse& use = plans.items[s][k];
+            if (use.inLegalPlan) continue;
+            const SubjectAtLevel& item = slot.items[k];
+            const std::string what = name(profile, item.subject) + " " + levelName(item.level);
+            std::string hint;
+            if (!use.offered && use.levelBelowMissing) {
+                hint = std::string("R14 (") + law::ruleParagraph(Rule::R14) + "): ingen elev har " +
+                       name(profile, item.subject) + " på " + levelName(static_cast<Level>(item.level + 1)) +
+                       "-niveau, når " + quoted(slot.name) + " kommer";
+            } else if (!use.offered && use.heldAlready) {
+                hint = "alle elever, der får " + quoted(slot.name) + ", har allerede " + name(profile, item.subject) +
+                       " på det niveau eller højere";
+            } else if (!use.offered) {
+                hint = "ingen elev får " + quoted(slot.name);
+            } else {
+                const auto worst = std::max_element(use.breaking.begin(), use.breaking.end());
+                const auto rule = static_cast<Rule>(worst - use.breaking.begin());
+                hint = *worst > 0 ? std::string(law::ruleId(rule)) + " (" + law::ruleParagraph(rule) +
+                                        "): ingen plan med faget her overholder reglen"
+                                  : "ingen plan med faget her opfylder skolens krav";
+            }
+            diagnostics.push_back({item.at, Severity::Warning, Problem::UnusableElective,
+                                   "ingen elev kan vælge " + what + " i " + quoted(slot.name), hint});
+        }
+    }
+}
+
+}  // namespace
+
+void addLawDiagnostics(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {
+    addDirectionErrors(profile, plans, diagnostics);
+    addOfferWarnings(profile, diagnostics);
+    addItemWarnings(profile, plans, diagnostics);
+}
+
+std::string lawSummaryText(const TodaysProfile& profile, const law::PlansOfProfile& plans) {
+    std::string text = "Alle planer, eleverne kan ende med, er regnet ud:\n";
+    for (const law::DirectionPlans& d : plans.directions) {
+        const TodaysDirection& direction = profile.directions[d.direction];
+        text += "  " + toUtf8(profile.areaNames[direction.area]) + ", " + quoted(direction.name) + ": " +
+                std::to_string(d.plans.size()) + " lovlige planer af " + std::to_string(d.finalPlans) +
+                " færdige, " + std::to_string(d.states) + " tilstande\n";
+    }
+    return text;
+}
+
+std::string lawSummaryJson(const TodaysProfile& profile, const law::PlansOfProfile& plans) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < plans.directions.size(); ++i) {
+        const law::DirectionPlans& d = plans.directions[i];
+        const TodaysDirection& direction = profile.directions[d.direction];
+        json += std::string(i ? ", " : "") + "{\"area\": " + jsonString(toUtf8(profile.areaNames[direction.area])) +
+                ", \"direction\": " + jsonString(toUtf8(direction.name)) +
+                ", \"states\": " + std::to_string(d.states) + ", \"plans\": " + std::to_string(d.plans.size()) +
+                ", \"finalPlans\": " + std::to_string(d.finalPlans) + "}";
+    }
+    return json + "]";
+}
+
+}  // namespace fagmosaik
