@@ -42,8 +42,7 @@ std::string mendText(Rule rule) {
         return "giv retningens elever et valgfag med et tredje naturvidenskabeligt fag på C-niveau, eller med "
                "fysik eller et naturfag hævet til B";
     case Rule::R12:
-        return "planen skal have mindst fire fag på A-niveau: giv retningen flere fag på A, eller giv dens elever "
-               "valgfag på A-niveau";
+        return "giv retningen flere fag på A-niveau, eller giv dens elever valgfag på A-niveau";
     case Rule::R13:
         return "giv retningen Matematik B, eller fjern matematik_c";
     case Rule::R14:
@@ -62,6 +61,14 @@ std::string mendText(Rule rule) {
         break;
     }
     return "ret retningens fag eller udbuddet";
+}
+
+// The areas as a requirement for some of them names them: "for sproglige studieretninger".
+constexpr std::array<const char*, AreaCount> AreaAdjectives{"naturvidenskabelige", "samfundsvidenskabelige",
+                                                            "sproglige", "kunstneriske"};
+
+std::string atLevel(Level level) {
+    return std::string(level == LevelA ? "på " : "på mindst ") + levelName(level) + "-niveau";
 }
 
 void addDirectionErrors(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {
@@ -88,8 +95,17 @@ void addDirectionErrors(const TodaysProfile& profile, const law::PlansOfProfile&
             hint = std::string(law::ruleId(rule)) + " (" + law::ruleParagraph(rule) + ")" +
                    (reason.empty() ? "" : ": " + reason) + "; " + mendText(rule);
         } else {
-            hint = "alle planer bryder skolens egne krav ([krav]): ret kravene eller retningens fag";
+            hint = "alle planer bryder skolens egne krav ([krav])";
+            for (const TodaysRequirement& r : profile.requirements)
+                if (f.requirementExample && !law::meets(r, f.requirementExample->levels(), direction.area)) {
+                    hint += ", fx kravet " + quoted(todaysRequirementText(profile, r)) + " (linje " +
+                            std::to_string(r.at.line) + ")";
+                    break;
+                }
+            hint += ": ret kravene eller retningens fag";
         }
+        const std::optional<law::LawPlan>& shown = f.example ? f.example : f.requirementExample;
+        if (shown) hint += "\n  vej: " + wayText(profile, direction, *shown);
         diagnostics.push_back({direction.at, Severity::Error, Problem::NoLegalPlan, message, hint});
     }
 }
@@ -149,12 +165,12 @@ void addItemWarnings(const TodaysProfile& profile, const law::PlansOfProfile& pl
                        " på det niveau eller højere";
             } else if (!use.offered) {
                 hint = "ingen elev får " + quoted(slot.name);
+            } else if (use.breaking[static_cast<std::size_t>(Rule::R15)] > 0) {
+                hint = std::string("R15 (") + law::ruleParagraph(Rule::R15) +
+                       "): faget kan ikke være valgfag ved siden af det, planerne har i forvejen";
             } else {
-                const auto worst = std::max_element(use.breaking.begin(), use.breaking.end());
-                const auto rule = static_cast<Rule>(worst - use.breaking.begin());
-                hint = *worst > 0 ? std::string(law::ruleId(rule)) + " (" + law::ruleParagraph(rule) +
-                                        "): ingen plan med faget her overholder reglen"
-                                  : "ingen plan med faget her opfylder skolens krav";
+                // The plans with it fail for what the direction lacks, which its own error tells.
+                continue;
             }
             diagnostics.push_back({item.at, Severity::Warning, Problem::UnusableElective,
                                    "ingen elev kan vælge " + what + " i " + quoted(slot.name), hint});
@@ -163,6 +179,35 @@ void addItemWarnings(const TodaysProfile& profile, const law::PlansOfProfile& pl
 }
 
 }  // namespace
+
+std::string todaysRequirementText(const TodaysProfile& profile, const TodaysRequirement& r) {
+    std::vector<std::string> subjects;
+    for (SubjectIndex s : r.subjects) subjects.push_back(name(profile, s));
+    switch (r.kind) {
+    case TodaysRequirement::Kind::SubjectsAtA:
+        return "Mindst " + std::to_string(r.subjectsAtA) + " fag på A-niveau";
+    case TodaysRequirement::Kind::Subject:
+        return law::listed(subjects, "eller") + " " + atLevel(r.level) +
+               (r.exemptingLanguages > 0
+                    ? ", medmindre planen har mindst " + std::to_string(r.exemptingLanguages) + " fremmedsprog"
+                    : "");
+    case TodaysRequirement::Kind::OneOf: {
+        std::vector<std::string> areas;
+        for (AreaIndex a = 0; a < AreaCount; ++a)
+            if (r.areas[a]) areas.push_back(AreaAdjectives[a]);
+        const std::string text = "Et af fagene " + law::listed(subjects, "eller") + " " + atLevel(r.level);
+        return areas.size() == AreaCount ? text : text + " (for " + law::listed(areas, "og") + " studieretninger)";
+    }
+    }
+    return {};
+}
+
+std::string wayText(const TodaysProfile& profile, const TodaysDirection& direction, const law::LawPlan& way) {
+    std::string text = toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
+    for (const law::PlanEntry& e : way.entries)
+        if (law::isPupilsChoice(direction, e)) text += " › " + name(profile, e.subject) + " " + levelName(e.level);
+    return text;
+}
 
 void addLawDiagnostics(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {
     addDirectionErrors(profile, plans, diagnostics);
@@ -175,8 +220,9 @@ std::string lawSummaryText(const TodaysProfile& profile, const law::PlansOfProfi
     for (const law::DirectionPlans& d : plans.directions) {
         const TodaysDirection& direction = profile.directions[d.direction];
         text += "  " + toUtf8(profile.areaNames[direction.area]) + ", " + quoted(direction.name) + ": " +
-                std::to_string(d.plans.size()) + " lovlige planer af " + std::to_string(d.finalPlans) +
-                " færdige, " + std::to_string(d.states) + " tilstande\n";
+                std::to_string(d.plans.size()) + (d.plans.size() == 1 ? " lovlig plan" : " lovlige planer") +
+                " af " + std::to_string(d.finalPlans) + (d.finalPlans == 1 ? " færdig, " : " færdige, ") +
+                std::to_string(d.states) + " tilstande\n";
     }
     return text;
 }

@@ -14,6 +14,14 @@ namespace fagmosaik {
 
 void addLawDiagnostics(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics);
 
+// A requirement of the school as a person reads it: "Matematik på mindst B-niveau, medmindre
+// planen har mindst 3 fremmedsprog", "Et af fagene Fysik eller Kemi på mindst B-niveau (for
+// sproglige studieretninger)".
+std::string todaysRequirementText(const TodaysProfile& profile, const TodaysRequirement& requirement);
+
+// The pupil's choices on the way to a plan: "Naturvidenskab › Biologi A - Kemi B › Musik C › Psykologi C".
+std::string wayText(const TodaysProfile& profile, const TodaysDirection& direction, const law::LawPlan& way);
+
 // A line for each direction: its plans, its final plans and its states.
 std::string lawSummaryText(const TodaysProfile& profile, const law::PlansOfProfile& plans);
 std::string lawSummaryJson(const TodaysProfile& profile, const law::PlansOfProfile& plans);

@@ -277,7 +277,10 @@ private:
             for (const PlanEntry& e : way.plan.entries)
                 if (e.origin == Origin::Elective) noteBreach(e, b.rule);
         }
-        if (breaches.empty()) ++m_result.failures.byRequirement;
+        if (breaches.empty()) {
+            ++m_result.failures.byRequirement;
+            if (!m_result.failures.requirementExample) m_result.failures.requirementExample = way.plan;
+        }
         if (!m_result.failures.example) m_result.failures.example = way.plan;
         return false;
     }
@@ -327,6 +330,13 @@ const char* wayStepName(WayStep step) {
         return "et valgfag";
     }
     return "";
+}
+
+bool isPupilsChoice(const TodaysDirection& direction, const PlanEntry& entry) {
+    if (entry.origin == Origin::Direction)
+        return std::any_of(direction.subjects.begin(), direction.subjects.end(),
+                           [&](const DirectionSubject& d) { return d.subject == entry.subject && d.open(); });
+    return entry.origin != Origin::Mandatory;
 }
 
 bool meets(const TodaysRequirement& requirement, const PlanLevels& levels, AreaIndex area) {

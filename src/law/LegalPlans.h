@@ -45,6 +45,7 @@ struct DirectionFailures {
     std::size_t byRequirement = 0;                 // final plans that break only the school's requirements
     std::array<std::size_t, WayStepCount> stuck{}; // ways that end at a step with nothing to choose
     std::optional<LawPlan> example;                // one final plan that is not legal, when any
+    std::optional<LawPlan> requirementExample;     // one that breaks only the school's requirements
 };
 
 // An item the pupil can pick at a step of the way and still reach a legal plan.
@@ -80,6 +81,10 @@ struct PlansOfProfile {
 };
 
 PlansOfProfile legalPlans(const TodaysProfile& profile);
+
+// Whether the entry is one the pupil chose on the way: an open level of the direction, or
+// a pick at a later step; not a mandatory subject or one the direction fixes.
+bool isPupilsChoice(const TodaysDirection& direction, const PlanEntry& entry);
 
 // Whether a plan of a direction in `area` meets one of the school's requirements.
 bool meets(const TodaysRequirement& requirement, const PlanLevels& levels, AreaIndex area);

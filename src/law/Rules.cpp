@@ -99,16 +99,6 @@ std::string levelsText(const std::vector<Level>& levels) {
     return text + "-niveau";
 }
 
-// "a", "a og b", "a, b og c".
-std::string listed(const std::vector<std::string>& items, const char* conjunction) {
-    std::string text;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (k > 0) text += k + 1 == items.size() ? std::string(" ") + conjunction + " " : ", ";
-        text += items[k];
-    }
-    return text;
-}
-
 // "ét", "to": the counts a reason names are small.
 std::string countText(int n) {
     static constexpr std::array<const char*, 5> Words{"ingen", "ét", "to", "tre", "fire"};
@@ -410,6 +400,15 @@ std::vector<Breach> judge(const LawPlan& plan, const TodaysCatalogue& catalogue)
 
 int foreignLanguageCount(const PlanLevels& levels) {
     return static_cast<int>(foreignLanguageLevels(levels).size());
+}
+
+std::string listed(const std::vector<std::string>& items, const char* conjunction) {
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) text += k + 1 == items.size() ? std::string(" ") + conjunction + " " : ", ";
+        text += items[k];
+    }
+    return text;
 }
 
 bool allowedAsElective(SubjectIndex subject, Level level) {

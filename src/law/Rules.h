@@ -68,6 +68,9 @@ std::vector<Breach> judge(const LawPlan& plan, const TodaysCatalogue& catalogue)
 // The plan's foreign languages (every language subject but Dansk), each language once.
 int foreignLanguageCount(const PlanLevels& levels);
 
+// The items as a Danish list: "a", "a og b", "a, b og c" (with "eller" for "og" as asked).
+std::string listed(const std::vector<std::string>& items, const char* conjunction);
+
 // Whether stx may have the subject at the level as an elective (bekendtgørelsens § 8, stk. 3, nr. 3).
 bool allowedAsElective(SubjectIndex subject, Level level);
 

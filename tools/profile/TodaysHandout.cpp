@@ -1,5 +1,7 @@
 #include "TodaysHandout.h"
 
+#include "check/LawCheck.h"
+
 #include "HandoutPage.h"
 #include "Overview.h"
 #include "law/Equivalences.h"
@@ -25,11 +27,6 @@ constexpr std::array<std::pair<law::Origin, const char*>, 4> LawSteps{{
     {law::Origin::Science, "Naturvidenskabelige fag"},
     {law::Origin::ScienceRaise, "Naturvidenskabeligt fag på B"},
 }};
-
-bool isOpen(const TodaysDirection& direction, SubjectIndex subject) {
-    return std::any_of(direction.subjects.begin(), direction.subjects.end(),
-                       [&](const DirectionSubject& d) { return d.subject == subject && d.open(); });
-}
 
 // A step of a direction's way as its legal plans pass it: the options they take there,
 // by level and then in the catalogue's order, how many plans pass it, and how many
@@ -65,7 +62,7 @@ std::vector<PupilStep> stepsOf(const TodaysProfile& profile, const law::Directio
         std::size_t slot = 0;
         for (const law::PlanEntry& e : plan.way.entries) {
             std::size_t step = steps.size();
-            if (e.origin == law::Origin::Direction && isOpen(direction, e.subject)) {
+            if (e.origin == law::Origin::Direction && law::isPupilsChoice(direction, e)) {
                 step = static_cast<std::size_t>(std::find(open.begin(), open.end(), e.subject) - open.begin());
             } else if (e.origin == law::Origin::Elective) {
                 while (slot < profile.slots.size() &&
@@ -133,7 +130,7 @@ Card cardOf(const TodaysProfile& profile, const law::DirectionPlans& d, bool cou
     // What every plan holds before the pupil's first pick: the same on every way.
     law::PlanLevels fixed;
     for (const law::PlanEntry& e : d.plans.front().way.entries)
-        if (e.origin == law::Origin::Mandatory || (e.origin == law::Origin::Direction && !isOpen(direction, e.subject)))
+        if (!law::isPupilsChoice(direction, e))
             fixed.raise(e.subject, e.level);
     std::set<std::pair<Level, SubjectIndex>> fixedSubjects;
     for (SubjectIndex s : fixed.subjects()) fixedSubjects.insert({fixed.level(s), s});
@@ -173,45 +170,6 @@ LevelTable levelTableOf(const TodaysProfile& profile, const std::vector<const la
     return table;
 }
 
-// The areas as a requirement for some of them names them: "for sproglige studieretninger".
-constexpr std::array<const char*, AreaCount> AreaAdjectives{"naturvidenskabelige", "samfundsvidenskabelige",
-                                                            "sproglige", "kunstneriske"};
-
-std::string listed(const std::vector<std::string>& items, const std::string& last) {
-    std::string text;
-    for (std::size_t k = 0; k < items.size(); ++k)
-        text += (k == 0 ? "" : k + 1 < items.size() ? ", " : " " + last + " ") + items[k];
-    return text;
-}
-
-std::string atLevel(Level level) {
-    return std::string(level == LevelA ? "på " : "på mindst ") + letter(level) + "-niveau";
-}
-
-// The requirement as a parent reads it: "Matematik på mindst B-niveau, medmindre planen
-// har mindst 3 fremmedsprog".
-std::string requirementText(const TodaysProfile& profile, const TodaysRequirement& r) {
-    std::vector<std::string> subjects;
-    for (SubjectIndex s : r.subjects) subjects.push_back(toUtf8(profile.catalogue.name(s)));
-    switch (r.kind) {
-    case TodaysRequirement::Kind::SubjectsAtA:
-        return "Mindst " + std::to_string(r.subjectsAtA) + " fag på A-niveau";
-    case TodaysRequirement::Kind::Subject:
-        return listed(subjects, "eller") + " " + atLevel(r.level) +
-               (r.exemptingLanguages > 0
-                    ? ", medmindre planen har mindst " + std::to_string(r.exemptingLanguages) + " fremmedsprog"
-                    : "");
-    case TodaysRequirement::Kind::OneOf: {
-        std::vector<std::string> areas;
-        for (AreaIndex a = 0; a < AreaCount; ++a)
-            if (r.areas[a]) areas.push_back(AreaAdjectives[a]);
-        const std::string text = "Et af fagene " + listed(subjects, "eller") + " " + atLevel(r.level);
-        return areas.size() == AreaCount ? text : text + " (for " + listed(areas, "og") + " studieretninger)";
-    }
-    }
-    return {};
-}
-
 // The legend of an area's page: how to read it, what it marks, the school's
 // requirements that hold for its directions, and the law the plans follow.
 std::vector<Line> legend(const TodaysProfile& profile, AreaIndex area,
@@ -239,18 +197,18 @@ std::vector<Line> legend(const TodaysProfile& profile, AreaIndex area,
         std::vector<std::string> covered;
         for (SubjectIndex s : e.covers)
             if (s != NoSubject) covered.push_back(toUtf8(profile.catalogue.name(s)) + " " + letter(e.coveredLevel));
-        counted.push_back(toUtf8(profile.catalogue.name(e.subject)) + " A tæller som " + listed(covered, "og"));
+        counted.push_back(toUtf8(profile.catalogue.name(e.subject)) + " A tæller som " + law::listed(covered, "og"));
     }
     if (!counted.empty())
         paragraphs.push_back(paragraph("Fag, der tæller som andre:",
-                                       listed(counted, "og") + "; de fag står ikke for sig selv i planen."));
+                                       law::listed(counted, "og") + "; de fag står ikke for sig selv i planen."));
     if (levelTable) paragraphs.push_back(levelTableParagraph());
     if (counts) paragraphs.push_back(countsParagraph());
 
     std::string requirements;
     for (const TodaysRequirement& r : profile.requirements)
         if (r.kind != TodaysRequirement::Kind::OneOf || r.areas[area])
-            requirements += (requirements.empty() ? "" : " ") + requirementText(profile, r) + ".";
+            requirements += (requirements.empty() ? "" : " ") + todaysRequirementText(profile, r) + ".";
     if (!requirements.empty()) paragraphs.push_back(paragraph("Skolens krav:", requirements));
     paragraphs.push_back(
         paragraph("Reglerne:", std::string("alle planer, valgene på siden fører til, følger gymnasieloven (2017) og "

@@ -11,13 +11,6 @@ std::string letter(Level level) {
     return std::string(1, static_cast<char>(LevelLetters[level]));
 }
 
-bool isPupilsChoice(const TodaysDirection& direction, const law::PlanEntry& e) {
-    if (e.origin == law::Origin::Direction)
-        return std::any_of(direction.subjects.begin(), direction.subjects.end(),
-                           [&](const DirectionSubject& d) { return d.subject == e.subject && d.open(); });
-    return e.origin != law::Origin::Mandatory;
-}
-
 }  // namespace
 
 std::string subjectsAt(const TodaysProfile& profile, const law::PlanLevels& levels, Level level) {
@@ -30,7 +23,7 @@ std::string subjectsAt(const TodaysProfile& profile, const law::PlanLevels& leve
 std::string choicesOf(const TodaysProfile& profile, const TodaysDirection& direction, const law::LawPlan& way) {
     std::string text;
     for (const law::PlanEntry& e : way.entries)
-        if (isPupilsChoice(direction, e))
+        if (law::isPupilsChoice(direction, e))
             text += (text.empty() ? "" : " | ") + toUtf8(profile.catalogue.name(e.subject)) + " " + letter(e.level);
     return text.empty() ? "ingen" : text;
 }
