@@ -52,10 +52,7 @@ naturfag = "Biologi - Geo"
 )";
 
 std::string patched(std::string_view find, std::string_view replace) {
-    std::string text(ValidProfile);
-    const auto at = text.find(find);
-    if (at == std::string::npos) return "marker not found: " + std::string(find);
-    return text.replace(at, find.size(), replace);
+    return patchedText(ValidProfile, find, replace);
 }
 
 TEST(ProfileChecks, TheValidProfileIsClean) {

@@ -18,6 +18,15 @@ inline Diagnostics checkText(std::string_view content) {
     return read.diagnostics;
 }
 
+// content with the first occurrence of find replaced, or a text that says the marker is gone
+// (which no case's expectation matches).
+inline std::string patchedText(std::string_view content, std::string_view find, std::string_view replace) {
+    std::string text(content);
+    const auto at = text.find(find);
+    if (at == std::string::npos) return "marker not found: " + std::string(find);
+    return text.replace(at, find.size(), replace);
+}
+
 // Line and column (in characters) of the first occurrence of marker, moved on by offset characters.
 inline SourcePosition positionOf(std::string_view content, std::string_view marker, std::size_t offset = 0) {
     const Text text = fromUtf8(content);

@@ -73,10 +73,7 @@ omraader = ["samfundsvidenskabeligt", "sprogligt"]
 )";
 
 std::string patched(std::string_view find, std::string_view replace) {
-    std::string text(ValidProfile);
-    const auto at = text.find(find);
-    if (at == std::string::npos) return "marker not found: " + std::string(find);
-    return text.replace(at, find.size(), replace);
+    return patchedText(ValidProfile, find, replace);
 }
 
 SourcePosition at(std::string_view marker, std::size_t offset = 0) {
