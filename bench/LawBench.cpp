@@ -28,5 +28,6 @@ BENCHMARK_CAPTURE(BM_CheckTodaysProfile, odense, "profiles/odense-katedralskole.
 BENCHMARK_CAPTURE(BM_CheckTodaysProfile, greve, "profiles/greve-gymnasium.toml")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CheckTodaysProfile, borupgaard, "profiles/borupgaard-gymnasium.toml")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckTodaysProfile, aarhus, "profiles/aarhus-statsgymnasium.toml")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,8 +10,6 @@ namespace {
 
 using law::Rule;
 
-constexpr std::size_t RuleCount = 17;
-
 std::string name(const TodaysProfile& profile, SubjectIndex subject) {
     return toUtf8(profile.catalogue.name(subject));
 }
@@ -143,8 +141,8 @@ void addOfferWarnings(const TodaysProfile& profile, Diagnostics& diagnostics) {
     const SourcePosition at = profile.slots.empty() ? profile.offersAt : profile.slots.front().at;
     diagnostics.push_back({at, Severity::Warning, Problem::OfferBelowLaw,
                            "valgfagene mangler " + list + ", som skolens udbud af valgfag mindst skal have",
-                           "R17 (bekendtgørelsens § 11): sæt dem i et valgfag, eller skriv i vejledningen, hvor "
-                           "eleverne ellers kan få dem"});
+                           "R17 (bekendtgørelsens § 11): sæt dem i en valgfagsplads; udbyder skolen dem på en "
+                           "anden måde, kan advarslen stå"});
 }
 
 void addItemWarnings(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {

@@ -146,7 +146,7 @@ private:
                 break;
             case WayStep::ScienceRaise:
                 if (way.index == 0 && !m_profile.scienceRaise.empty() && way.plan.area != NaturalScienceArea &&
-                    breaks(judge(way.plan, m_profile.catalogue), Rule::R6))
+                    (breaks(judge(way.plan, m_profile.catalogue), Rule::R6) || wantsRaise(way)))
                     return true;
                 way.step = WayStep::Elective;
                 way.index = 0;
@@ -158,6 +158,18 @@ private:
                 return way.index < m_profile.slots.size();
             }
         }
+    }
+
+    // A school that asks more than § 25, stk. 2 (one of its sciences at B for every pupil of
+    // the area, three languages or not) states it as a requirement; the raise step serves it.
+    bool wantsRaise(const Way& way) const {
+        return std::any_of(m_profile.requirements.begin(), m_profile.requirements.end(), [&](const TodaysRequirement& r) {
+            if (r.kind != TodaysRequirement::Kind::OneOf || meets(r, way.levels, way.plan.area)) return false;
+            return std::any_of(m_profile.scienceRaise.begin(), m_profile.scienceRaise.end(), [&](const SubjectAtLevel& s) {
+                return atLeast(s.level, r.level) &&
+                       std::find(r.subjects.begin(), r.subjects.end(), s.subject) != r.subjects.end();
+            });
+        });
     }
 
     std::size_t openSubjects() const {

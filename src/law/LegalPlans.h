@@ -5,7 +5,8 @@
 // direction; the level of each open direction subject; the second foreign language,
 // the artistic subject and the nr. 12 sciences where the plan does not yet meet their
 // rule; the science raise outside Naturvidenskab where the plan does not yet meet
-// gymnasieloven § 25, stk. 2; then each elective slot the pupil gets, in the school's
+// gymnasieloven § 25, stk. 2, or a requirement of the school that the raise can meet;
+// then each elective slot the pupil gets, in the school's
 // order. One plan is one direction's subjects with their levels, however each came.
 
 #include "Plan.h"
@@ -41,7 +42,7 @@ struct LegalPlan {
 
 // Why the combinations of a direction that are not legal plans fail.
 struct DirectionFailures {
-    std::array<std::size_t, 17> byRule{};          // final plans that break each rule (index: Rule)
+    std::array<std::size_t, RuleCount> byRule{};          // final plans that break each rule (index: Rule)
     std::size_t byRequirement = 0;                 // final plans that break only the school's requirements
     std::array<std::size_t, WayStepCount> stuck{}; // ways that end at a step with nothing to choose
     std::optional<LawPlan> example;                // one final plan that is not legal, when any
@@ -72,7 +73,7 @@ struct ItemUse {
     bool inLegalPlan = false;
     bool heldAlready = false;   // some pupil who gets the slot holds the subject that high already
     bool levelBelowMissing = false;  // some pupil who gets the slot lacks the level below (§ 13)
-    std::array<std::size_t, 17> breaking{};  // final plans with the item that break each rule
+    std::array<std::size_t, RuleCount> breaking{};  // final plans with the item that break each rule
 };
 
 struct PlansOfProfile {

@@ -49,6 +49,7 @@ enum class Rule : std::uint8_t {
     R16,  // subjects that are no electives in stx (§ 8, stk. 3, nr. 3)
     R17,  // the school's elective offer holds the subjects of § 11: a warning to the counsellor
 };
+inline constexpr std::size_t RuleCount = 17;
 
 // "R5".
 const char* ruleId(Rule rule);

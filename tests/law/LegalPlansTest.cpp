@@ -128,3 +128,63 @@ TEST(LegalPlans, SmallSchoolGivesExactlyTheHandCountedPlans) {
 
 }  // namespace
 }  // namespace fagmosaik::law
+
+namespace fagmosaik::law {
+namespace {
+
+// Three foreign languages free a pupil of § 25, stk. 2; a school that asks a science at B of
+// every language pupil all the same says so in [krav], and the raise step then serves it.
+constexpr const char* ThreeLanguages = R"(regler = "2017"
+skole = "Sproggymnasiet"
+startaar = 2027
+
+[udbud]
+sprog = ["Fransk begynder A"]
+kunstneriske_fag = ["Musik C"]
+naturfag = ["Biologi C", "Kemi C"]
+naturfag_til_b = ["Biologi B"]
+
+[sprogligt]
+[[sprogligt.retning]]
+fag = "Engelsk A - Spansk begynder A - Tysk fortsætter B"
+
+[[valgfag]]
+navn = "Valgfag i 3.g"
+fag = ["Psykologi C", "Kemi B"]
+)";
+
+std::size_t plansWithBiologiB(const PlansOfProfile& plans, bool& raisedByTheStep) {
+    std::size_t n = 0;
+    for (const LegalPlan& p : plans.directions.front().plans) {
+        if (!p.levels.holdsAtLeast(today::Biologi, LevelB)) continue;
+        ++n;
+        raisedByTheStep = raisedByTheStep || std::any_of(p.way.entries.begin(), p.way.entries.end(), [](auto& e) {
+                              return e.subject == today::Biologi && e.origin == Origin::ScienceRaise;
+                          });
+    }
+    return n;
+}
+
+TEST(LegalPlans, ASchoolsScienceRequirementAsksForTheRaiseTheLawExempts) {
+    const ProfileReadResult lawOnly = readProfile(ThreeLanguages, "sprog.toml");
+    ASSERT_TRUE(lawOnly.todays);
+    const PlansOfProfile free = legalPlans(*lawOnly.todays);
+    bool raised = false;
+    // Psykologi C, or Kemi B from Kemi C: no raise is asked, none is needed.
+    EXPECT_EQ(free.directions.front().plans.size(), 2u);
+    EXPECT_EQ(plansWithBiologiB(free, raised), 0u);
+
+    const std::string withRequirement = std::string(ThreeLanguages) +
+                                        "[krav]\n[[krav.et_af]]\nfag = [\"Biologi\", \"Kemi\"]\nmindst = \"B\"\n"
+                                        "omraader = [\"sprogligt\"]\n";
+    const ProfileReadResult school = readProfile(withRequirement, "sprog.toml");
+    ASSERT_TRUE(school.todays);
+    const PlansOfProfile asked = legalPlans(*school.todays);
+    // Every plan: Biologi raised in the step, then Psykologi C or Kemi B.
+    EXPECT_EQ(asked.directions.front().plans.size(), 2u);
+    EXPECT_EQ(plansWithBiologiB(asked, raised), 2u);
+    EXPECT_TRUE(raised);
+}
+
+}  // namespace
+}  // namespace fagmosaik::law

@@ -66,6 +66,18 @@ const std::vector<School> Schools{
          {"Engelsk A - Tysk fortsætter A - Samfundsfag B", 188},
          {"Latin A - Græsk A", 764},
      }},
+    // Written by a counsellor from the guide alone.
+    {"aarhus-statsgymnasium.toml",
+     {
+         {"Matematik A - Fysik B - Kemi B", 508},
+         {"Biologi A - Kemi B", 460},
+         {"Bioteknologi A - Matematik A - Fysik B", 976},
+         {"Samfundsfag A - Matematik A", 9440},
+         {"Samfundsfag A - Engelsk A", 9440},
+         {"Engelsk A - Spansk begynder A - Tysk fortsætter B", 4921},
+         {"Musik A - Engelsk A", 2164},
+         {"Engelsk A - Mediefag A eller B - Billedkunst A eller B", 7204},
+     }},
 };
 
 TEST(RealSchools, EachDirectionHasItsLegalPlansAndEachPassesTheLaw) {

@@ -165,6 +165,16 @@ def check_document(page, expect):
     expect(re.search(r"section\.area\s*{[^}]*break-after:\s*page", page), "each area's section ends its page")
 
 
+def requirements_for(settings, heading):
+    """Whether a requirement of the profile holds for the area the page heads: one for some
+    areas only ([[krav.et_af]] with omraader) stands on those areas' pages."""
+    area = next((key for key, default in zip(AreaKeys, DefaultAreaNames)
+                 if settings.get(key, {}).get("navn", default) == heading), None)
+    krav = settings.get("krav", {})
+    everywhere = "mindst_a_fag" in krav or bool(krav.get("fag"))
+    return everywhere or any(area in r.get("omraader", AreaKeys) for r in krav.get("et_af", []))
+
+
 def check_todays(profile, name, text, expect):
     """The handout under today's rules: every direction under its area's heading with the
     school's name and year, its subjects before the pupil's choices, the law in the legend."""
@@ -200,7 +210,8 @@ def check_todays(profile, name, text, expect):
         legend = words(next(area.all("footer", "legend")).content())
         expect("Faste fag" in legend and "gymnasieloven (2017)" in legend,
                f"{heading}: the legend explains the page and names the law: {legend!r}")
-        expect(("Skolens krav:" in legend) == ("krav" in settings), f"{heading}: the school's requirements")
+        expect(("Skolens krav:" in legend) == requirements_for(settings, heading),
+               f"{heading}: the school's requirements")
     expected = {capitalized(area): [words(d) for d in names] for area, names in directions.items()}
     expect(shown == expected, f"every direction under its area, in order: {shown} != {expected}")
 
@@ -210,9 +221,9 @@ def check_todays(profile, name, text, expect):
                f"{direction}: {choice} is marked {mark!r}, not {found.get(choice, 'missing')!r}")
     # The legend names the law's year in parentheses; the counts stand in the cards.
     content = "".join(card.content() for card in cards.values())
-    expect(not re.search(r"\(\d+\)|\d+ færdige? plan", content), "no plan counts without --antal")
+    expect(not re.search(r"\(\d+\)|\d+ lovlige? plan", content), "no plan counts without --antal")
     counted = run("levels", profile, "--format", "html", "--aar", "2031", "--antal").stdout
-    expect(re.search(r"\(\d+ færdige? plan", counted) and re.search(r"\w \(\d+\)", counted),
+    expect(re.search(r"\(\d+ lovlige? plan", counted) and re.search(r"\w \(\d+\)", counted),
            "--antal gives each direction's plans and each option's count")
     start = settings["startaar"]
     expect(f"Skoleåret {start}/{(start + 1) % 100:02d}" in run("levels", profile, "--format", "html").stdout,

@@ -39,6 +39,10 @@ std::string planCount(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " færdig plan" : " færdige planer");
 }
 
+std::string legalPlanCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " lovlig plan" : " lovlige planer");
+}
+
 std::string plansReport(const SchoolProfile& profile, const explore::Report& report,
                         const std::optional<Text>& direction, Format format) {
     std::string out = format == Format::Csv ? "area,direction,A,B,C,picks\n" : "";

@@ -22,6 +22,8 @@ std::string levelsReport(const SchoolProfile& profile, const explore::Report& re
 
 // "1 færdig plan", "356 færdige planer".
 std::string planCount(std::size_t n);
+// Under today's rules: "1 lovlig plan", "356 lovlige planer".
+std::string legalPlanCount(std::size_t n);
 
 // A field of a CSV line, quoted where it must be; a Markdown table cell; a count, "–" for none.
 std::string csvField(const std::string& text);

@@ -107,8 +107,9 @@ void addSubjects(Row& row, const TodaysProfile& profile, const std::set<std::pai
                  const law::DirectionPlans* counted) {
     for (Level level : Levels) {
         std::vector<Entry> entries;
-        for (const auto& [at, subject] : subjects) {
-            if (at != level) continue;
+        for (const auto& entry : subjects) {
+            const SubjectIndex subject = entry.second;
+            if (entry.first != level) continue;
             std::string after;
             if (counted) {
                 const auto n = std::count_if(counted->plans.begin(), counted->plans.end(),
@@ -123,7 +124,7 @@ void addSubjects(Row& row, const TodaysProfile& profile, const std::set<std::pai
 
 Card cardOf(const TodaysProfile& profile, const law::DirectionPlans& d, bool counts) {
     const TodaysDirection& direction = profile.directions[d.direction];
-    Card card{toUtf8(direction.name), counts ? planCount(d.plans.size()) : std::string(), {}};
+    Card card{toUtf8(direction.name), counts ? legalPlanCount(d.plans.size()) : std::string(), {}};
     // The tool stops at a direction without a legal plan before it prints; here it keeps its name.
     if (d.plans.empty()) return card;
 

@@ -45,7 +45,7 @@ std::string todaysPlansReport(const TodaysProfile& profile, const law::PlansOfPr
                        "\n";
             break;
         case Format::Markdown:
-            out += "## " + markdownCell(name) + " (" + area + ", " + planCount(d.plans.size()) + ")\n\n";
+            out += "## " + markdownCell(name) + " (" + area + ", " + legalPlanCount(d.plans.size()) + ")\n\n";
             out += "| A | B | C | Valg |\n|---|---|---|---|\n";
             for (const law::LegalPlan& p : d.plans)
                 out += "| " + markdownCell(subjectsAt(profile, p.levels, LevelA)) + " | " +
@@ -56,7 +56,7 @@ std::string todaysPlansReport(const TodaysProfile& profile, const law::PlansOfPr
             break;
         case Format::Plain:
         case Format::Html:
-            out += name + " (" + area + ", " + planCount(d.plans.size()) + ")\n";
+            out += name + " (" + area + ", " + legalPlanCount(d.plans.size()) + ")\n";
             for (const law::LegalPlan& p : d.plans)
                 out += "  A: " + subjectsAt(profile, p.levels, LevelA) + "\n  B: " +
                        subjectsAt(profile, p.levels, LevelB) + "\n  C: " + subjectsAt(profile, p.levels, LevelC) +
@@ -81,13 +81,13 @@ std::string todaysLevelsReport(const TodaysProfile& profile, const law::PlansOfP
             if (at[0] + at[1] + at[2] > 0) rows.push_back({s, at});
         }
         if (format == Format::Markdown) {
-            out += "## " + markdownCell(name) + " (" + area + ", " + planCount(d.plans.size()) + ")\n\n";
+            out += "## " + markdownCell(name) + " (" + area + ", " + legalPlanCount(d.plans.size()) + ")\n\n";
             out += "| Fag | A | B | C |\n|---|---|---|---|\n";
             for (const auto& [s, at] : rows)
                 out += "| " + markdownCell(toUtf8(profile.catalogue.name(s))) + " | " + countCell(at[0]) + " | " +
                        countCell(at[1]) + " | " + countCell(at[2]) + " |\n";
         } else {
-            out += name + " (" + area + ", " + planCount(d.plans.size()) + ")\n" + LevelsHeading;
+            out += name + " (" + area + ", " + legalPlanCount(d.plans.size()) + ")\n" + LevelsHeading;
             for (const auto& [s, at] : rows) out += levelsLine(toUtf8(profile.catalogue.name(s)), at);
         }
         out += "\n";
