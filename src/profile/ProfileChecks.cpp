@@ -14,7 +14,6 @@ namespace fagmosaik {
 namespace {
 
 // Every table entry is a subject name of at most this many characters; longer ones are cut.
-constexpr std::size_t MaxTextLength = 100;
 
 std::string number(std::size_t n) {
     return std::to_string(n);
@@ -97,20 +96,7 @@ void Checker::run() {
 }
 
 void Checker::checkCharacters(const ProfileText& text) {
-    for (std::size_t i = 0; i < text.text.size(); ++i) {
-        const char32_t c = text.text[i];
-        if (toCp1252(c) && !isControlCharacter(c)) continue;
-        const bool printable = c >= 0xA0;
-        error(text.positionOf(i), Problem::BadCharacter,
-              "tegnet " + (printable ? quoted(Text(1, c)) + " (" + codePoint(c) + ")" : codePoint(c)) +
-                  " kan programmet ikke vise",
-              "brug kun tegn fra tegnsættet Windows-1252: bogstaver som æ, ø, å og é, tal og almindelige tegn");
-        break;
-    }
-    if (text.text.size() > MaxTextLength)
-        error(text.positionOf(MaxTextLength), Problem::TextTooLong,
-              "teksten har " + number(text.text.size()) + " tegn; der er højst plads til " + number(MaxTextLength),
-              "forkort teksten; programmet ville skære den af efter tegn " + number(MaxTextLength));
+    checkShownText(text, m_out);
 }
 
 // A hint only to a subject the counsellor plausibly meant; else the names the key takes.
@@ -330,10 +316,10 @@ std::vector<CheckedItem> Checker::checkDirection(const ProfileArea& area, std::s
               "retningen på plads " + number(s + 1) + " vises aldrig, fordi plads " + number(firstEmpty + 1) +
                   " ikke har nogen retning",
               "programmet viser retningerne fra plads 1 og frem til den første plads uden retning; ryk retningen op");
-    const Text name = cutText(direction.text, MaxTextLength);
+    const Text name = cutText(direction.text, MaxShownTextLength);
     for (std::size_t earlier = 0; earlier < s; ++earlier) {
         const ProfileText* other = area.slots[earlier].field(FieldDirection);
-        if (!other || cutText(other->text, MaxTextLength) != name) continue;
+        if (!other || cutText(other->text, MaxShownTextLength) != name) continue;
         error(direction.at, Problem::DuplicateEntry, "retningen står også på plads " + number(earlier + 1),
               "programmet finder altid den første af to ens retninger; fjern den ene eller skriv dem forskelligt");
         break;
@@ -387,7 +373,7 @@ void Checker::checkCandidates(const ProfileArea& area, std::size_t s, const Prof
                               const std::vector<CheckedItem>& directionItems) {
     const std::vector<TextItem> written = DirectionItems(options.text);
     const std::vector<CheckedItem> items = checkItems(options, SubjectKey::Options);
-    const Text cutList = cutText(options.text, MaxTextLength);
+    const Text cutList = cutText(options.text, MaxShownTextLength);
     SubjectSet direction;
     for (const CheckedItem& item : directionItems)
         if (item.subject) direction.add(*item.subject);
@@ -500,6 +486,26 @@ void Checker::checkOfferedLines(const ProfileText& name, OfferKind kind, Subject
 }
 
 }  // namespace
+
+void checkShownText(const ProfileText& text, Diagnostics& diagnostics) {
+    for (std::size_t i = 0; i < text.text.size(); ++i) {
+        const char32_t c = text.text[i];
+        if (toCp1252(c) && !isControlCharacter(c)) continue;
+        const bool printable = c >= 0xA0;
+        diagnostics.push_back(
+            {text.positionOf(i), Severity::Error, Problem::BadCharacter,
+             "tegnet " + (printable ? quoted(Text(1, c)) + " (" + codePoint(c) + ")" : codePoint(c)) +
+                 " kan programmet ikke vise",
+             "brug kun tegn fra tegnsættet Windows-1252: bogstaver som æ, ø, å og é, tal og almindelige tegn"});
+        break;
+    }
+    if (text.text.size() > MaxShownTextLength)
+        diagnostics.push_back({text.positionOf(MaxShownTextLength), Severity::Error, Problem::TextTooLong,
+                               "teksten har " + number(text.text.size()) + " tegn; der er højst plads til " +
+                                   number(MaxShownTextLength),
+                               "forkort teksten; programmet ville skære den af efter tegn " +
+                                   number(MaxShownTextLength)});
+}
 
 void checkProfile(const ProfileDocument& document, Diagnostics& diagnostics) {
     Checker(document, diagnostics).run();

@@ -10,4 +10,11 @@ namespace fagmosaik {
 // Appends what is wrong with document to diagnostics.
 void checkProfile(const ProfileDocument& document, Diagnostics& diagnostics);
 
+// Every text of a profile is shown on one line of the screen, at most this long.
+inline constexpr std::size_t MaxShownTextLength = 100;
+
+// Appends what of the text the program cannot show, under either rule set: its first
+// character outside Windows-1252 or control character, and a length past MaxShownTextLength.
+void checkShownText(const ProfileText& text, Diagnostics& diagnostics);
+
 }  // namespace fagmosaik

@@ -1,6 +1,7 @@
 #include "TodaysProfileFile.h"
 
 #include "NearestName.h"
+#include "ProfileChecks.h"
 #include "WrittenSubjects.h"
 #include "catalogue/Parser.h"
 #include "law/Rules.h"
@@ -136,8 +137,6 @@ namespace {
 using namespace todayskey;
 using profileread::positionOf;
 
-// Every text of a profile is shown on one line of the screen, as in the 2005 files.
-constexpr std::size_t MaxTextLength = 100;
 
 // What every plan holds (law::MandatoryLevels), Matematik at B, or at C in a direction
 // that says so (gymnasieloven § 25, stk. 1, nr. 6).
@@ -195,12 +194,6 @@ std::string meantHint(const std::vector<TextView>& meant, TextView suffix = {}) 
                                          : ", ") +
                 quoted(TextView(Text(meant[i]) + Text(suffix)));
     return hint + "?";
-}
-
-std::string codePoint(char32_t c) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    return code;
 }
 
 Text letter(Level level) {
@@ -344,21 +337,7 @@ void TodaysReader::read(const toml::table& root) {
 
 // What the screen cannot show, as the checker of the 2005 files tells it.
 void TodaysReader::checkShown(const ProfileText& text) {
-    for (std::size_t i = 0; i < text.text.size(); ++i) {
-        const char32_t c = text.text[i];
-        if (toCp1252(c) && !isControlCharacter(c)) continue;
-        const bool printable = c >= 0xA0;
-        report(text.positionOf(i), Problem::BadCharacter,
-               "tegnet " + (printable ? quoted(TextView(Text(1, c))) + " (" + codePoint(c) + ")" : codePoint(c)) +
-                   " kan programmet ikke vise",
-               "brug kun tegn fra tegnsættet Windows-1252: bogstaver som æ, ø, å og é, tal og almindelige tegn");
-        break;
-    }
-    if (text.text.size() > MaxTextLength)
-        report(text.positionOf(MaxTextLength), Problem::TextTooLong,
-               "teksten har " + std::to_string(text.text.size()) + " tegn; der er højst plads til " +
-                   std::to_string(MaxTextLength),
-               "forkort teksten; programmet ville skære den af efter tegn " + std::to_string(MaxTextLength));
+    checkShownText(text, diagnostics());
 }
 
 std::optional<ProfileText> TodaysReader::shownText(const toml::node& node, std::string_view key) {

@@ -94,6 +94,7 @@ protected:
     std::optional<bool> flag(const toml::node& node, std::string_view key);
     std::optional<int> number(const toml::node& node, std::string_view key, int smallest, int largest,
                               std::string hint);
+    Diagnostics& diagnostics() { return m_out; }
 
 private:
     std::vector<Text> m_lines;
