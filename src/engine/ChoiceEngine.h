@@ -32,22 +32,12 @@ public:
     void FortrydPanelClick(Session& session) const;
     void FortrydPanelMouseDown(Session& session) const;
     void FortrydPanelMouseUp(Session& session) const;
-    void Slvalgboksvisningtil1Click(Session& session) const;
 
-    // --- Settings menu: colours, fonts, the name on the printout ---
-    void Baggrund1Click(Session& session) const;
-    void Fagenesbaggrund1Click(Session& session) const;
-    void Studieretningsfag1Click(Session& session) const;
-    void Valgfag1Click(Session& session) const;
-    void Valgboksene1Click(Session& session) const;
-    void Nat1Click(Session& session) const;
-    void Valfagsblok1Click(Session& session) const;
-    void OverskriftValgbokse1Click(Session& session) const;
-    void Valgbokse1Click(Session& session) const;
-    void Instruksfeltet1Click(Session& session) const;
-    void OverskriftGruppebokse1Click(Session& session) const;
-    void Fag1Click(Session& session) const;
-    void Slnavnpudskrifttil1Click(Session& session) const;
+    // --- The menu ---
+    // A menu item whose handler is the engine's: a colour, a font, the name on
+    // the printout, the block view shown or hidden.
+    // Precondition: menuAction(item) == MenuAction::Setting (Actions.h).
+    void chooseSetting(Session& session, Menu item) const;
 
     // The pupil's name line for one printout: asked when the name is switched on,
     // nothing otherwise; one line without control characters, at most 100 characters.

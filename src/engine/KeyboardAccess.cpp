@@ -54,6 +54,46 @@ bool inClientArea(const MainWindowModel& model, Ctl id, int clientWidth, int cli
     return left >= 0 && top >= 0 && left + c.width <= clientWidth && top + c.height <= clientHeight;
 }
 
+bool inView(const MainWindowModel& model, Ctl id) {
+    const Control& form = model[Ctl::BasisForm];
+    return inClientArea(model, id, form.width - FrameWidth, form.height - FrameHeight);
+}
+
+std::optional<Ctl> boxNamedBy(Ctl heading) {
+    switch (heading) {
+    case Ctl::Label4:
+        return Ctl::StudieretningComboBox;
+    case Ctl::Label2:
+        return Ctl::ComboBox;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool opensList(BoxKey key) {
+    return key == BoxKey::Up || key == BoxKey::Down;
+}
+
+const char* keyName(BoxKey key) {
+    switch (key) {
+    case BoxKey::Up:
+        return "ArrowUp";
+    case BoxKey::Down:
+        return "ArrowDown";
+    case BoxKey::PageUp:
+        return "PageUp";
+    case BoxKey::PageDown:
+        return "PageDown";
+    case BoxKey::Home:
+        return "Home";
+    case BoxKey::End:
+        return "End";
+    case BoxKey::Letter:
+        break;
+    }
+    return "";
+}
+
 char32_t mnemonicOf(Menu id) {
     const auto* found =
         std::find_if(std::begin(Mnemonics), std::end(Mnemonics), [id](const auto& m) { return m.first == id; });

@@ -116,6 +116,10 @@ AccessibleWords slotWords(const Text& title, const Text& text, const std::vector
 
 }  // namespace
 
+Ctl instructionField() {
+    return Ctl::Memo;
+}
+
 bool planFinished(const Session& session) {
     return session.plan().Finished;
 }

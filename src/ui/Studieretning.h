@@ -8,6 +8,7 @@
 
 #include "QtDialogs.h"
 #include "engine/ChoiceEngine.h"
+#include "engine/KeyboardAccess.h"
 #include "engine/MainWindowModel.h"
 #include "engine/Session.h"
 #include "explore/Path.h"
@@ -33,13 +34,10 @@ class TOKBottomDlg;
 class TBasisForm : public QMainWindow {
     Q_OBJECT
 public:
-    // What the window's outer bounds hold besides the client area on the
-    // platform the design was made for (frame, caption and menu bar). The
-    // client area is the outer size less these, whatever the window manager
-    // draws, so that the design's band at top 560 is out of view at height 612
-    // and in view at 738.
-    static constexpr int FrameWidth = 8;
-    static constexpr int FrameHeight = 54;
+    // What the window's outer bounds hold besides the client area
+    // (engine/KeyboardAccess.h), whatever the window manager draws.
+    static constexpr int FrameWidth = fagmosaik::FrameWidth;
+    static constexpr int FrameHeight = fagmosaik::FrameHeight;
 
     // Builds the widgets and runs FormCreate.
     explicit TBasisForm(const SchoolProfile& profile, QWidget* parent = nullptr);
@@ -72,6 +70,8 @@ public:
 
 public slots:
     void FormCreate();
+    // A menu item, by what it does (engine/Actions.h).
+    void MenuItemClick(Menu id);
     void Luk1Click();
     void Filer1Click();
     void FindStudieretning1Click();

@@ -134,17 +134,25 @@ async function acknowledge(page) {
   }
 }
 
+// Picks the first item of a box as a keyboard user must: the arrow opens the
+// list, the arrow moves to the item, Return picks it.
+async function pickFirst(page) {
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+}
+
 test('a plan is made to the end and printed with the keyboard alone', async ({ page }) => {
   await open(page, 'nordskov');
   await tabTo(page, 'NaturPanel');
   await page.keyboard.press('Enter');
   await tabTo(page, 'StudieretningComboBox');
-  await page.keyboard.press('ArrowDown');  // the first direction
+  await pickFirst(page);  // the first direction
   await acknowledge(page);
   const print = page.getByRole('button', { name: 'Print' });
   for (let picks = 0; picks < 8 && await print.isDisabled(); ++picks) {
     await tabTo(page, 'ComboBox');
-    await page.keyboard.press('ArrowDown');  // the first line offered
+    await pickFirst(page);  // the first line offered
     await acknowledge(page);
   }
   await expect(print).toBeEnabled();
@@ -243,7 +251,115 @@ test('Find studieretning finds the second school\'s Greek directions and shows o
   await expect(page.locator('#wish-lines')).toContainText('Dine valg:');
   await page.getByRole('button', { name: 'Vis i planen' }).click();
   await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
-  await expect(page.locator('#StudieretningComboBox')).toHaveValue('Engelsk A - Græsk B');
+  await expect(page.locator('#StudieretningComboBox option:checked')).toHaveText('Engelsk A - Græsk B');
   await expect(page.locator('#SprogligPanel')).toHaveAttribute('aria-pressed', 'true');
+  expect(problems).toEqual([]);
+});
+
+// --- As on the desktop ---
+
+test('an arrow key on a closed choice box opens its list and picks nothing', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#NaturPanel').click();
+  const instruction = await page.locator('#Memo').inputValue();
+  await page.locator('#StudieretningComboBox').focus();
+  for (const key of ['ArrowDown', 'PageDown', 'End', 'b']) {
+    await page.keyboard.press(key);
+    await page.keyboard.press('Escape');  // closes the list where the key opened it
+  }
+  await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
+  await expect(page.locator('#Memo')).toHaveValue(instruction);
+  await pickFirst(page);
+  await expect(page.locator('#Memo')).not.toHaveValue(instruction);
+});
+
+test('Tab never slides the window, also where the band is out of view', async ({ page }) => {
+  await open(page, 'nordskov');
+  for (let presses = 0; presses < 50; ++presses) {
+    await page.keyboard.press('Tab');
+    const { scrolled, outside } = await page.evaluate(() => {
+      const client = document.getElementById('client').getBoundingClientRect();
+      const focused = document.activeElement.getBoundingClientRect();
+      return { scrolled: document.getElementById('client').scrollTop,
+        outside: document.activeElement.closest('#client') !== null && focused.bottom > client.bottom + 1 };
+    });
+    expect(scrolled, `after ${presses + 1} presses`).toBe(0);
+    expect(outside, `${await page.evaluate(() => document.activeElement.id)} has the focus out of view`).toBe(false);
+  }
+});
+
+test('choosing the direction already shown starts the plan again', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#NaturPanel').click();
+  await page.locator('#StudieretningComboBox').focus();
+  await pickFirst(page);
+  await acknowledge(page);
+  const started = await page.locator('#Memo').inputValue();
+  await page.locator('#ComboBox').selectOption({ index: 1 });
+  await acknowledge(page);
+  await expect(page.locator('#Memo')).not.toHaveValue(started);
+  await page.locator('#StudieretningComboBox').focus();
+  await pickFirst(page);  // the same direction
+  await acknowledge(page);
+  await expect(page.locator('#Memo')).toHaveValue(started);
+});
+
+test('what a pupil types into a B-level field reaches the engine', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#Bfag4Edit').fill('Filosofi');
+  // Starting a plan writes the field; the page shows what the engine wrote, not the typing.
+  await page.locator('#NaturPanel').click();
+  await page.locator('#StudieretningComboBox').selectOption('Biologi A - Kemi B - Matematik B');
+  await expect(page.locator('#Bfag4Edit')).not.toHaveValue('Filosofi');
+});
+
+test('Find studieretning answers the last of two quick wishes', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#menu [data-name="FindStudieretning1"]').click();
+  const matches = page.locator('#wish-matches option');
+  const settled = () => expect(page.locator('#wish-matches')).not.toHaveAttribute('aria-busy', 'true');
+  await expect(matches.first()).toBeAttached();
+  const wishes = ['Fysik: intet ønske', 'Kemi: intet ønske'];
+  // Physics at A alone; then physics and chemistry at A at once, before the first answer is in.
+  await page.getByRole('combobox', { name: wishes[0] }).selectOption({ label: 'A' });
+  await settled();
+  const physicsAlone = await matches.count();
+  await page.getByRole('combobox', { name: 'Fysik: mindst A-niveau' }).selectOption('0');
+  await settled();
+  await page.evaluate((names) => {
+    for (const name of names) {
+      const box = document.querySelector(`.wishes select[aria-label="${name}"]`);
+      box.value = String(box.options.length - 1);
+      box.dispatchEvent(new Event('change'));
+    }
+  }, wishes);
+  await settled();
+  const both = await matches.count();
+  expect(both).toBeLessThan(physicsAlone);
+  await expect(page.locator('#wish-lines')).toContainText('Dine valg:');
+  // The same two wishes one at a time give the same answer.
+  await page.getByRole('combobox', { name: 'Kemi: mindst A-niveau' }).selectOption('0');
+  await settled();
+  await page.getByRole('combobox', { name: 'Kemi: intet ønske' }).selectOption({ label: 'A' });
+  await settled();
+  expect(await matches.count()).toBe(both);
+});
+
+// The page builds every control and menu item of the model with the action the
+// model gives it; one it could not carry out stops the page with an error.
+test('the page carries out every kind, action and menu item the model names', async ({ page }) => {
+  const problems = await open(page, 'nordskov');
+  const { model, built } = await page.evaluate(async () => {
+    const { default: createPlanner } = await import('./fagmosaik-web.mjs');
+    const m = await createPlanner();
+    m.ccall('fm_load', 'number', ['string'], [await (await fetch('skoleprofil.toml')).text()]);
+    const shown = JSON.parse(m.ccall('fm_model', 'string', [], []));
+    const action = (selector) => document.querySelector(selector)?.dataset.action ?? null;
+    return { model: shown, built: {
+      controls: shown.controls.map((c) => action(`#client #${c.name}`)),
+      menu: shown.menu.map((item) => action(`#menu [data-name="${item.name}"]`)) } };
+  });
+  model.controls.forEach((c, i) => { if (c.kind !== 'window') expect(built.controls[i], c.name).toBe(c.action); });
+  model.menu.forEach((item, i) => expect(built.menu[i], item.name).toBe(item.action === 'close' ? null : item.action));
   expect(problems).toEqual([]);
 });

@@ -40,12 +40,13 @@ for (const [school, scenario] of scenarios) {
               [f.name, f.size, f.bold, f.italic, f.underline, f.strikeout, f.colour, a.cancelled]);
           } else m.ccall('fm_answer_text', null, ['string'], [a.text]);
         }
-        const outcome = JSON.parse(m.ccall('fm_act', 'string', ['number', 'number', 'string', 'number'], step.act));
+        const types = step.call === 'fm_use' ? ['number', 'string'] : ['number'];
+        const outcome = JSON.parse(m.ccall(step.call, 'string', types, step.args));
         out.push(outcome.question ? { unanswered: outcome.question } : JSON.parse(m.ccall('fm_model', 'string', [], [])));
       }
       return out;
     }, { steps, profileText: readFileSync(profile, 'utf8') });
     expect(models).not.toBeNull();
-    for (let k = 0; k < steps.length; ++k) expect(models[k], `step ${k + 1}: ${steps[k].act}`).toEqual(steps[k].model);
+    for (let k = 0; k < steps.length; ++k) expect(models[k], `step ${k + 1}: ${steps[k].call} ${steps[k].args}`).toEqual(steps[k].model);
   });
 }
