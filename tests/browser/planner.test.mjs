@@ -4,6 +4,7 @@
 // the page's own files.
 import { test, expect } from '@playwright/test';
 import AxeBuilder from '@axe-core/playwright';
+import { execFileSync } from 'node:child_process';
 
 // Opens a school's site and waits for the planner or the profile's report.
 async function open(page, site) {
@@ -39,6 +40,7 @@ test('the start window shows the school, and a plan is made to the end', async (
   await expect(page.locator('#NaturPanel')).toHaveAttribute('aria-pressed', 'false');
   await expect(page.getByRole('button', { name: 'Print' })).toBeDisabled();
   await planBiologyToTheEnd(page);
+  expect(await page.locator('#client').evaluate((el) => el.scrollTop), 'the window never slides').toBe(0);
   await expect(page.locator('#NaturPanel')).toHaveAttribute('aria-pressed', 'true');
   await expect(page.getByRole('button', { name: 'Print' })).toBeEnabled();
   await expect(page.locator('#ObligatoriskeFagGroupBox > .legend')).toHaveText('Endelig sammensætning af fag i studieretningsforløbet');
@@ -362,4 +364,124 @@ test('the page carries out every kind, action and menu item the model names', as
   model.controls.forEach((c, i) => { if (c.kind !== 'window') expect(built.controls[i], c.name).toBe(c.action); });
   model.menu.forEach((item, i) => expect(built.menu[i], item.name).toBe(item.action === 'close' ? null : item.action));
   expect(problems).toEqual([]);
+});
+
+// --- What pupils meet ---
+
+// The text of what the browser prints, as a PDF, read by poppler's pdftotext.
+async function printed(page) {
+  const file = test.info().outputPath(`print-${Date.now()}.pdf`);
+  await page.pdf({ path: file });
+  return execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+}
+
+test('the browser\'s own print gives the plan as it is now, and a note before it is finished', async ({ page }) => {
+  await open(page, 'nordskov');
+  expect(await printed(page)).toContain('Planen er ikke færdig endnu');
+  await planBiologyToTheEnd(page);
+  const finished = await printed(page);
+  expect(finished).toContain('Den endelige sammensætning af fag bliver:');
+  expect(finished).toContain('A-niveau: Biologi - Dansk - Historie - Spansk');
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.getByRole('button', { name: 'Print' }).click();
+  // A plan changed after a print from the menu prints as it is now.
+  await page.locator('#FortrydPanel').click();
+  expect(await printed(page)).toContain('Planen er ikke færdig endnu');
+});
+
+test('a memo window shows its lines as lines and opens at its top', async ({ page }) => {
+  await open(page, 'nordskov');
+  const lines = await page.evaluate(async () => {
+    const { default: createPlanner } = await import('./fagmosaik-web.mjs');
+    const m = await createPlanner();
+    m.ccall('fm_load', 'number', ['string'], [await (await fetch('skoleprofil.toml')).text()]);
+    return JSON.parse(m.ccall('fm_window_texts', 'string', [], [])).guidance.lines;
+  });
+  await page.setViewportSize({ width: 360, height: 640 });
+  await page.locator('#menu [data-name="Hjlp1"] > summary').click();
+  await page.locator('#menu [data-name="Vejledning1"]').click();
+  const memo = page.locator('dialog#ask .memo');
+  await expect(memo).toBeVisible();
+  expect(await memo.evaluate((el) => el.scrollTop)).toBe(0);
+  expect(await memo.locator('.memo-lines').evaluate((el) => el.textContent)).toBe(lines.join('\n'));
+  await page.screenshot({ path: test.info().outputPath('guidance-phone.png') });
+  await page.keyboard.press('Enter');
+  await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
+});
+
+test('one menu is open at a time, and a tap outside or Escape closes it', async ({ page }) => {
+  await open(page, 'nordskov');
+  const opened = page.locator('#menu details[open]');
+  await page.locator('#menu [data-name="Hjlp1"] > summary').click();
+  await page.locator('#menu [data-name="Farvevalg1"] > summary').click();
+  await expect(opened).toHaveCount(1);
+  await page.locator('#Memo').click();
+  await expect(opened).toHaveCount(0);
+  await page.locator('#menu [data-name="Hjlp1"] > summary').click();
+  await page.locator('#Memo').focus();
+  await page.keyboard.press('Escape');
+  await expect(opened).toHaveCount(0);
+  // A submenu's item answers to its letter alone.
+  await expect(page.locator('#menu [data-name="Vejledning1"]')).toHaveAttribute('aria-keyshortcuts', 'V');
+  await expect(page.locator('#menu [data-name="Filer1"]')).toHaveAttribute('aria-keyshortcuts', 'Alt+V');
+});
+
+test('a screen reader is told each new step, and only what the page shows', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#NaturPanel').click();
+  const instruction = await page.locator('#Memo').inputValue();
+  await expect(page.getByRole('status')).toHaveText(instruction.replaceAll('\n', ' ').trim());
+  await expect(page.getByRole('heading', { level: 1 })).toHaveText(/^Fagmosaik på Nordskov/);
+  // Descriptions are read with their control, never as text of their own.
+  expect(await page.evaluate(() => [...document.querySelectorAll('[aria-describedby]')]
+    .every((el) => document.getElementById(el.getAttribute('aria-describedby')).closest('[hidden]')))).toBe(true);
+});
+
+test('on a phone the finished plan and Print come into view and focus', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 640 });
+  await open(page, 'nordskov');
+  // The band is out of the window until it is switched on, in one column too.
+  await expect(page.locator('#ValgboksGroupBox')).toBeHidden();
+  await planBiologyToTheEnd(page);
+  await expect(page.getByRole('button', { name: 'Print' })).toBeFocused();
+  await expect(page.getByRole('button', { name: 'Print' })).toBeInViewport();
+  await expect(page.locator('#ObligatoriskeFagGroupBox > .legend')).toBeInViewport();
+  await page.screenshot({ path: test.info().outputPath('finished-phone.png') });
+  await page.locator('#menu [data-name="Slvalgboksvisningtil1"]').click();
+  await expect(page.locator('#ValgboksGroupBox')).toBeVisible();
+});
+
+test('Find studieretning on a phone: targets a finger can hit, and only the levels the school has', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 640 });
+  await open(page, 'nordskov');
+  await page.locator('#menu [data-name="FindStudieretning1"]').click();
+  await expect(page.locator('#wish-matches option').first()).toBeAttached();
+  await expect(page.getByRole('combobox', { name: 'Astronomi: intet ønske' }).locator('option')).toHaveText(['–', 'C']);
+  await expect(page.getByRole('combobox', { name: 'Biologi: intet ønske' }).locator('option')).toHaveText(['–', 'C', 'B', 'A']);
+  const small = await page.$$eval('dialog#ask select, dialog#ask button', (els) => els
+    .filter((el) => !el.size || el.size === 1).filter((el) => el.getBoundingClientRect().height < 44).map((el) => el.outerHTML.slice(0, 60)));
+  expect(small).toEqual([]);
+  expect(await page.evaluate(() => document.querySelector('dialog#ask').scrollWidth <= document.querySelector('dialog#ask').clientWidth)).toBe(true);
+  await page.screenshot({ path: test.info().outputPath('wishes-phone.png') });
+});
+
+test('a start that fails tells the pupil in plain words, the details folded away for the school', async ({ page }) => {
+  await page.route('**/fagmosaik-web.wasm', (route) => route.abort());
+  await page.goto('/nordskov/');
+  const said = page.getByRole('alert');
+  await expect(said).toContainText('Planlæggeren kunne ikke starte. Prøv igen senere, eller spørg skolen.');
+  await expect(said.locator('details')).not.toHaveAttribute('open', '');
+  await expect(page.getByText('Fagmosaik indlæses')).toHaveCount(0);
+});
+
+test('a broken profile\'s report quotes the profile\'s text in its own direction', async ({ page }) => {
+  await open(page, 'broken');
+  await expect(page.getByRole('alert')).toContainText('Planlæggeren kunne ikke starte.');
+  await expect(page.locator('.report bdi').filter({ hasText: '"Biolgi"' }).first()).toBeAttached();
+});
+
+test('the counsellor\'s "Prøv planen" address opened on its own plans with the school\'s file', async ({ page }) => {
+  await page.goto('/nordskov/index.html#proev');
+  await expect(page.locator('#client')).not.toHaveAttribute('aria-busy', 'true');
+  await expect(page.locator('#NaturPanel')).toBeVisible();
 });

@@ -448,7 +448,10 @@ function update() {
   model = json('fm_model');
   render();
   if (model.finished && !wasFinished) {
-    elements.get('ObligatoriskeFagGroupBox').scrollIntoView({ block: 'start' });
+    // The page scrolls, never the window's client area: the plan just below the menu, which stays on top.
+    const below = document.getElementById('menu').offsetHeight;
+    const plan = elements.get('ObligatoriskeFagGroupBox').getBoundingClientRect();
+    if (plan.top < below || plan.bottom > innerHeight) window.scrollTo({ top: scrollY + plan.top - below });
     document.querySelector('#menu [data-action="print"]').focus({ preventScroll: true });
   }
 }
