@@ -22,12 +22,12 @@ public:
     void FormCreate(Session& session) const;
 
     // --- Handlers of the main window ---
-    // NaturpanelClick, SamfundspanelClick, SprogligPanelClick, KunstneriskPanelClick.
+    // NaturPanelClick, SamfundsPanelClick, SprogligPanelClick, KunstneriskPanelClick.
     // Precondition: area < AreaCount.
     void AreaPanelClick(Session& session, AreaIndex area) const;
-    // The pupil picks a direction in the direction box, or types one and confirms it.
+    // The pupil picks a direction from the direction box's list; typing into the box runs no handler.
     void chooseDirection(Session& session, const Text& direction) const;
-    // The pupil picks a line of the choice box, or types one and confirms it.
+    // The pupil picks a line from the choice box's list; typing into the box runs no handler.
     void pick(Session& session, const Text& item) const;
     void FortrydPanelClick(Session& session) const;
     void FortrydPanelMouseDown(Session& session) const;

@@ -108,7 +108,7 @@ document.getElementById('save').addEventListener('click', () => {
   URL.revokeObjectURL(link.href);
 });
 
-// The planner asks this page for the profile once it has started (planner.js).
+// The planner asks this page for the profile as soon as it loads (start.mjs).
 tryButton.addEventListener('click', () => {
   planner = window.open('index.html#proev', '_blank');
 });
