@@ -3,6 +3,7 @@
 // visits and applies no rule: what a control shows, says and allows comes from
 // the model.
 import createPlanner from './fagmosaik-web.mjs';
+import { isolated } from './bidi.mjs';
 import { compiled, profile } from './start.mjs';
 
 // In one column the top-level controls follow the way a pupil works.
@@ -45,22 +46,11 @@ function showFailure(details) {
   summary.textContent = 'Oplysninger til skolen';
   const report = document.createElement('pre');
   report.className = 'report';
-  report.append(...isolated(String(details)));
+  report.append(...isolated(details));
   fold.append(summary, report);
   said.append(fold);
   client.append(said);
   client.removeAttribute('aria-busy');
-}
-
-// Text quoted from the profile keeps its own direction, so that a right-to-left
-// name does not reorder the message around it.
-function isolated(text) {
-  return text.split(/("[^"\n]*")/).map((part, i) => {
-    if (i % 2 === 0) return part;
-    const bdi = document.createElement('bdi');
-    bdi.textContent = part;
-    return bdi;
-  });
 }
 
 // --- Building the window once ---
