@@ -389,6 +389,16 @@ test('the browser\'s own print gives the plan as it is now, and a note before it
   expect(await printed(page)).toContain('Planen er ikke færdig endnu');
 });
 
+test('a font setting keeps the colour of the pupil\'s own choices', async ({ page }) => {
+  await open(page, 'nordskov');
+  await planBiologyToTheEnd(page);
+  const red = await page.locator('#Afag4Edit').evaluate((el) => getComputedStyle(el).color);
+  await page.locator('#menu [data-name="Fag1"]').evaluate((button) => button.click());
+  await answer(page, 'OK');
+  await expect(page.locator('#Afag4Edit')).toHaveText('Spansk');
+  expect(await page.locator('#Afag4Edit').evaluate((el) => getComputedStyle(el).color)).toBe(red);
+});
+
 test('a memo window shows its lines as lines and opens at its top', async ({ page }) => {
   await open(page, 'nordskov');
   const lines = await page.evaluate(async () => {

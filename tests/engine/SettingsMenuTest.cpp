@@ -140,6 +140,23 @@ TEST_F(SettingsMenu, SubjectFontSkipsYellowTextedBlocks) {
     EXPECT_EQ(window.effectiveFont(Ctl::StudEdit), plain);
 }
 
+TEST_F(SettingsMenu, TheSubjectFontKeepsTheColourOfThePupilsOwnChoices) {
+    finishBiologyDirection();
+    const Colour own = session.colours().ElectiveTextColour;
+    std::vector<Ctl> ownFields;
+    for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox})
+        for (Ctl id : window.children(group))
+            if (window[id].ownChoiceInk) ownFields.push_back(id);
+    ASSERT_FALSE(ownFields.empty());
+    dialogs.fontAnswers = {Font{U"Arial", 11, {}, clBlack}};
+    engine.chooseSetting(session, Menu::Fag1);
+    for (Ctl id : ownFields) {
+        EXPECT_EQ(window.effectiveFont(id).colour, own) << toUtf8(window[id].name);
+        EXPECT_EQ(window.effectiveFont(id).name, U"Arial");
+    }
+    EXPECT_EQ(window.effectiveFont(Ctl::Afag1Edit).colour, clBlack);
+}
+
 TEST_F(SettingsMenu, GroupHeadingFontLeavesTheEditsAlone) {
     const Font chosen{U"Arial", 14, {.bold = true}, clBlack};
     dialogs.fontAnswers = {chosen};
