@@ -243,8 +243,19 @@ QColor TBasisForm::windowColour() const {
 
 void TBasisForm::render() {
     renderWindow();
-    for (std::size_t i = 1; i < ControlCount; ++i)
-        if (m_widgets[i]) renderControl(static_cast<Ctl>(i));
+    for (std::size_t i = 1; i < ControlCount; ++i) {
+        if (!m_widgets[i]) continue;
+        const Ctl id = static_cast<Ctl>(i);
+        // An action changes a few controls of many: the others are drawn as they were.
+        // A control a person types or picks in is drawn always, since the widget may
+        // show what the person did and the engine did not keep.
+        DrawnControl now{model()[id], model().effectiveFont(id), model().effectiveColour(id)};
+        if (m_session.takesTyping(id) || m_drawn[i] != now) {
+            renderControl(id);
+            m_drawn[i] = std::move(now);
+        }
+        renderAccessibleText(id);
+    }
     renderMenu();
     renderFocus();
 }
@@ -342,7 +353,6 @@ void TBasisForm::renderControl(Ctl id) {
     default:
         break;
     }
-    renderAccessibleText(id);
 }
 
 void TBasisForm::renderAccessibleText(Ctl id) {

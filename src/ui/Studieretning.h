@@ -3,8 +3,9 @@
 // model's design table, turns each user action into a handler of the engine
 // acting on the pupil's session, and renders the session's window model into
 // the widgets. It applies no rule of its own (see the README's map).
-// Rendering touches a widget only where it differs from the model, so nothing
-// flickers and text the user typed stays until the program writes that field.
+// Rendering draws again only the controls whose model changed since they were
+// last drawn, and touches a widget only where it differs from the model, so
+// nothing flickers and text the user typed stays until the program writes that field.
 
 #include "QtDialogs.h"
 #include "engine/ChoiceEngine.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class QAction;
@@ -105,7 +107,16 @@ private:
     template <class... Args>
     void dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, std::type_identity_t<Args>... args);
 
+    // A control as it was last drawn: its model, and the font and colour it showed.
+    struct DrawnControl {
+        Control control;
+        Font font;
+        Colour colour = 0;
+        friend bool operator==(const DrawnControl&, const DrawnControl&) = default;
+    };
+
     Session m_session;
+    std::array<std::optional<DrawnControl>, ControlCount> m_drawn{};
     QtDialogs m_dialogs;
     ChoiceEngine m_engine;
 
