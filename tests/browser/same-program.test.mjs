@@ -33,10 +33,10 @@ for (const [school, scenario] of scenarios) {
         m.ccall('fm_clear_answers', null, [], []);
         for (const a of step.answers) {
           if ('yesNo' in a) m.ccall('fm_answer_yes_no', null, ['number'], [a.yesNo]);
-          else if ('colour' in a) m.ccall('fm_answer_colour', null, ['number', 'number'], [a.colour, a.cancelled]);
+          else if ('colour' in a) m.ccall('fm_answer_colour', null, ['string', 'number'], [a.colour, a.cancelled]);
           else if ('font' in a) {
-            const f = a.font ?? { name: '', size: 0, bold: 0, italic: 0, underline: 0, strikeout: 0, colour: 0 };
-            m.ccall('fm_answer_font', null, ['string', 'number', 'number', 'number', 'number', 'number', 'number', 'number'],
+            const f = a.font ?? { name: '', size: 0, bold: 0, italic: 0, underline: 0, strikeout: 0, colour: '#000000' };
+            m.ccall('fm_answer_font', null, ['string', 'number', 'number', 'number', 'number', 'number', 'string', 'number'],
               [f.name, f.size, f.bold, f.italic, f.underline, f.strikeout, f.colour, a.cancelled]);
           } else m.ccall('fm_answer_text', null, ['string'], [a.text]);
         }

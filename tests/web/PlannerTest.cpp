@@ -240,6 +240,10 @@ TEST(WebPlanner, ColoursAreWrittenTheWayCssReadsThem) {
     EXPECT_EQ(web::cssColour(0x0080FFC8), "#c8ff80");  // $00BBGGRR: red is the low byte
     EXPECT_EQ(web::cssColour(clRed), "#ff0000");
     EXPECT_EQ(web::cssColour(clBlue), "#0000ff");
+    for (const Colour colour : {Colour(0x0080FFC8), clRed, clBlue, clBlack, Colour(0x00FFFFFF)})
+        EXPECT_EQ(web::colourOfCss(web::cssColour(colour)), colour);
+    EXPECT_EQ(web::colourOfCss("#C8FF80"), Colour(0x0080FFC8));
+    for (const char* notOne : {"", "#12345", "#1234567", "c8ff80", "#c8ff8g"}) EXPECT_FALSE(web::colourOfCss(notOne)) << notOne;
 }
 
 }  // namespace

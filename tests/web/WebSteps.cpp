@@ -47,9 +47,9 @@ std::pair<Answer, std::string> pageAnswer(const std::vector<std::string>& words,
     case Question::Kind::Confirm:
         return {Answer(what == "yes"), what == "yes" ? R"({"yesNo": 1})" : R"({"yesNo": 0})"};
     case Question::Kind::Colour:
-        if (what != "colour") return {Answer(std::optional<Colour>()), R"({"colour": 0, "cancelled": 1})"};
+        if (what != "colour") return {Answer(std::optional<Colour>()), R"({"colour": "#000000", "cancelled": 1})"};
         return {Answer(std::optional<Colour>(colourOf(words.at(2)))),
-                "{\"colour\": " + std::to_string(colourOf(words.at(2))) + ", \"cancelled\": 0}"};
+                "{\"colour\": \"" + cssColour(colourOf(words.at(2))) + "\", \"cancelled\": 0}"};
     case Question::Kind::Font: {
         if (what != "font") return {Answer(std::optional<Font>()), R"({"font": null, "cancelled": 1})"};
         Font font = question.font;
@@ -67,8 +67,8 @@ std::pair<Answer, std::string> pageAnswer(const std::vector<std::string>& words,
                 "{\"font\": {\"name\": " + jsonString(words.at(2)) + ", \"size\": " + std::to_string(font.size) +
                     ", \"bold\": " + std::to_string(font.style.bold) + ", \"italic\": " +
                     std::to_string(font.style.italic) + ", \"underline\": " + std::to_string(font.style.underline) +
-                    ", \"strikeout\": " + std::to_string(font.style.strikeout) +
-                    ", \"colour\": " + std::to_string(font.colour) + "}, \"cancelled\": 0}"};
+                    ", \"strikeout\": " + std::to_string(font.style.strikeout) + ", \"colour\": \"" +
+                    cssColour(font.colour) + "\"}, \"cancelled\": 0}"};
     }
     case Question::Kind::Input:
         break;

@@ -57,7 +57,7 @@ assert.deepEqual(control(model, 'ABlok1Edit').block, { use: 'direction', holder:
 // A colour setting asks; the cancelled answer leaves the words as they were.
 const asked = choose('Studieretningsfag1');
 assert.equal(asked.question.kind, 'colour');
-call('fm_answer_colour', { ret: null, args: ['number', 'number'] }, [0x0000ff00, 0]);
+call('fm_answer_colour', { ret: null, args: ['string', 'number'] }, ['#00ff00', 0]);
 assert.equal(choose('Studieretningsfag1').question, null);
 call('fm_clear_answers', { ret: null, args: [] }, []);
 assert.equal(control(json('fm_model'), 'ABlok1Edit').accessibleName, 'Valgblok A 1: Biologi, studieretningsfag');

@@ -56,18 +56,20 @@ EMSCRIPTEN_KEEPALIVE void fm_clear_answers() {
 EMSCRIPTEN_KEEPALIVE void fm_answer_yes_no(int yes) {
     answers.emplace_back(yes != 0);
 }
-// colour: $00BBGGRR; cancelled: the dialog was closed without a choice.
-EMSCRIPTEN_KEEPALIVE void fm_answer_colour(unsigned colour, int cancelled) {
-    answers.emplace_back(cancelled ? std::optional<Colour>() : std::optional<Colour>(colour));
+// colour: "#rrggbb", as the model writes colours; cancelled: the dialog was closed
+// without a choice, and so is a colour that is not one.
+EMSCRIPTEN_KEEPALIVE void fm_answer_colour(const char* colour, int cancelled) {
+    answers.emplace_back(cancelled ? std::optional<Colour>() : colourOfCss(colour));
 }
 EMSCRIPTEN_KEEPALIVE void fm_answer_font(const char* name, int size, int bold, int italic, int underline, int strikeout,
-                                         unsigned colour, int cancelled) {
-    if (cancelled) {
+                                         const char* colour, int cancelled) {
+    const std::optional<Colour> ink = colourOfCss(colour);
+    if (cancelled || !ink) {
         answers.emplace_back(std::optional<Font>());
         return;
     }
     answers.emplace_back(std::optional<Font>(
-        Font{fromUtf8(name), size, {bold != 0, italic != 0, underline != 0, strikeout != 0}, colour}));
+        Font{fromUtf8(name), size, {bold != 0, italic != 0, underline != 0, strikeout != 0}, *ink}));
 }
 EMSCRIPTEN_KEEPALIVE void fm_answer_text(const char* text) {
     answers.emplace_back(fromUtf8(text));

@@ -94,6 +94,21 @@ std::string cssColour(Colour colour) {
     return css;
 }
 
+std::optional<Colour> colourOfCss(std::string_view css) {
+    if (css.size() != 7 || css[0] != '#') return std::nullopt;
+    Colour rgb = 0;
+    for (char c : css.substr(1)) {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return std::nullopt;
+        rgb = rgb << 4 | static_cast<Colour>(digit);
+    }
+    // CSS writes red first; the engine's $00BBGGRR keeps it in the low byte.
+    return (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
+}
+
 std::string modelJson(const Session& session) {
     const MainWindowModel& window = session.window();
     std::string json = "{\"finished\": " + boolean(planFinished(session)) +

@@ -16,6 +16,8 @@ namespace fagmosaik::web {
 
 // A colour as CSS writes it: "#rrggbb".
 std::string cssColour(Colour colour);
+// The colour a CSS "#rrggbb" writes; nothing for any other text.
+std::optional<Colour> colourOfCss(std::string_view css);
 
 std::string modelJson(const Session& session);
 // The secondary windows' texts (WindowTexts.h) and the school's electives by level.

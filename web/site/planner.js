@@ -475,11 +475,6 @@ async function showMessage(text) {
   await dialog('Fagmosaik', [paragraph(text)], [['OK', 'ok']]);
 }
 
-// A CSS colour "#rrggbb" as the engine's $00BBGGRR.
-function colourOf(css) {
-  return parseInt(css.slice(5, 7) + css.slice(3, 5) + css.slice(1, 3), 16);
-}
-
 // Asks the person and hands the answer to the engine; false when the question was left unanswered.
 async function answer(question) {
   switch (question.kind) {
@@ -513,7 +508,7 @@ async function answer(question) {
       input.value = question.preset;
       label.append(input);
       const chosen = await dialog('Vælg farve', [label], [['OK', 'ok'], ['Annuller', 'cancel']]);
-      call('fm_answer_colour', null, ['number', 'number'], colourOf(input.value), chosen === 'ok' ? 0 : 1);
+      call('fm_answer_colour', null, ['string', 'number'], input.value, chosen === 'ok' ? 0 : 1);
       return true;
     }
     case 'font': {
@@ -525,8 +520,8 @@ async function answer(question) {
       label.append(select);
       const chosen = await dialog('Skrifttype', [label], [['OK', 'ok'], ['Annuller', 'cancel']]);
       const f = question.preset;
-      call('fm_answer_font', null, ['string', 'number', 'number', 'number', 'number', 'number', 'number', 'number'],
-        select.value, f.size, f.bold, f.italic, f.underline, f.strikeout, colourOf(f.colour), chosen === 'ok' ? 0 : 1);
+      call('fm_answer_font', null, ['string', 'number', 'number', 'number', 'number', 'number', 'string', 'number'],
+        select.value, f.size, f.bold, f.italic, f.underline, f.strikeout, f.colour, chosen === 'ok' ? 0 : 1);
       return true;
     }
     default:
