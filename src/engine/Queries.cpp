@@ -120,6 +120,10 @@ Ctl instructionField() {
     return Ctl::Memo;
 }
 
+Ctl planGroup() {
+    return Ctl::ObligatoriskeFagGroupBox;
+}
+
 bool planFinished(const Session& session) {
     return session.plan().Finished;
 }

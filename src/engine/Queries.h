@@ -14,6 +14,8 @@ bool planFinished(const Session& session);
 
 // The field that tells the pupil what to do next; a screen reader is told when it changes.
 Ctl instructionField();
+// The group that shows the plan; a front end shows it when the plan is finished.
+Ctl planGroup();
 
 enum class BlockUse : std::uint8_t {
     Free,

@@ -60,6 +60,7 @@ std::string controlJson(const Session& session, Ctl id) {
     if (controlAction(id) == ControlAction::Area) json += ", \"area\": " + std::to_string(areaOf(id));
     json += ", \"inView\": " + boolean(inView(window, id)) + ", \"takesTyping\": " + boolean(session.takesTyping(id));
     if (id == instructionField()) json += ", \"instruction\": true";
+    if (id == planGroup()) json += ", \"plan\": true";
     if (const std::optional<Ctl> box = boxNamedBy(id)) json += ", \"names\": " + str(window[*box].name);
     if (const BlockSlot* slot = blockSlotOf(id)) {
         const BlockMeaning meaning = blockMeaning(session, *slot);

@@ -90,7 +90,7 @@ function build() {
     });
   }
   // The block grid keeps its rows and columns in one column too.
-  const blocks = [...elements.get('ValgboksGroupBox').querySelectorAll(':scope > .control')];
+  const blocks = [...elements.get(model.controls.find((c) => c.block).parent).querySelectorAll(':scope > .control')];
   const tops = [...new Set(blocks.map((el) => byName.get(el.id).top))].sort((a, b) => a - b);
   const lefts = [...new Set(blocks.map((el) => byName.get(el.id).left))].sort((a, b) => a - b);
   for (const el of blocks) {
@@ -440,7 +440,7 @@ function update() {
   if (model.finished && !wasFinished) {
     // The page scrolls, never the window's client area: the plan just below the menu, which stays on top.
     const below = document.getElementById('menu').offsetHeight;
-    const plan = elements.get('ObligatoriskeFagGroupBox').getBoundingClientRect();
+    const plan = elements.get(model.controls.find((c) => c.plan).name).getBoundingClientRect();
     if (plan.top < below || plan.bottom > innerHeight) window.scrollTo({ top: scrollY + plan.top - below });
     document.querySelector('#menu [data-action="print"]').focus({ preventScroll: true });
   }
