@@ -180,7 +180,12 @@ function closedBoxKey(el, event) {
   const effect = model.closedBoxKeys[event.key.length === 1 && event.key !== ' ' ? 'letter' : event.key];
   if (!effect) return;
   event.preventDefault();
-  if (effect === 'open') el.showPicker();
+  if (effect !== 'open') return;
+  try {
+    el.showPicker();
+  } catch {
+    // A browser that cannot open the list from a key leaves it to Space, Alt+Down or a click.
+  }
 }
 
 // What the page does for each kind of menu item the model names; it knows no other.
