@@ -217,8 +217,8 @@ TEST(WebPlanner, AFoundPathComesBackWholeAndIsClickedInAsOnTheDesktop) {
         for (const explore::Action& a : picks) asked = asked || a.threeLanguageAnswer.has_value();
     }
     EXPECT_TRUE(asked) << "a path with the three-language answer";
-    EXPECT_FALSE(web::pathOfToken("Xnoget\n"));
-    EXPECT_FALSE(web::pathOfToken("PMusik"));
+    EXPECT_FALSE(web::pathOfToken("x:noget"));
+    EXPECT_FALSE(web::pathOfToken("p:Musik\tMusik"));
 
     const wishes::Match& match = answer.matches.front();
     Session desktop = planner.session();

@@ -1,6 +1,7 @@
 #include "WishesJson.h"
 
 #include "Json.h"
+#include "wishes/PlansText.h"
 #include "wishes/WishTexts.h"
 
 namespace fagmosaik::web {
@@ -50,31 +51,18 @@ std::string wishAnswerJson(const wishes::Finder& finder, const wishes::WishList&
 
 std::string pathToken(const explore::Path& path) {
     std::string token;
-    for (const explore::Action& a : path) {
-        if (a.kind == explore::Action::Kind::Undo) {
-            token += "U\n";
-            continue;
-        }
-        token += a.threeLanguageAnswer ? (*a.threeLanguageAnswer ? 'J' : 'N') : 'P';
-        token += toUtf8(a.text) + "\n";
-    }
+    for (const explore::Action& a : path) (token += token.empty() ? "" : "\t") += wishes::actionText(a);
     return token;
 }
 
 std::optional<explore::Path> pathOfToken(std::string_view token) {
     explore::Path path;
     while (!token.empty()) {
-        const std::size_t end = token.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view line = token.substr(0, end);
-        token.remove_prefix(end + 1);
-        if (line == "U") {
-            path.push_back({explore::Action::Kind::Undo, {}, std::nullopt});
-            continue;
-        }
-        if (line.empty() || (line[0] != 'P' && line[0] != 'J' && line[0] != 'N')) return std::nullopt;
-        const std::optional<bool> answer = line[0] == 'P' ? std::nullopt : std::optional(line[0] == 'J');
-        path.push_back({explore::Action::Kind::Pick, fromUtf8(line.substr(1)), answer});
+        const std::size_t end = token.find('\t');
+        const std::optional<explore::Action> action = wishes::actionOfText(token.substr(0, end));
+        if (!action) return std::nullopt;
+        path.push_back(*action);
+        token = end == std::string_view::npos ? std::string_view() : token.substr(end + 1);
     }
     return path;
 }

@@ -17,9 +17,8 @@ namespace fagmosaik::web {
 std::string wishSubjectsJson(const wishes::Finder& finder);
 
 // A found plan's picks as one opaque text for the page to hand back ("Vis i
-// planen"): a line per action, its first character P (a pick), J or N (a pick
-// that asked the three-language question, and the answer) or U (an undo), then
-// the picked line.
+// planen"): the actions as the built-in plans' text writes them
+// (wishes/PlansText.h), apart by tabs.
 std::string pathToken(const explore::Path& path);
 // Nothing when the text is not such a token.
 std::optional<explore::Path> pathOfToken(std::string_view token);
