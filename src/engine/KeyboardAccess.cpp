@@ -24,6 +24,11 @@ constexpr Ctl TabOrder[] = {
     Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit,
 };
 
+constexpr Ctl OneColumnOrder[] = {
+    Ctl::Label3, Ctl::GroupBox1, Ctl::Label4, Ctl::StudieretningComboBox, Ctl::Label2, Ctl::ComboBox, Ctl::Label5,
+    Ctl::FortrydPanel, Ctl::Memo, Ctl::ObligatoriskeFagGroupBox, Ctl::Memo2, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox,
+};
+
 // Alt and the letter open the menu bar's menus; inside a menu the letter alone chooses.
 constexpr std::pair<Menu, char32_t> Mnemonics[] = {
     {Menu::Luk1, U'a'}, {Menu::Filer1, U'v'}, {Menu::FindStudieretning1, U'f'}, {Menu::Hjlp1, U'h'}, {Menu::Print1, U'p'},
@@ -42,6 +47,10 @@ static_assert(std::size(Mnemonics) == MenuItemCount);
 
 std::span<const Ctl> tabOrder() {
     return TabOrder;
+}
+
+std::span<const Ctl> oneColumnOrder() {
+    return OneColumnOrder;
 }
 
 bool inClientArea(const MainWindowModel& model, Ctl id, int clientWidth, int clientHeight) {

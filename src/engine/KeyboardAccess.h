@@ -17,6 +17,11 @@ namespace fagmosaik {
 // (the block grid's row labels and the colour legend).
 std::span<const Ctl> tabOrder();
 
+// The window's top-level controls in the order a pupil works through them, for
+// a front end that shows them in one column: each heading above its box, the
+// instruction beside the boxes before the plan, the block view last.
+std::span<const Ctl> oneColumnOrder();
+
 // Whether the control lies wholly inside a client area of the given size, as
 // the model places it. What is out of view must not take the focus.
 bool inClientArea(const MainWindowModel& model, Ctl id, int clientWidth, int clientHeight);

@@ -125,6 +125,16 @@ TEST_F(Queries, EachMenuItemAndControlSaysWhatItDoes) {
         EXPECT_EQ(areaOf(AreaPanels[area]), static_cast<AreaIndex>(area));
 }
 
+// One column shows every part of the window once, and nothing inside a part.
+TEST_F(Queries, TheOneColumnOrderHoldsEachTopLevelControlOnce) {
+    std::vector<Ctl> topLevel;
+    for (std::size_t i = 1; i < ControlCount; ++i)
+        if (window[static_cast<Ctl>(i)].parent == Ctl::BasisForm) topLevel.push_back(static_cast<Ctl>(i));
+    std::vector<Ctl> column(oneColumnOrder().begin(), oneColumnOrder().end());
+    std::sort(column.begin(), column.end());
+    EXPECT_EQ(column, topLevel);
+}
+
 // The band lies outside the client area until the block view is switched on.
 TEST_F(Queries, TheBandIsInViewOnlyWhileTheBlockViewIsShown) {
     EXPECT_TRUE(inView(window, Ctl::FortrydPanel));

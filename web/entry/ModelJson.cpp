@@ -127,6 +127,9 @@ std::string modelJson(const Session& session) {
     json += "], \"tabOrder\": [";
     const std::span<const Ctl> order = tabOrder();
     for (std::size_t i = 0; i < order.size(); ++i) json += (i ? ", " : "") + str(window[order[i]].name);
+    json += "], \"oneColumnOrder\": [";
+    const std::span<const Ctl> column = oneColumnOrder();
+    for (std::size_t i = 0; i < column.size(); ++i) json += (i ? ", " : "") + str(window[column[i]].name);
     const Control& form = window[Ctl::BasisForm];
     json += "], \"clientWidth\": " + std::to_string(form.width - FrameWidth) +
             ", \"clientHeight\": " + std::to_string(form.height - FrameHeight) + ", \"closedBoxKeys\": {";

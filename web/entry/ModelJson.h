@@ -4,10 +4,10 @@
 // flags, the engine's words for a screen reader, its action, whether it is in
 // view and takes typing, the box a heading names, whether it is the
 // instruction or the plan and, for a block, what it stands for; the menu with
-// its mnemonics and actions; the Tab order; the client area's size; what the
-// keys of a closed choice box do; whether the plan is finished; and the
-// questions and outcomes of an action. The page applies no rule: it draws
-// this and wires each control from its action.
+// its mnemonics and actions; the Tab order and the one-column order; the
+// client area's size; what the keys of a closed choice box do; whether the
+// plan is finished; and the questions and outcomes of an action. The page
+// applies no rule: it draws this and wires each control from its action.
 
 #include "Planner.h"
 

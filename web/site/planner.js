@@ -6,9 +6,6 @@ import createPlanner from './fagmosaik-web.mjs';
 import { isolated } from './bidi.mjs';
 import { compiled, profile } from './start.mjs';
 
-// In one column the top-level controls follow the way a pupil works.
-const NarrowOrder = ['Label3', 'GroupBox1', 'Label4', 'StudieretningComboBox', 'Label2', 'ComboBox', 'Label5',
-  'FortrydPanel', 'Memo', 'ObligatoriskeFagGroupBox', 'Memo2', 'ValgboksGroupBox', 'KodeGroupBox'];
 const client = document.getElementById('client');
 const StartFailed = 'Planlæggeren kunne ikke starte. Prøv igen senere, eller spørg skolen.';
 
@@ -76,9 +73,10 @@ function build() {
     const parent = ctl.parent && byName.get(ctl.parent).kind !== 'window' ? elements.get(ctl.parent) : client;
     parent.append(el);
   });
-  // Tab follows the way a pupil works, as on the desktop: the page's order is that order.
+  // The page's order is the way a pupil works: the model's one-column order for
+  // the window's parts, its Tab order inside them.
   const rank = (el) => {
-    const top = NarrowOrder.indexOf(el.id);
+    const top = model.oneColumnOrder.indexOf(el.id);
     const tab = model.tabOrder.indexOf(el.id);
     return top >= 0 ? top : tab >= 0 ? tab : model.tabOrder.length;
   };
