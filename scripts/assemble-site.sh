@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=$1 site=$2 profile=$3
 rm -rf "$site"
 mkdir -p "$site"
-cp web/site/index.html web/site/start.mjs web/site/planner.js web/site/wishes-worker.js web/site/planner.css web/site/print.css "$site"/
+cp web/site/index.html web/site/start.mjs web/site/planner.js web/site/bidi.mjs web/site/wishes-worker.js web/site/planner.css web/site/print.css "$site"/
 cp web/site/tjek.html web/site/tjek.js web/site/tjek.css web/site/check-worker.js "$site"/
 cp data/icons/dk.fagmosaik.Fagmosaik.svg "$site"/icon.svg
 cp "$build"/web/entry/fagmosaik-web.mjs "$build"/web/entry/fagmosaik-web.wasm "$site"/

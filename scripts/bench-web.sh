@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh
 # The planner's files (the counsellor's page and its checker are not the pupils' to load).
-planner="index.html start.mjs planner.js planner.css print.css icon.svg fagmosaik-web.mjs fagmosaik-web.wasm
+planner="index.html start.mjs planner.js bidi.mjs planner.css print.css icon.svg fagmosaik-web.mjs fagmosaik-web.wasm
          skoleprofil.toml wishes-worker.js"
 total=0
 for file in $planner; do total=$((total + $(gzip -6 -c "build-web/site/$file" | wc -c))); done

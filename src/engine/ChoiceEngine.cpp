@@ -1,5 +1,6 @@
 #include "ChoiceEngine.h"
 
+#include "Actions.h"
 #include "detail/ChoiceSteps.h"
 
 #include <cassert>
@@ -15,6 +16,24 @@ void run(const SchoolProfile& profile, Dialogs& dialogs, Session& session, void 
     ChoiceSteps steps(profile, dialogs, session);
     (steps.*routine)(args...);
 }
+
+// The menu items whose handler is the engine's, by item.
+constexpr std::pair<Menu, void (ChoiceSteps::*)()> SettingRoutines[] = {
+    {Menu::Baggrund1, &ChoiceSteps::Baggrund1Click},
+    {Menu::Fagenesbaggrund1, &ChoiceSteps::Fagenesbaggrund1Click},
+    {Menu::Studieretningsfag1, &ChoiceSteps::Studieretningsfag1Click},
+    {Menu::Valgfag1, &ChoiceSteps::Valgfag1Click},
+    {Menu::Valgboksene1, &ChoiceSteps::Valgboksene1Click},
+    {Menu::Nat1, &ChoiceSteps::Nat1Click},
+    {Menu::Valfagsblok1, &ChoiceSteps::Valfagsblok1Click},
+    {Menu::OverskriftValgbokse1, &ChoiceSteps::OverskriftValgbokse1Click},
+    {Menu::Valgbokse1, &ChoiceSteps::Valgbokse1Click},
+    {Menu::Instruksfeltet1, &ChoiceSteps::Instruksfeltet1Click},
+    {Menu::OverskriftGruppebokse1, &ChoiceSteps::OverskriftGruppebokse1Click},
+    {Menu::Fag1, &ChoiceSteps::Fag1Click},
+    {Menu::Slnavnpudskrifttil1, &ChoiceSteps::Slnavnpudskrifttil1Click},
+    {Menu::Slvalgboksvisningtil1, &ChoiceSteps::Slvalgboksvisningtil1Click},
+};
 
 }  // namespace
 
@@ -42,21 +61,13 @@ void ChoiceEngine::pick(Session& session, const Text& item) const {
 void ChoiceEngine::FortrydPanelClick(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::UndoLastChoice); }
 void ChoiceEngine::FortrydPanelMouseDown(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::FortrydPanelMouseDown); }
 void ChoiceEngine::FortrydPanelMouseUp(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::FortrydPanelMouseUp); }
-void ChoiceEngine::Slvalgboksvisningtil1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Slvalgboksvisningtil1Click); }
-void ChoiceEngine::Baggrund1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Baggrund1Click); }
-void ChoiceEngine::Fagenesbaggrund1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Fagenesbaggrund1Click); }
-void ChoiceEngine::Studieretningsfag1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Studieretningsfag1Click); }
-void ChoiceEngine::Valgfag1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Valgfag1Click); }
-void ChoiceEngine::Valgboksene1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Valgboksene1Click); }
-void ChoiceEngine::Nat1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Nat1Click); }
-void ChoiceEngine::Valfagsblok1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Valfagsblok1Click); }
-void ChoiceEngine::OverskriftValgbokse1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::OverskriftValgbokse1Click); }
-void ChoiceEngine::Valgbokse1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Valgbokse1Click); }
-void ChoiceEngine::Instruksfeltet1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Instruksfeltet1Click); }
-void ChoiceEngine::OverskriftGruppebokse1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::OverskriftGruppebokse1Click); }
-void ChoiceEngine::Fag1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Fag1Click); }
-void ChoiceEngine::Slnavnpudskrifttil1Click(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::Slnavnpudskrifttil1Click); }
 // clang-format on
+
+void ChoiceEngine::chooseSetting(Session& session, Menu item) const {
+    assert(menuAction(item) == MenuAction::Setting);
+    for (const auto& [setting, routine] : SettingRoutines)
+        if (setting == item) run(m_profile, m_dialogs, session, routine);
+}
 
 std::optional<Text> ChoiceEngine::AskNameForPrintout(const Session& session) const {
     const SessionSettings& settings = session.settings();

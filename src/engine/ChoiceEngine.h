@@ -22,32 +22,22 @@ public:
     void FormCreate(Session& session) const;
 
     // --- Handlers of the main window ---
-    // NaturpanelClick, SamfundspanelClick, SprogligPanelClick, KunstneriskPanelClick.
+    // NaturPanelClick, SamfundsPanelClick, SprogligPanelClick, KunstneriskPanelClick.
     // Precondition: area < AreaCount.
     void AreaPanelClick(Session& session, AreaIndex area) const;
-    // The pupil picks a direction in the direction box, or types one and confirms it.
+    // The pupil picks a direction from the direction box's list; typing into the box runs no handler.
     void chooseDirection(Session& session, const Text& direction) const;
-    // The pupil picks a line of the choice box, or types one and confirms it.
+    // The pupil picks a line from the choice box's list; typing into the box runs no handler.
     void pick(Session& session, const Text& item) const;
     void FortrydPanelClick(Session& session) const;
     void FortrydPanelMouseDown(Session& session) const;
     void FortrydPanelMouseUp(Session& session) const;
-    void Slvalgboksvisningtil1Click(Session& session) const;
 
-    // --- Settings menu: colours, fonts, the name on the printout ---
-    void Baggrund1Click(Session& session) const;
-    void Fagenesbaggrund1Click(Session& session) const;
-    void Studieretningsfag1Click(Session& session) const;
-    void Valgfag1Click(Session& session) const;
-    void Valgboksene1Click(Session& session) const;
-    void Nat1Click(Session& session) const;
-    void Valfagsblok1Click(Session& session) const;
-    void OverskriftValgbokse1Click(Session& session) const;
-    void Valgbokse1Click(Session& session) const;
-    void Instruksfeltet1Click(Session& session) const;
-    void OverskriftGruppebokse1Click(Session& session) const;
-    void Fag1Click(Session& session) const;
-    void Slnavnpudskrifttil1Click(Session& session) const;
+    // --- The menu ---
+    // A menu item whose handler is the engine's: a colour, a font, the name on
+    // the printout, the block view shown or hidden.
+    // Precondition: menuAction(item) == MenuAction::Setting (Actions.h).
+    void chooseSetting(Session& session, Menu item) const;
 
     // The pupil's name line for one printout: asked when the name is switched on,
     // nothing otherwise; one line without control characters, at most 100 characters.

@@ -24,6 +24,11 @@ constexpr Ctl TabOrder[] = {
     Ctl::CBlok1Edit, Ctl::CBlok2Edit, Ctl::CBlok3Edit,
 };
 
+constexpr Ctl OneColumnOrder[] = {
+    Ctl::Label3, Ctl::GroupBox1, Ctl::Label4, Ctl::StudieretningComboBox, Ctl::Label2, Ctl::ComboBox, Ctl::Label5,
+    Ctl::FortrydPanel, Ctl::Memo, Ctl::ObligatoriskeFagGroupBox, Ctl::Memo2, Ctl::ValgboksGroupBox, Ctl::KodeGroupBox,
+};
+
 // Alt and the letter open the menu bar's menus; inside a menu the letter alone chooses.
 constexpr std::pair<Menu, char32_t> Mnemonics[] = {
     {Menu::Luk1, U'a'}, {Menu::Filer1, U'v'}, {Menu::FindStudieretning1, U'f'}, {Menu::Hjlp1, U'h'}, {Menu::Print1, U'p'},
@@ -44,6 +49,10 @@ std::span<const Ctl> tabOrder() {
     return TabOrder;
 }
 
+std::span<const Ctl> oneColumnOrder() {
+    return OneColumnOrder;
+}
+
 bool inClientArea(const MainWindowModel& model, Ctl id, int clientWidth, int clientHeight) {
     const Control& c = model[id];
     int left = c.left, top = c.top;
@@ -52,6 +61,46 @@ bool inClientArea(const MainWindowModel& model, Ctl id, int clientWidth, int cli
         top += model[*parent].top;
     }
     return left >= 0 && top >= 0 && left + c.width <= clientWidth && top + c.height <= clientHeight;
+}
+
+bool inView(const MainWindowModel& model, Ctl id) {
+    const Control& form = model[Ctl::BasisForm];
+    return inClientArea(model, id, form.width - FrameWidth, form.height - FrameHeight);
+}
+
+std::optional<Ctl> boxNamedBy(Ctl heading) {
+    switch (heading) {
+    case Ctl::Label4:
+        return Ctl::StudieretningComboBox;
+    case Ctl::Label2:
+        return Ctl::ComboBox;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool opensList(BoxKey key) {
+    return key == BoxKey::Up || key == BoxKey::Down;
+}
+
+const char* keyName(BoxKey key) {
+    switch (key) {
+    case BoxKey::Up:
+        return "ArrowUp";
+    case BoxKey::Down:
+        return "ArrowDown";
+    case BoxKey::PageUp:
+        return "PageUp";
+    case BoxKey::PageDown:
+        return "PageDown";
+    case BoxKey::Home:
+        return "Home";
+    case BoxKey::End:
+        return "End";
+    case BoxKey::Letter:
+        break;
+    }
+    return "";
 }
 
 char32_t mnemonicOf(Menu id) {

@@ -116,6 +116,14 @@ AccessibleWords slotWords(const Text& title, const Text& text, const std::vector
 
 }  // namespace
 
+Ctl instructionField() {
+    return Ctl::Memo;
+}
+
+Ctl planGroup() {
+    return Ctl::ObligatoriskeFagGroupBox;
+}
+
 bool planFinished(const Session& session) {
     return session.plan().Finished;
 }

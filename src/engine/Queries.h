@@ -12,6 +12,11 @@ namespace fagmosaik {
 // Every choice is made and the plan can be printed.
 bool planFinished(const Session& session);
 
+// The field that tells the pupil what to do next; a screen reader is told when it changes.
+Ctl instructionField();
+// The group that shows the plan; a front end shows it when the plan is finished.
+Ctl planGroup();
+
 enum class BlockUse : std::uint8_t {
     Free,
     ReservedForScience,  // kept free for a natural science still to be chosen or raised

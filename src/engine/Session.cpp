@@ -10,12 +10,16 @@ Text Session::schoolName() const {
     return UnscrambleText(m_settings.ScrambledSchoolName);
 }
 
+bool Session::takesTyping(Ctl id) const {
+    const Control& control = m_window[id];
+    return control.kind == Kind::Combo || (control.kind == Kind::Edit && !control.readOnly);
+}
+
 void Session::setUserText(Ctl id, Text text) {
-    Control& control = m_window[id];
-    const bool editable = control.kind == Kind::Combo || (control.kind == Kind::Edit && !control.readOnly);
+    const bool editable = takesTyping(id);
     assert(editable && "setUserText: a person cannot edit this control");
     if (!editable) return;
-    control.text = std::move(text);
+    m_window[id].text = std::move(text);
 }
 
 }  // namespace fagmosaik

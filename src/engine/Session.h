@@ -65,8 +65,10 @@ public:
 
     // The school's name as the title and the printout show it.
     Text schoolName() const;
-    // What a person typed into a field they can edit: a combo box or an edit that
-    // is not read-only. Any other control is refused (an assertion in a debug build).
+    // Whether a person can type into the control: a combo box, or an edit that is not read-only.
+    bool takesTyping(Ctl id) const;
+    // What a person typed into a field they can edit (takesTyping). Any other
+    // control is refused (an assertion in a debug build).
     void setUserText(Ctl id, Text text);
 
     friend bool operator==(const Session&, const Session&) = default;

@@ -59,7 +59,11 @@ void ChoiceSteps::Valfagsblok1Click() {
 
 void ChoiceSteps::chooseFontFor(Ctl preset, const std::vector<Ctl>& targets) {
     if (auto font = dialogs.ChooseFont(window.effectiveFont(preset)))
-        for (Ctl id : targets) window.setFont(id, *font);
+        for (Ctl id : targets) {
+            window.setFont(id, *font);
+            // The pupil's own choices keep their colour: a font is not a colour setting.
+            if (window[id].ownChoiceInk) window.setFontColour(id, colours.ElectiveTextColour);
+        }
 }
 
 void ChoiceSteps::OverskriftValgbokse1Click() {

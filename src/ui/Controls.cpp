@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "AccessibleControls.h"
+#include "engine/KeyboardAccess.h"
 
 #include <qdrawutil.h>
 #include <QKeyEvent>
@@ -86,24 +87,30 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    // Qt would pick with the arrows and the page keys at once; a closed box
+    // follows the rule every front end keeps (engine/KeyboardAccess.h). Home,
+    // End and letters go to the text field, where they pick nothing.
+    std::optional<BoxKey> key;
     switch (event->key()) {
     case Qt::Key_Up:
+        key = BoxKey::Up;
+        break;
     case Qt::Key_Down:
-        // Qt would pick the next item at once; the list opens instead, where
-        // the arrows only move the highlight until Return or a click picks.
-        if (plain) {
-            showPopup();
-            event->accept();
-            return;
-        }
+        key = BoxKey::Down;
         break;
     case Qt::Key_PageUp:
+        key = BoxKey::PageUp;
+        break;
     case Qt::Key_PageDown:
-        // Qt would pick with these too.
-        event->accept();
-        return;
+        key = BoxKey::PageDown;
+        break;
     default:
         break;
+    }
+    if (key && (plain || !opensList(*key))) {
+        if (opensList(*key)) showPopup();
+        event->accept();
+        return;
     }
     QComboBox::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "AccessibleText.h"
 #include "Controls.h"
 #include "Dialog.h"
+#include "engine/Actions.h"
 #include "engine/KeyboardAccess.h"
 #include "Onskeform.h"
 #include "PlanPrinter.h"
@@ -29,37 +30,6 @@
 namespace fagmosaik {
 
 namespace {
-
-using Handler = void (ChoiceEngine::*)(Session&) const;
-
-// The menu items whose handler is the engine's alone; the others open windows or print.
-constexpr std::pair<Menu, Handler> EngineMenuHandlers[] = {
-    {Menu::Baggrund1, &ChoiceEngine::Baggrund1Click},
-    {Menu::Fagenesbaggrund1, &ChoiceEngine::Fagenesbaggrund1Click},
-    {Menu::Studieretningsfag1, &ChoiceEngine::Studieretningsfag1Click},
-    {Menu::Valgfag1, &ChoiceEngine::Valgfag1Click},
-    {Menu::Valgboksene1, &ChoiceEngine::Valgboksene1Click},
-    {Menu::Nat1, &ChoiceEngine::Nat1Click},
-    {Menu::Valfagsblok1, &ChoiceEngine::Valfagsblok1Click},
-    {Menu::OverskriftValgbokse1, &ChoiceEngine::OverskriftValgbokse1Click},
-    {Menu::Valgbokse1, &ChoiceEngine::Valgbokse1Click},
-    {Menu::Instruksfeltet1, &ChoiceEngine::Instruksfeltet1Click},
-    {Menu::OverskriftGruppebokse1, &ChoiceEngine::OverskriftGruppebokse1Click},
-    {Menu::Fag1, &ChoiceEngine::Fag1Click},
-    {Menu::Slnavnpudskrifttil1, &ChoiceEngine::Slnavnpudskrifttil1Click},
-    {Menu::Slvalgboksvisningtil1, &ChoiceEngine::Slvalgboksvisningtil1Click},
-};
-
-using WindowHandler = void (TBasisForm::*)();
-
-constexpr std::pair<Menu, WindowHandler> WindowMenuHandlers[] = {
-    {Menu::Luk1, &TBasisForm::Luk1Click},
-    {Menu::Filer1, &TBasisForm::Filer1Click},
-    {Menu::FindStudieretning1, &TBasisForm::FindStudieretning1Click},
-    {Menu::Vejledning1, &TBasisForm::Vejledning1Click},
-    {Menu::Om1, &TBasisForm::Om1Click},
-    {Menu::Print1, &TBasisForm::Print1Click},
-};
 
 void renderFont(QWidget* w, const QFont& font) {
     if (w->font() != font) w->setFont(font);
@@ -213,27 +183,46 @@ void TBasisForm::setUpKeyboard() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(control(order[i - 1]), control(order[i]));
     // The pupil starts at the areas; taken when the window is first activated.
     control(order.front())->setFocus(Qt::OtherFocusReason);
-    static_cast<QLabel*>(control(Ctl::Label4))->setBuddy(control(Ctl::StudieretningComboBox));
-    static_cast<QLabel*>(control(Ctl::Label2))->setBuddy(control(Ctl::ComboBox));
-    for (Ctl area : AreaPanels) static_cast<TPanel*>(control(area))->setCheckable(true);
+    for (std::size_t i = 1; i < ControlCount; ++i) {
+        const Ctl id = static_cast<Ctl>(i);
+        if (const std::optional<Ctl> box = boxNamedBy(id)) static_cast<QLabel*>(control(id))->setBuddy(control(*box));
+        // An area is chosen or not: to a screen reader, checked or not.
+        if (controlAction(id) == ControlAction::Area) static_cast<TPanel*>(control(id))->setCheckable(true);
+    }
     // The band toggle is on or off; in the menu bar this shows no mark.
     menuAction(Menu::Slvalgboksvisningtil1)->setCheckable(true);
 }
 
 void TBasisForm::connectHandlers() {
-    for (const auto& [id, handler] : WindowMenuHandlers) connect(menuAction(id), &QAction::triggered, this, handler);
-    for (const auto& [id, handler] : EngineMenuHandlers)
-        connect(menuAction(id), &QAction::triggered, this, [this, h = handler] { dispatch(h); });
-    for (std::size_t area = 0; area < AreaPanels.size(); ++area)
-        connect(static_cast<TPanel*>(control(AreaPanels[area])), &TPanel::clicked, this,
-                [this, area] { dispatch(&ChoiceEngine::AreaPanelClick, static_cast<AreaIndex>(area)); });
-    auto* fortryd = static_cast<TPanel*>(control(Ctl::FortrydPanel));
-    connect(fortryd, &TPanel::mouseDown, this, [this] { dispatch(&ChoiceEngine::FortrydPanelMouseDown); });
-    connect(fortryd, &TPanel::clicked, this, [this] { dispatch(&ChoiceEngine::FortrydPanelClick); });
-    connect(fortryd, &TPanel::mouseUp, this, [this] { dispatch(&ChoiceEngine::FortrydPanelMouseUp); });
-    connect(static_cast<TComboBox*>(control(Ctl::StudieretningComboBox)), &TComboBox::picked, this,
-            &TBasisForm::StudieretningComboBoxClick);
-    connect(static_cast<TComboBox*>(control(Ctl::ComboBox)), &TComboBox::picked, this, &TBasisForm::ComboBoxClick);
+    for (std::size_t i = 0; i < MenuItemCount; ++i) {
+        const Menu id = static_cast<Menu>(i);
+        connect(menuAction(id), &QAction::triggered, this, [this, id] { MenuItemClick(id); });
+    }
+    for (std::size_t i = 1; i < ControlCount; ++i) {
+        const Ctl id = static_cast<Ctl>(i);
+        switch (controlAction(id)) {
+        case ControlAction::Area:
+            connect(static_cast<TPanel*>(control(id)), &TPanel::clicked, this,
+                    [this, area = areaOf(id)] { dispatch(&ChoiceEngine::AreaPanelClick, area); });
+            break;
+        case ControlAction::Undo: {
+            auto* fortryd = static_cast<TPanel*>(control(id));
+            connect(fortryd, &TPanel::mouseDown, this, [this] { dispatch(&ChoiceEngine::FortrydPanelMouseDown); });
+            connect(fortryd, &TPanel::clicked, this, [this] { dispatch(&ChoiceEngine::FortrydPanelClick); });
+            connect(fortryd, &TPanel::mouseUp, this, [this] { dispatch(&ChoiceEngine::FortrydPanelMouseUp); });
+            break;
+        }
+        case ControlAction::Direction:
+            connect(static_cast<TComboBox*>(control(id)), &TComboBox::picked, this,
+                    &TBasisForm::StudieretningComboBoxClick);
+            break;
+        case ControlAction::Pick:
+            connect(static_cast<TComboBox*>(control(id)), &TComboBox::picked, this, &TBasisForm::ComboBoxClick);
+            break;
+        case ControlAction::None:
+            break;
+        }
+    }
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TBasisForm::Fortrydvalg1Click);
     // F10 takes the keyboard to the menu bar, as on the desktop the window was made for.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
@@ -254,8 +243,19 @@ QColor TBasisForm::windowColour() const {
 
 void TBasisForm::render() {
     renderWindow();
-    for (std::size_t i = 1; i < ControlCount; ++i)
-        if (m_widgets[i]) renderControl(static_cast<Ctl>(i));
+    for (std::size_t i = 1; i < ControlCount; ++i) {
+        if (!m_widgets[i]) continue;
+        const Ctl id = static_cast<Ctl>(i);
+        // An action changes a few controls of many: the others are drawn as they were.
+        // A control a person types or picks in is drawn always, since the widget may
+        // show what the person did and the engine did not keep.
+        DrawnControl now{model()[id], model().effectiveFont(id), model().effectiveColour(id)};
+        if (m_session.takesTyping(id) || m_drawn[i] != now) {
+            renderControl(id);
+            m_drawn[i] = std::move(now);
+        }
+        renderAccessibleText(id);
+    }
     renderMenu();
     renderFocus();
 }
@@ -353,7 +353,6 @@ void TBasisForm::renderControl(Ctl id) {
     default:
         break;
     }
-    renderAccessibleText(id);
 }
 
 void TBasisForm::renderAccessibleText(Ctl id) {
@@ -364,14 +363,11 @@ void TBasisForm::renderAccessibleText(Ctl id) {
 }
 
 void TBasisForm::renderFocus() {
-    const Control& form = model()[Ctl::BasisForm];
-    const int clientWidth = form.width - FrameWidth, clientHeight = form.height - FrameHeight;
     bool focusLost = false;
     for (Ctl id : tabOrder()) {
         QWidget* w = control(id);
-        const Qt::FocusPolicy policy = inClientArea(model(), id, clientWidth, clientHeight)
-                                           ? m_focusPolicies[static_cast<std::size_t>(id)]
-                                           : Qt::NoFocus;
+        const Qt::FocusPolicy policy =
+            inView(model(), id) ? m_focusPolicies[static_cast<std::size_t>(id)] : Qt::NoFocus;
         if (w->focusPolicy() == policy) continue;
         w->setFocusPolicy(policy);
         focusLost = focusLost || (policy == Qt::NoFocus && w->hasFocus());
@@ -405,6 +401,27 @@ Text TBasisForm::shownText(Ctl combo) const {
 
 void TBasisForm::FormCreate() {
     dispatch(&ChoiceEngine::FormCreate);
+}
+
+void TBasisForm::MenuItemClick(Menu id) {
+    switch (fagmosaik::menuAction(id)) {
+    case MenuAction::Submenu:
+        return;
+    case MenuAction::Setting:
+        return dispatch(&ChoiceEngine::chooseSetting, id);
+    case MenuAction::Print:
+        return Print1Click();
+    case MenuAction::Close:
+        return Luk1Click();
+    case MenuAction::Electives:
+        return Filer1Click();
+    case MenuAction::Wishes:
+        return FindStudieretning1Click();
+    case MenuAction::Guidance:
+        return Vejledning1Click();
+    case MenuAction::About:
+        return Om1Click();
+    }
 }
 
 void TBasisForm::Luk1Click() {

@@ -3,11 +3,13 @@
 // model's design table, turns each user action into a handler of the engine
 // acting on the pupil's session, and renders the session's window model into
 // the widgets. It applies no rule of its own (see the README's map).
-// Rendering touches a widget only where it differs from the model, so nothing
-// flickers and text the user typed stays until the program writes that field.
+// Rendering draws again only the controls whose model changed since they were
+// last drawn, and touches a widget only where it differs from the model, so
+// nothing flickers and text the user typed stays until the program writes that field.
 
 #include "QtDialogs.h"
 #include "engine/ChoiceEngine.h"
+#include "engine/KeyboardAccess.h"
 #include "engine/MainWindowModel.h"
 #include "engine/Session.h"
 #include "explore/Path.h"
@@ -16,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class QAction;
@@ -33,13 +36,10 @@ class TOKBottomDlg;
 class TBasisForm : public QMainWindow {
     Q_OBJECT
 public:
-    // What the window's outer bounds hold besides the client area on the
-    // platform the design was made for (frame, caption and menu bar). The
-    // client area is the outer size less these, whatever the window manager
-    // draws, so that the design's band at top 560 is out of view at height 612
-    // and in view at 738.
-    static constexpr int FrameWidth = 8;
-    static constexpr int FrameHeight = 54;
+    // What the window's outer bounds hold besides the client area
+    // (engine/KeyboardAccess.h), whatever the window manager draws.
+    static constexpr int FrameWidth = fagmosaik::FrameWidth;
+    static constexpr int FrameHeight = fagmosaik::FrameHeight;
 
     // Builds the widgets and runs FormCreate.
     explicit TBasisForm(const SchoolProfile& profile, QWidget* parent = nullptr);
@@ -72,6 +72,8 @@ public:
 
 public slots:
     void FormCreate();
+    // A menu item, by what it does (engine/Actions.h).
+    void MenuItemClick(Menu id);
     void Luk1Click();
     void Filer1Click();
     void FindStudieretning1Click();
@@ -105,7 +107,16 @@ private:
     template <class... Args>
     void dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, std::type_identity_t<Args>... args);
 
+    // A control as it was last drawn: its model, and the font and colour it showed.
+    struct DrawnControl {
+        Control control;
+        Font font;
+        Colour colour = 0;
+        friend bool operator==(const DrawnControl&, const DrawnControl&) = default;
+    };
+
     Session m_session;
+    std::array<std::optional<DrawnControl>, ControlCount> m_drawn{};
     QtDialogs m_dialogs;
     ChoiceEngine m_engine;
 

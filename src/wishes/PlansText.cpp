@@ -41,14 +41,7 @@ std::string plansText(const explore::Report& report) {
         for (const explore::FinalPlan& p : d.plans) {
             text += "P\t" + std::to_string(p.a.bits()) + '\t' + std::to_string(p.b.bits()) + '\t' +
                     std::to_string(p.c.bits());
-            for (const Action& action : p.picks) {
-                const char kind = action.kind == Action::Kind::Undo ? 'u'
-                                  : !action.threeLanguageAnswer     ? 'p'
-                                  : *action.threeLanguageAnswer     ? 'y'
-                                                                    : 'n';
-                ((text += '\t') += kind) += ':';
-                text += toUtf8(action.text);
-            }
+            for (const Action& action : p.picks) (text += '\t') += actionText(action);
             text += '\n';
         }
     }
@@ -68,16 +61,28 @@ explore::Report readPlansText(std::string_view text) {
         } else if (fields.front() == "P" && fields.size() >= 4 && !report.directions.empty()) {
             explore::FinalPlan p{
                 fromBits(number(fields[1])), fromBits(number(fields[2])), fromBits(number(fields[3])), {}};
-            for (std::size_t i = 4; i < fields.size(); ++i) {
-                const char kind = fields[i].front();
-                Action action{kind == 'u' ? Action::Kind::Undo : Action::Kind::Pick, fromUtf8(fields[i].substr(2)), {}};
-                if (kind == 'y' || kind == 'n') action.threeLanguageAnswer = kind == 'y';
-                p.picks.push_back(std::move(action));
-            }
+            for (std::size_t i = 4; i < fields.size(); ++i)
+                if (std::optional<Action> action = actionOfText(fields[i])) p.picks.push_back(std::move(*action));
             report.directions.back().plans.push_back(std::move(p));
         }
     }
     return report;
+}
+
+std::string actionText(const Action& action) {
+    const char kind = action.kind == Action::Kind::Undo ? 'u'
+                      : !action.threeLanguageAnswer     ? 'p'
+                      : *action.threeLanguageAnswer     ? 'y'
+                                                        : 'n';
+    return std::string{kind, ':'} + toUtf8(action.text);
+}
+
+std::optional<Action> actionOfText(std::string_view field) {
+    if (field.size() < 2 || field[1] != ':' || std::string_view("upyn").find(field[0]) == std::string_view::npos)
+        return std::nullopt;
+    Action action{field[0] == 'u' ? Action::Kind::Undo : Action::Kind::Pick, fromUtf8(field.substr(2)), {}};
+    if (field[0] == 'y' || field[0] == 'n') action.threeLanguageAnswer = field[0] == 'y';
+    return action;
 }
 
 }  // namespace fagmosaik::wishes

@@ -9,6 +9,7 @@
 
 #include "explore/Explorer.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,10 @@ namespace fagmosaik::wishes {
 std::string plansText(const explore::Report& report);
 // The plans written by plansText. Precondition: text came from plansText.
 explore::Report readPlansText(std::string_view text);
+
+// One action of a path as plansText writes it ("p:Musik", "y:Fysik B", "u:"), and
+// back; nothing for a field that is not one.
+std::string actionText(const explore::Action& action);
+std::optional<explore::Action> actionOfText(std::string_view field);
 
 }  // namespace fagmosaik::wishes

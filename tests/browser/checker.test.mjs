@@ -26,6 +26,8 @@ test('a typo is shown at its line with its suggestion, and its place is one clic
   await expect(finding).toHaveCount(1, { timeout: 30_000 });
   await expect(finding).toContainText('fejl: ukendt fag "Biolgi"');
   await expect(finding).toContainText('mente du "Biologi"?');
+  // What is quoted from the profile keeps its own direction.
+  await expect(finding.locator('bdi').filter({ hasText: '"Biolgi"' })).toHaveCount(1);
   await expect(page.getByRole('button', { name: 'Prøv planen' })).toBeDisabled();
   const line = original.split('\n').findIndex((l) => l.includes('"Biologi A - Kemi B - Matematik B"')) + 1;
   await finding.getByRole('button', { name: `Linje ${line}, kolonne 12` }).click();

@@ -4,6 +4,7 @@
 // the page's own files.
 import { test, expect } from '@playwright/test';
 import AxeBuilder from '@axe-core/playwright';
+import { execFileSync } from 'node:child_process';
 
 // Opens a school's site and waits for the planner or the profile's report.
 async function open(page, site) {
@@ -39,6 +40,7 @@ test('the start window shows the school, and a plan is made to the end', async (
   await expect(page.locator('#NaturPanel')).toHaveAttribute('aria-pressed', 'false');
   await expect(page.getByRole('button', { name: 'Print' })).toBeDisabled();
   await planBiologyToTheEnd(page);
+  expect(await page.locator('#client').evaluate((el) => el.scrollTop), 'the window never slides').toBe(0);
   await expect(page.locator('#NaturPanel')).toHaveAttribute('aria-pressed', 'true');
   await expect(page.getByRole('button', { name: 'Print' })).toBeEnabled();
   await expect(page.locator('#ObligatoriskeFagGroupBox > .legend')).toHaveText('Endelig sammensætning af fag i studieretningsforløbet');
@@ -134,17 +136,25 @@ async function acknowledge(page) {
   }
 }
 
+// Picks the first item of a box as a keyboard user must: the arrow opens the
+// list, the arrow moves to the item, Return picks it.
+async function pickFirst(page) {
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+}
+
 test('a plan is made to the end and printed with the keyboard alone', async ({ page }) => {
   await open(page, 'nordskov');
   await tabTo(page, 'NaturPanel');
   await page.keyboard.press('Enter');
   await tabTo(page, 'StudieretningComboBox');
-  await page.keyboard.press('ArrowDown');  // the first direction
+  await pickFirst(page);  // the first direction
   await acknowledge(page);
   const print = page.getByRole('button', { name: 'Print' });
   for (let picks = 0; picks < 8 && await print.isDisabled(); ++picks) {
     await tabTo(page, 'ComboBox');
-    await page.keyboard.press('ArrowDown');  // the first line offered
+    await pickFirst(page);  // the first line offered
     await acknowledge(page);
   }
   await expect(print).toBeEnabled();
@@ -243,7 +253,245 @@ test('Find studieretning finds the second school\'s Greek directions and shows o
   await expect(page.locator('#wish-lines')).toContainText('Dine valg:');
   await page.getByRole('button', { name: 'Vis i planen' }).click();
   await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
-  await expect(page.locator('#StudieretningComboBox')).toHaveValue('Engelsk A - Græsk B');
+  await expect(page.locator('#StudieretningComboBox option:checked')).toHaveText('Engelsk A - Græsk B');
   await expect(page.locator('#SprogligPanel')).toHaveAttribute('aria-pressed', 'true');
   expect(problems).toEqual([]);
+});
+
+// --- As on the desktop ---
+
+test('an arrow key on a closed choice box opens its list and picks nothing', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#NaturPanel').click();
+  const instruction = await page.locator('#Memo').inputValue();
+  await page.locator('#StudieretningComboBox').focus();
+  for (const key of ['ArrowDown', 'PageDown', 'End', 'b']) {
+    await page.keyboard.press(key);
+    await page.keyboard.press('Escape');  // closes the list where the key opened it
+  }
+  await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
+  await expect(page.locator('#Memo')).toHaveValue(instruction);
+  await pickFirst(page);
+  await expect(page.locator('#Memo')).not.toHaveValue(instruction);
+});
+
+test('Tab never slides the window, also where the band is out of view', async ({ page }) => {
+  await open(page, 'nordskov');
+  for (let presses = 0; presses < 50; ++presses) {
+    await page.keyboard.press('Tab');
+    const { scrolled, outside } = await page.evaluate(() => {
+      const client = document.getElementById('client').getBoundingClientRect();
+      const focused = document.activeElement.getBoundingClientRect();
+      return { scrolled: document.getElementById('client').scrollTop,
+        outside: document.activeElement.closest('#client') !== null && focused.bottom > client.bottom + 1 };
+    });
+    expect(scrolled, `after ${presses + 1} presses`).toBe(0);
+    expect(outside, `${await page.evaluate(() => document.activeElement.id)} has the focus out of view`).toBe(false);
+  }
+});
+
+test('choosing the direction already shown starts the plan again', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#NaturPanel').click();
+  await page.locator('#StudieretningComboBox').focus();
+  await pickFirst(page);
+  await acknowledge(page);
+  const started = await page.locator('#Memo').inputValue();
+  await page.locator('#ComboBox').selectOption({ index: 1 });
+  await acknowledge(page);
+  await expect(page.locator('#Memo')).not.toHaveValue(started);
+  await page.locator('#StudieretningComboBox').focus();
+  await pickFirst(page);  // the same direction
+  await acknowledge(page);
+  await expect(page.locator('#Memo')).toHaveValue(started);
+});
+
+test('what a pupil types into a B-level field reaches the engine', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#Bfag4Edit').fill('Filosofi');
+  // Starting a plan writes the field; the page shows what the engine wrote, not the typing.
+  await page.locator('#NaturPanel').click();
+  await page.locator('#StudieretningComboBox').selectOption('Biologi A - Kemi B - Matematik B');
+  await expect(page.locator('#Bfag4Edit')).not.toHaveValue('Filosofi');
+});
+
+test('Find studieretning answers the last of two quick wishes', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#menu [data-name="FindStudieretning1"]').click();
+  const matches = page.locator('#wish-matches option');
+  const settled = () => expect(page.locator('#wish-matches')).not.toHaveAttribute('aria-busy', 'true');
+  await expect(matches.first()).toBeAttached();
+  const wishes = ['Fysik: intet ønske', 'Kemi: intet ønske'];
+  // Physics at A alone; then physics and chemistry at A at once, before the first answer is in.
+  await page.getByRole('combobox', { name: wishes[0] }).selectOption({ label: 'A' });
+  await settled();
+  const physicsAlone = await matches.count();
+  await page.getByRole('combobox', { name: 'Fysik: mindst A-niveau' }).selectOption('0');
+  await settled();
+  await page.evaluate((names) => {
+    for (const name of names) {
+      const box = document.querySelector(`.wishes select[aria-label="${name}"]`);
+      box.value = String(box.options.length - 1);
+      box.dispatchEvent(new Event('change'));
+    }
+  }, wishes);
+  await settled();
+  const both = await matches.count();
+  expect(both).toBeLessThan(physicsAlone);
+  await expect(page.locator('#wish-lines')).toContainText('Dine valg:');
+  // The same two wishes one at a time give the same answer.
+  await page.getByRole('combobox', { name: 'Kemi: mindst A-niveau' }).selectOption('0');
+  await settled();
+  await page.getByRole('combobox', { name: 'Kemi: intet ønske' }).selectOption({ label: 'A' });
+  await settled();
+  expect(await matches.count()).toBe(both);
+});
+
+// The page builds every control and menu item of the model with the action the
+// model gives it; one it could not carry out stops the page with an error.
+test('the page carries out every kind, action and menu item the model names', async ({ page }) => {
+  const problems = await open(page, 'nordskov');
+  const { model, built } = await page.evaluate(async () => {
+    const { default: createPlanner } = await import('./fagmosaik-web.mjs');
+    const m = await createPlanner();
+    m.ccall('fm_load', 'number', ['string'], [await (await fetch('skoleprofil.toml')).text()]);
+    const shown = JSON.parse(m.ccall('fm_model', 'string', [], []));
+    const action = (selector) => document.querySelector(selector)?.dataset.action ?? null;
+    return { model: shown, built: {
+      controls: shown.controls.map((c) => action(`#client #${c.name}`)),
+      menu: shown.menu.map((item) => action(`#menu [data-name="${item.name}"]`)) } };
+  });
+  model.controls.forEach((c, i) => { if (c.kind !== 'window') expect(built.controls[i], c.name).toBe(c.action); });
+  model.menu.forEach((item, i) => expect(built.menu[i], item.name).toBe(item.action === 'close' ? null : item.action));
+  expect(problems).toEqual([]);
+});
+
+// --- What pupils meet ---
+
+// The text of what the browser prints, as a PDF, read by poppler's pdftotext.
+async function printed(page) {
+  const file = test.info().outputPath(`print-${Date.now()}.pdf`);
+  await page.pdf({ path: file });
+  return execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+}
+
+test('the browser\'s own print gives the plan as it is now, and a note before it is finished', async ({ page }) => {
+  await open(page, 'nordskov');
+  expect(await printed(page)).toContain('Planen er ikke færdig endnu');
+  await planBiologyToTheEnd(page);
+  const finished = await printed(page);
+  expect(finished).toContain('Den endelige sammensætning af fag bliver:');
+  expect(finished).toContain('A-niveau: Biologi - Dansk - Historie - Spansk');
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.getByRole('button', { name: 'Print' }).click();
+  // A plan changed after a print from the menu prints as it is now.
+  await page.locator('#FortrydPanel').click();
+  expect(await printed(page)).toContain('Planen er ikke færdig endnu');
+});
+
+test('a font setting keeps the colour of the pupil\'s own choices', async ({ page }) => {
+  await open(page, 'nordskov');
+  await planBiologyToTheEnd(page);
+  const red = await page.locator('#Afag4Edit').evaluate((el) => getComputedStyle(el).color);
+  await page.locator('#menu [data-name="Fag1"]').evaluate((button) => button.click());
+  await answer(page, 'OK');
+  await expect(page.locator('#Afag4Edit')).toHaveText('Spansk');
+  expect(await page.locator('#Afag4Edit').evaluate((el) => getComputedStyle(el).color)).toBe(red);
+});
+
+test('a memo window shows its lines as lines and opens at its top', async ({ page }) => {
+  await open(page, 'nordskov');
+  const lines = await page.evaluate(async () => {
+    const { default: createPlanner } = await import('./fagmosaik-web.mjs');
+    const m = await createPlanner();
+    m.ccall('fm_load', 'number', ['string'], [await (await fetch('skoleprofil.toml')).text()]);
+    return JSON.parse(m.ccall('fm_window_texts', 'string', [], [])).guidance.lines;
+  });
+  await page.setViewportSize({ width: 360, height: 640 });
+  await page.locator('#menu [data-name="Hjlp1"] > summary').click();
+  await page.locator('#menu [data-name="Vejledning1"]').click();
+  const memo = page.locator('dialog#ask .memo');
+  await expect(memo).toBeVisible();
+  expect(await memo.evaluate((el) => el.scrollTop)).toBe(0);
+  expect(await memo.locator('.memo-lines').evaluate((el) => el.textContent)).toBe(lines.join('\n'));
+  await page.screenshot({ path: test.info().outputPath('guidance-phone.png') });
+  await page.keyboard.press('Enter');
+  await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
+});
+
+test('one menu is open at a time, and a tap outside or Escape closes it', async ({ page }) => {
+  await open(page, 'nordskov');
+  const opened = page.locator('#menu details[open]');
+  await page.locator('#menu [data-name="Hjlp1"] > summary').click();
+  await page.locator('#menu [data-name="Farvevalg1"] > summary').click();
+  await expect(opened).toHaveCount(1);
+  await page.locator('#Memo').click();
+  await expect(opened).toHaveCount(0);
+  await page.locator('#menu [data-name="Hjlp1"] > summary').click();
+  await page.locator('#Memo').focus();
+  await page.keyboard.press('Escape');
+  await expect(opened).toHaveCount(0);
+  // A submenu's item answers to its letter alone.
+  await expect(page.locator('#menu [data-name="Vejledning1"]')).toHaveAttribute('aria-keyshortcuts', 'V');
+  await expect(page.locator('#menu [data-name="Filer1"]')).toHaveAttribute('aria-keyshortcuts', 'Alt+V');
+});
+
+test('a screen reader is told each new step, and only what the page shows', async ({ page }) => {
+  await open(page, 'nordskov');
+  await page.locator('#NaturPanel').click();
+  const instruction = await page.locator('#Memo').inputValue();
+  await expect(page.getByRole('status')).toHaveText(instruction.replaceAll('\n', ' ').trim());
+  await expect(page.getByRole('heading', { level: 1 })).toHaveText(/^Fagmosaik på Nordskov/);
+  // Descriptions are read with their control, never as text of their own.
+  expect(await page.evaluate(() => [...document.querySelectorAll('[aria-describedby]')]
+    .every((el) => document.getElementById(el.getAttribute('aria-describedby')).closest('[hidden]')))).toBe(true);
+});
+
+test('on a phone the finished plan and Print come into view and focus', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 640 });
+  await open(page, 'nordskov');
+  // The band is out of the window until it is switched on, in one column too.
+  await expect(page.locator('#ValgboksGroupBox')).toBeHidden();
+  await planBiologyToTheEnd(page);
+  await expect(page.getByRole('button', { name: 'Print' })).toBeFocused();
+  await expect(page.getByRole('button', { name: 'Print' })).toBeInViewport();
+  await expect(page.locator('#ObligatoriskeFagGroupBox > .legend')).toBeInViewport();
+  await page.screenshot({ path: test.info().outputPath('finished-phone.png') });
+  await page.locator('#menu [data-name="Slvalgboksvisningtil1"]').click();
+  await expect(page.locator('#ValgboksGroupBox')).toBeVisible();
+});
+
+test('Find studieretning on a phone: targets a finger can hit, and only the levels the school has', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 640 });
+  await open(page, 'nordskov');
+  await page.locator('#menu [data-name="FindStudieretning1"]').click();
+  await expect(page.locator('#wish-matches option').first()).toBeAttached();
+  await expect(page.getByRole('combobox', { name: 'Astronomi: intet ønske' }).locator('option')).toHaveText(['–', 'C']);
+  await expect(page.getByRole('combobox', { name: 'Biologi: intet ønske' }).locator('option')).toHaveText(['–', 'C', 'B', 'A']);
+  const small = await page.$$eval('dialog#ask select, dialog#ask button', (els) => els
+    .filter((el) => !el.size || el.size === 1).filter((el) => el.getBoundingClientRect().height < 44).map((el) => el.outerHTML.slice(0, 60)));
+  expect(small).toEqual([]);
+  expect(await page.evaluate(() => document.querySelector('dialog#ask').scrollWidth <= document.querySelector('dialog#ask').clientWidth)).toBe(true);
+  await page.screenshot({ path: test.info().outputPath('wishes-phone.png') });
+});
+
+test('a start that fails tells the pupil in plain words, the details folded away for the school', async ({ page }) => {
+  await page.route('**/fagmosaik-web.wasm', (route) => route.abort());
+  await page.goto('/nordskov/');
+  const said = page.getByRole('alert');
+  await expect(said).toContainText('Planlæggeren kunne ikke starte. Prøv igen senere, eller spørg skolen.');
+  await expect(said.locator('details')).not.toHaveAttribute('open', '');
+  await expect(page.getByText('Fagmosaik indlæses')).toHaveCount(0);
+});
+
+test('a broken profile\'s report quotes the profile\'s text in its own direction', async ({ page }) => {
+  await open(page, 'broken');
+  await expect(page.getByRole('alert')).toContainText('Planlæggeren kunne ikke starte.');
+  await expect(page.locator('.report bdi').filter({ hasText: '"Biolgi"' }).first()).toBeAttached();
+});
+
+test('the counsellor\'s "Prøv planen" address opened on its own plans with the school\'s file', async ({ page }) => {
+  await page.goto('/nordskov/index.html#proev');
+  await expect(page.locator('#client')).not.toHaveAttribute('aria-busy', 'true');
+  await expect(page.locator('#NaturPanel')).toBeVisible();
 });

@@ -57,7 +57,12 @@ function nextAction(page, sight, afterPick, random) {
   if (afterPick && random.chance(3)) return undo;
   const candidates = [];
   const offer = (weight, make) => candidates.push([weight, make]);
-  const select = (id, item) => [`select ${id} "${item}"`, () => page.locator(`#${id}`).selectOption(item)];
+  // By its place in the list: the box shows its text on an option of its own, outside the list.
+  const select = (id, item) => [`select ${id} "${item}"`, async () => {
+    const box = page.locator(`#${id}`);
+    const index = await box.evaluate((el, text) => [...el.options].findIndex((o) => !o.disabled && o.text === text), item);
+    await box.selectOption({ index });
+  }];
   if (sight.choiceEnabled && sight.choiceItems.length) offer(30, () => select('ComboBox', random.any(sight.choiceItems)));
   const restart = sight.choiceEnabled ? 1 : 3;
   if (sight.directionEnabled && sight.directionItems.length) {
@@ -75,6 +80,7 @@ function nextAction(page, sight, afterPick, random) {
       if (await page.locator(`#${box}`).isDisabled()) return;
       await page.locator(`#${box}`).focus();
       await page.keyboard.press(key);
+      await page.keyboard.press('Escape');  // closes the list where the key opened it
     }];
   });
   const menu = sight.menuCommands.filter((name) => name !== 'Print1');
@@ -105,7 +111,7 @@ async function answerDialogs(page, random, log) {
       const boxes = dialog.locator('.wishes select');
       if (random.chance(2)) {
         const box = boxes.nth(random.below(await boxes.count()));
-        await box.selectOption(String(random.below(4)));
+        await box.selectOption(String(random.below(await box.locator('option').count())));
         // "Vis i planen" is enabled by the worker's answer to the new wish.
         await expect(dialog.locator('#wish-matches')).not.toHaveAttribute('aria-busy', 'true');
       }

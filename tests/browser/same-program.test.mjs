@@ -33,19 +33,20 @@ for (const [school, scenario] of scenarios) {
         m.ccall('fm_clear_answers', null, [], []);
         for (const a of step.answers) {
           if ('yesNo' in a) m.ccall('fm_answer_yes_no', null, ['number'], [a.yesNo]);
-          else if ('colour' in a) m.ccall('fm_answer_colour', null, ['number', 'number'], [a.colour, a.cancelled]);
+          else if ('colour' in a) m.ccall('fm_answer_colour', null, ['string', 'number'], [a.colour, a.cancelled]);
           else if ('font' in a) {
-            const f = a.font ?? { name: '', size: 0, bold: 0, italic: 0, underline: 0, strikeout: 0, colour: 0 };
-            m.ccall('fm_answer_font', null, ['string', 'number', 'number', 'number', 'number', 'number', 'number', 'number'],
+            const f = a.font ?? { name: '', size: 0, bold: 0, italic: 0, underline: 0, strikeout: 0, colour: '#000000' };
+            m.ccall('fm_answer_font', null, ['string', 'number', 'number', 'number', 'number', 'number', 'string', 'number'],
               [f.name, f.size, f.bold, f.italic, f.underline, f.strikeout, f.colour, a.cancelled]);
           } else m.ccall('fm_answer_text', null, ['string'], [a.text]);
         }
-        const outcome = JSON.parse(m.ccall('fm_act', 'string', ['number', 'number', 'string', 'number'], step.act));
+        const types = step.call === 'fm_use' ? ['number', 'string'] : ['number'];
+        const outcome = JSON.parse(m.ccall(step.call, 'string', types, step.args));
         out.push(outcome.question ? { unanswered: outcome.question } : JSON.parse(m.ccall('fm_model', 'string', [], [])));
       }
       return out;
     }, { steps, profileText: readFileSync(profile, 'utf8') });
     expect(models).not.toBeNull();
-    for (let k = 0; k < steps.length; ++k) expect(models[k], `step ${k + 1}: ${steps[k].act}`).toEqual(steps[k].model);
+    for (let k = 0; k < steps.length; ++k) expect(models[k], `step ${k + 1}: ${steps[k].call} ${steps[k].args}`).toEqual(steps[k].model);
   });
 }

@@ -354,7 +354,7 @@ TEST_F(BlockViewAtASmallSchool, BlockMeaningsStayWhenScienceBlocksTakeTheElectiv
 
     // Reserved and free blocks now look alike; what they stand for stays apart.
     dialogs.colourAnswers = {elective()};
-    engine.Nat1Click(session);
+    engine.chooseSetting(session, Menu::Nat1);
     ASSERT_EQ(blockColour(Ctl::BBlok1Edit), blockColour(Ctl::BBlok2Edit));
     for (std::size_t k = 0; k < BlockSlots.size(); ++k) {
         const Ctl id = BlockSlots[k].edit;
@@ -375,7 +375,7 @@ TEST_F(BlockViewAtASmallSchool, ABeginnerLanguageInAFreeBlockReservesNothingWhat
 
     session = opened;
     dialogs.colourAnswers = {elective()};
-    engine.Nat1Click(session);
+    engine.chooseSetting(session, Menu::Nat1);
     pick(U"Spansk");
     for (std::size_t k = 0; k < BlockSlots.size(); ++k)
         EXPECT_EQ(blockMeaning(session, BlockSlots[k]), apart[k]) << toUtf8(window[BlockSlots[k].edit].name);

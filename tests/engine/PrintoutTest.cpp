@@ -94,7 +94,7 @@ TEST_F(Printout, SecondCLineIsWrittenEvenWhenEmpty) {
 TEST_F(Printout, SwitchingTheNameOnAsksForTheBoxTextsCutTo100) {
     dialogs.inputAnswers = {Text(120, U'x'), std::nullopt};
     dialogs.confirmAnswers = {true};
-    engine.Slnavnpudskrifttil1Click(session);
+    engine.chooseSetting(session, Menu::Slnavnpudskrifttil1);
     EXPECT_TRUE(settings().NameOnPrintout);
     EXPECT_EQ(settings().NameBoxCaption, Text(100, U'x'));
     EXPECT_EQ(settings().NameBoxPrompt, U"Indtast navn og klasse");  // cancelled: the default stays
@@ -104,7 +104,7 @@ TEST_F(Printout, SwitchingTheNameOnAsksForTheBoxTextsCutTo100) {
     dialogs.inputAnswers = {Text(U"Ida Holm 1.x")};
     EXPECT_EQ(engine.AskNameForPrintout(session), U"Ida Holm 1.x");
 
-    engine.Slnavnpudskrifttil1Click(session);
+    engine.chooseSetting(session, Menu::Slnavnpudskrifttil1);
     EXPECT_FALSE(settings().NameOnPrintout);
     EXPECT_EQ(window[Menu::Slnavnpudskrifttil1].caption, U"Slå navn på udskrift til");
     EXPECT_EQ(settings().NameBoxPrompt, U"Indtast navn og klasse");
@@ -133,7 +133,7 @@ class PrintoutName : public EngineTest, public ::testing::WithParamInterface<Nam
 TEST_P(PrintoutName, IsOnePlainLineOfAtMost100Characters) {
     dialogs.inputAnswers = {std::nullopt, std::nullopt};
     dialogs.confirmAnswers = {true};
-    engine.Slnavnpudskrifttil1Click(session);
+    engine.chooseSetting(session, Menu::Slnavnpudskrifttil1);
     dialogs.inputAnswers = {GetParam().typed};
     EXPECT_EQ(engine.AskNameForPrintout(session), GetParam().line);
 }

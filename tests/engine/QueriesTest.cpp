@@ -1,8 +1,11 @@
 // The engine's answers about a session, as a front end asks them: whether the
-// plan is finished, what undo gives back, and which fields a person may type into.
+// plan is finished, what undo gives back, which fields a person may type into,
+// and what each control and menu item does.
 
 #include "EngineFixture.h"
 #include "SessionTestSeam.h"
+#include "engine/Actions.h"
+#include "engine/KeyboardAccess.h"
 
 #include <functional>
 #include <utility>
@@ -71,12 +74,73 @@ TEST_F(Queries, UndoGaveBackSeesEveryDifferenceButWhatUndoLeaves) {
 }
 
 TEST_F(Queries, APersonTypesOnlyIntoTheBoxesAndTheOpenFields) {
+    for (std::size_t i = 0; i < ControlCount; ++i) {
+        const Ctl id = static_cast<Ctl>(i);
+        const bool open =
+            id == Ctl::ComboBox || id == Ctl::StudieretningComboBox || id == Ctl::Bfag4Edit || id == Ctl::Bfag5Edit;
+        EXPECT_EQ(session.takesTyping(id), open) << toUtf8(window[id].name);
+    }
     session.setUserText(Ctl::ComboBox, U"Kemi B");
     session.setUserText(Ctl::StudieretningComboBox, U"Matematik A");
     session.setUserText(Ctl::Bfag4Edit, U"Noget");
     EXPECT_EQ(window[Ctl::ComboBox].text, U"Kemi B");
     EXPECT_EQ(window[Ctl::StudieretningComboBox].text, U"Matematik A");
     EXPECT_EQ(window[Ctl::Bfag4Edit].text, U"Noget");
+}
+
+// Every menu item either holds items, or is a setting that runs a handler of
+// the engine (it asks a question or changes the session), or is the front
+// end's own; the areas, the two boxes and "Fortryd valg" are the controls that act.
+TEST_F(Queries, EachMenuItemAndControlSaysWhatItDoes) {
+    const Session started = session;
+    for (std::size_t i = 0; i < MenuItemCount; ++i) {
+        const Menu id = static_cast<Menu>(i);
+        bool holdsItems = false;
+        for (std::size_t k = 0; k < MenuItemCount; ++k)
+            holdsItems = holdsItems || window[static_cast<Menu>(k)].parent == id;
+        SCOPED_TRACE(toUtf8(window[id].name));
+        EXPECT_EQ(menuAction(id) == MenuAction::Submenu, holdsItems);
+        if (menuAction(id) != MenuAction::Setting) continue;
+        session = started;
+        dialogs.colourPresets.clear();
+        dialogs.fontPresets.clear();
+        dialogs.inputAnswers = {Text(U"Navn"), Text(U"Skriv dit navn")};
+        engine.chooseSetting(session, id);
+        EXPECT_TRUE(!dialogs.colourPresets.empty() || !dialogs.fontPresets.empty() || !(session == started));
+    }
+    std::vector<std::pair<ControlAction, Ctl>> acting;
+    for (std::size_t i = 0; i < ControlCount; ++i)
+        if (controlAction(static_cast<Ctl>(i)) != ControlAction::None)
+            acting.emplace_back(controlAction(static_cast<Ctl>(i)), static_cast<Ctl>(i));
+    EXPECT_EQ(acting, (std::vector<std::pair<ControlAction, Ctl>>{
+                          {ControlAction::Direction, Ctl::StudieretningComboBox},
+                          {ControlAction::Pick, Ctl::ComboBox},
+                          {ControlAction::Area, Ctl::SamfundsPanel},
+                          {ControlAction::Area, Ctl::NaturPanel},
+                          {ControlAction::Area, Ctl::SprogligPanel},
+                          {ControlAction::Area, Ctl::KunstneriskPanel},
+                          {ControlAction::Undo, Ctl::FortrydPanel},
+                      }));
+    for (std::size_t area = 0; area < AreaPanels.size(); ++area)
+        EXPECT_EQ(areaOf(AreaPanels[area]), static_cast<AreaIndex>(area));
+}
+
+// One column shows every part of the window once, and nothing inside a part.
+TEST_F(Queries, TheOneColumnOrderHoldsEachTopLevelControlOnce) {
+    std::vector<Ctl> topLevel;
+    for (std::size_t i = 1; i < ControlCount; ++i)
+        if (window[static_cast<Ctl>(i)].parent == Ctl::BasisForm) topLevel.push_back(static_cast<Ctl>(i));
+    std::vector<Ctl> column(oneColumnOrder().begin(), oneColumnOrder().end());
+    std::sort(column.begin(), column.end());
+    EXPECT_EQ(column, topLevel);
+}
+
+// The band lies outside the client area until the block view is switched on.
+TEST_F(Queries, TheBandIsInViewOnlyWhileTheBlockViewIsShown) {
+    EXPECT_TRUE(inView(window, Ctl::FortrydPanel));
+    EXPECT_FALSE(inView(window, Ctl::ABlok1Edit));
+    engine.chooseSetting(session, Menu::Slvalgboksvisningtil1);
+    EXPECT_TRUE(inView(window, Ctl::ABlok1Edit));
 }
 
 using QueriesDeathTest = Queries;

@@ -16,7 +16,7 @@ constexpr Colour Teal = 0x00808000;
 class SettingsMenu : public EngineTest {};
 
 TEST_F(SettingsMenu, ElectiveTextColourCancelledAtOnceStillRecoloursTheFreeBlocks) {
-    engine.Valgfag1Click(session);
+    engine.chooseSetting(session, Menu::Valgfag1);
     ASSERT_EQ(dialogs.colourPresets, std::vector<Colour>{clRed});
     EXPECT_EQ(colours().ElectiveBlockColour, clRed);
     EXPECT_EQ(window[Ctl::ValgfagEdit].colour, clRed);
@@ -35,7 +35,7 @@ TEST_F(SettingsMenu, ElectiveTextColourPaintsOwnChoicesAndFreeBlocks) {
     chooseDirection(U"Biologi A - Kemi B - Matematik B");
     pick(U"Musik");
     dialogs.colourAnswers = {Teal};
-    engine.Valgfag1Click(session);
+    engine.chooseSetting(session, Menu::Valgfag1);
     EXPECT_EQ(colours().ElectiveTextColour, Teal);
     EXPECT_EQ(colours().ElectiveBlockColour, Teal);
     EXPECT_EQ(window[Ctl::ABlok2Edit].colour, Teal);  // free
@@ -49,7 +49,7 @@ TEST_F(SettingsMenu, ElectiveTextColourPaintsOwnChoicesAndFreeBlocks) {
 TEST_F(SettingsMenu, ElectiveBlockColourRepaintsOnlyTheLegend) {
     clickArea(0);
     dialogs.colourAnswers = {Teal};
-    engine.Valfagsblok1Click(session);
+    engine.chooseSetting(session, Menu::Valfagsblok1);
     EXPECT_EQ(window[Ctl::ValgfagEdit].colour, Teal);
     EXPECT_EQ(window[Ctl::ABlok1Edit].colour, 0x00FF8000u);
     clickArea(0);
@@ -63,11 +63,11 @@ TEST_F(SettingsMenu, BlockKindColoursFollowTheBlocksThatHadTheOldColour) {
     ASSERT_EQ(window[Ctl::CBlok2Edit].colour, clLime);  // Biologi
     // A direction colour equal to the science colour: the science item then takes both kinds.
     dialogs.colourAnswers = {clLime};
-    engine.Studieretningsfag1Click(session);
+    engine.chooseSetting(session, Menu::Studieretningsfag1);
     EXPECT_EQ(window[Ctl::ABlok1Edit].colour, clLime);
     EXPECT_EQ(window[Ctl::StudEdit].colour, clLime);
     dialogs.colourAnswers = {Teal};
-    engine.Nat1Click(session);
+    engine.chooseSetting(session, Menu::Nat1);
     EXPECT_EQ(colours().ScienceSubjectColour, Teal);
     for (Ctl id : {Ctl::ABlok1Edit, Ctl::CBlok2Edit, Ctl::BBlok2Edit}) EXPECT_EQ(window[id].colour, Teal);
     EXPECT_EQ(window[Ctl::NaturEdit].colour, Teal);
@@ -76,13 +76,13 @@ TEST_F(SettingsMenu, BlockKindColoursFollowTheBlocksThatHadTheOldColour) {
 
     dialogs.colourAnswers = {std::nullopt};
     const MainWindowModel before = window;
-    engine.Nat1Click(session);  // cancelled: repainted with the unchanged colour
+    engine.chooseSetting(session, Menu::Nat1);  // cancelled: repainted with the unchanged colour
     for (const BlockSlot& slot : BlockSlots) EXPECT_EQ(window[slot.edit].colour, before[slot.edit].colour);
 }
 
 TEST_F(SettingsMenu, ChoiceLabelColourOverwritesTheGreenField) {
     dialogs.colourAnswers = {Teal};
-    engine.Valgboksene1Click(session);
+    engine.chooseSetting(session, Menu::Valgboksene1);
     for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5}) EXPECT_EQ(window[label].colour, Teal);
     clickArea(1);
     EXPECT_EQ(window[Ctl::Label4].colour, clLime);
@@ -91,10 +91,10 @@ TEST_F(SettingsMenu, ChoiceLabelColourOverwritesTheGreenField) {
 
 TEST_F(SettingsMenu, BackgroundColours) {
     dialogs.colourAnswers = {Teal, clWhite};
-    engine.Baggrund1Click(session);
+    engine.chooseSetting(session, Menu::Baggrund1);
     EXPECT_EQ(window.effectiveColour(Ctl::BasisForm), Teal);
     EXPECT_EQ(window.effectiveColour(Ctl::GroupBox1), Teal);
-    engine.Fagenesbaggrund1Click(session);
+    engine.chooseSetting(session, Menu::Fagenesbaggrund1);
     EXPECT_EQ(dialogs.colourPresets.back(), clSilver);
     for (Ctl id : {Ctl::ObligatoriskeFagGroupBox, Ctl::AfagGroupBox, Ctl::GrundGroupBox, Ctl::ValgboksGroupBox,
                    Ctl::KodeGroupBox, Ctl::NaturPanel, Ctl::KunstneriskPanel, Ctl::FortrydPanel})
@@ -105,18 +105,18 @@ TEST_F(SettingsMenu, HeadingFontReachesAllFourLabels) {
     const Font chosen{U"Arial", 16, {.italic = true}, clBlue};
     const Font label4Before = window.effectiveFont(Ctl::Label4);
     dialogs.fontAnswers = {chosen};
-    engine.OverskriftValgbokse1Click(session);
+    engine.chooseSetting(session, Menu::OverskriftValgbokse1);
     EXPECT_EQ(dialogs.fontPresets.at(0), label4Before);
     for (Ctl label : {Ctl::Label2, Ctl::Label3, Ctl::Label4, Ctl::Label5})
         EXPECT_EQ(window.effectiveFont(label), chosen);
     dialogs.fontAnswers = {std::nullopt};
-    engine.Instruksfeltet1Click(session);  // cancelled
+    engine.chooseSetting(session, Menu::Instruksfeltet1);  // cancelled
     EXPECT_TRUE(window.effectiveFont(Ctl::Memo).style.bold);
 }
 
 TEST_F(SettingsMenu, PanelFontLosesItsStyleOnTheNextAreaClick) {
     dialogs.fontAnswers = {Font{U"Arial", 10, {.italic = true, .underline = true}, clBlack}};
-    engine.Valgbokse1Click(session);
+    engine.chooseSetting(session, Menu::Valgbokse1);
     EXPECT_EQ(window.effectiveFont(Ctl::ComboBox).name, U"Arial");
     EXPECT_TRUE(window.effectiveFont(Ctl::SamfundsPanel).style.italic);
     clickArea(1);
@@ -127,23 +127,40 @@ TEST_F(SettingsMenu, PanelFontLosesItsStyleOnTheNextAreaClick) {
 TEST_F(SettingsMenu, SubjectFontSkipsYellowTextedBlocks) {
     const Font yellow{U"Arial", 11, {}, clYellow};
     dialogs.fontAnswers = {yellow};
-    engine.Fag1Click(session);
+    engine.chooseSetting(session, Menu::Fag1);
     for (Ctl id : {Ctl::Afag1Edit, Ctl::Edit1, Ctl::ABlok1Edit, Ctl::StudEdit, Ctl::GrundEdit2})
         EXPECT_EQ(window.effectiveFont(id), yellow) << toUtf8(window[id].name);
     EXPECT_TRUE(window.effectiveFont(Ctl::Edit10).style.italic);  // row labels skipped
 
     const Font plain{U"Times New Roman", 10, {}, clBlack};
     dialogs.fontAnswers = {plain};
-    engine.Fag1Click(session);
+    engine.chooseSetting(session, Menu::Fag1);
     EXPECT_EQ(window.effectiveFont(Ctl::Afag1Edit), plain);
     EXPECT_EQ(window.effectiveFont(Ctl::ABlok1Edit), yellow);  // now taken for a row label
     EXPECT_EQ(window.effectiveFont(Ctl::StudEdit), plain);
 }
 
+TEST_F(SettingsMenu, TheSubjectFontKeepsTheColourOfThePupilsOwnChoices) {
+    finishBiologyDirection();
+    const Colour own = session.colours().ElectiveTextColour;
+    std::vector<Ctl> ownFields;
+    for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox})
+        for (Ctl id : window.children(group))
+            if (window[id].ownChoiceInk) ownFields.push_back(id);
+    ASSERT_FALSE(ownFields.empty());
+    dialogs.fontAnswers = {Font{U"Arial", 11, {}, clBlack}};
+    engine.chooseSetting(session, Menu::Fag1);
+    for (Ctl id : ownFields) {
+        EXPECT_EQ(window.effectiveFont(id).colour, own) << toUtf8(window[id].name);
+        EXPECT_EQ(window.effectiveFont(id).name, U"Arial");
+    }
+    EXPECT_EQ(window.effectiveFont(Ctl::Afag1Edit).colour, clBlack);
+}
+
 TEST_F(SettingsMenu, GroupHeadingFontLeavesTheEditsAlone) {
     const Font chosen{U"Arial", 14, {.bold = true}, clBlack};
     dialogs.fontAnswers = {chosen};
-    engine.OverskriftGruppebokse1Click(session);
+    engine.chooseSetting(session, Menu::OverskriftGruppebokse1);
     EXPECT_EQ(window.effectiveFont(Ctl::CFagGroupBox), chosen);
     EXPECT_EQ(window.effectiveFont(Ctl::KodeGroupBox), chosen);
     EXPECT_EQ(window.effectiveFont(Ctl::CFag1Edit).name, U"Times New Roman");
@@ -155,24 +172,24 @@ TEST_F(SettingsMenu, GroupHeadingFontLeavesTheEditsAlone) {
 // yellow font, and cancelled, from states before, during and after a plan.
 struct SettingsItem {
     const char* name;
-    void (ChoiceEngine::*handler)(Session&) const;
+    Menu item;
     bool font;
 };
 
 TEST_F(SettingsMenu, NoColourOrFontSettingChangesWhatAScreenReaderHears) {
     const SettingsItem items[] = {
-        {"Baggrund", &ChoiceEngine::Baggrund1Click, false},
-        {"Fagenes baggrund", &ChoiceEngine::Fagenesbaggrund1Click, false},
-        {"Studieretningsfag", &ChoiceEngine::Studieretningsfag1Click, false},
-        {"Valgfag", &ChoiceEngine::Valgfag1Click, false},
-        {"Valgboksene", &ChoiceEngine::Valgboksene1Click, false},
-        {"Naturvidenskabeligt fag", &ChoiceEngine::Nat1Click, false},
-        {"Valgfagsblok", &ChoiceEngine::Valfagsblok1Click, false},
-        {"Overskrift valgbokse", &ChoiceEngine::OverskriftValgbokse1Click, true},
-        {"Valgbokse", &ChoiceEngine::Valgbokse1Click, true},
-        {"Instruksfeltet", &ChoiceEngine::Instruksfeltet1Click, true},
-        {"Overskrift gruppebokse", &ChoiceEngine::OverskriftGruppebokse1Click, true},
-        {"Fag", &ChoiceEngine::Fag1Click, true},
+        {"Baggrund", Menu::Baggrund1, false},
+        {"Fagenes baggrund", Menu::Fagenesbaggrund1, false},
+        {"Studieretningsfag", Menu::Studieretningsfag1, false},
+        {"Valgfag", Menu::Valgfag1, false},
+        {"Valgboksene", Menu::Valgboksene1, false},
+        {"Naturvidenskabeligt fag", Menu::Nat1, false},
+        {"Valgfagsblok", Menu::Valfagsblok1, false},
+        {"Overskrift valgbokse", Menu::OverskriftValgbokse1, true},
+        {"Valgbokse", Menu::Valgbokse1, true},
+        {"Instruksfeltet", Menu::Instruksfeltet1, true},
+        {"Overskrift gruppebokse", Menu::OverskriftGruppebokse1, true},
+        {"Fag", Menu::Fag1, true},
     };
     // Each state with whether it shows a plan: then a setting leaves every text as it is.
     const std::pair<const char*, std::function<void()>> states[] = {
@@ -214,7 +231,7 @@ TEST_F(SettingsMenu, NoColourOrFontSettingChangesWhatAScreenReaderHears) {
                 } else {
                     dialogs.colourAnswers = {colourAnswers[a]};
                 }
-                (engine.*item.handler)(session);
+                engine.chooseSetting(session, item.item);
                 for (std::size_t i = 1; i < ControlCount; ++i) {
                     const Ctl id = static_cast<Ctl>(i);
                     const bool textKept = window[id].text == reached.window()[id].text;

@@ -128,7 +128,7 @@ TEST_F(EngineTest, AreaClickClearsEveryPanelStyle) {
     Font styled = window.effectiveFont(Ctl::SprogligPanel);
     styled.style = {.italic = true, .underline = true, .strikeout = true};
     dialogs.fontAnswers = {styled};
-    engine.Valgbokse1Click(session);  // the panels take the choice boxes' font
+    engine.chooseSetting(session, Menu::Valgbokse1);  // the panels take the choice boxes' font
     ASSERT_EQ(window.effectiveFont(Ctl::SprogligPanel).style, styled.style);
     clickArea(0);
     EXPECT_EQ(window.effectiveFont(Ctl::SprogligPanel).style, FontStyle{});
@@ -146,12 +146,12 @@ TEST_F(EngineTest, FortrydPanelLooksPressedWhileTheButtonIsDown) {
 
 TEST_F(EngineTest, BlockViewSwitchMovesTheWindowAndRenamesTheItem) {
     SessionTestSeam::window(session)[Ctl::BasisForm].top = 300;  // wherever the user had moved it
-    engine.Slvalgboksvisningtil1Click(session);
+    engine.chooseSetting(session, Menu::Slvalgboksvisningtil1);
     EXPECT_EQ(window[Ctl::BasisForm].top, 0);
     EXPECT_EQ(window[Ctl::BasisForm].height, 738);
     EXPECT_EQ(window[Menu::Slvalgboksvisningtil1].caption, U"Slå valgboksvisning fra");
     EXPECT_TRUE(settings().BlockViewShown);
-    engine.Slvalgboksvisningtil1Click(session);
+    engine.chooseSetting(session, Menu::Slvalgboksvisningtil1);
     EXPECT_EQ(window[Ctl::BasisForm].top, 111);
     EXPECT_EQ(window[Ctl::BasisForm].height, 612);
     EXPECT_EQ(window[Menu::Slvalgboksvisningtil1].caption, U"Slå valgboksvisning til");

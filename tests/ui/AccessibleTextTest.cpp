@@ -62,7 +62,7 @@ TEST_F(AccessibleTextTest, TheWordsFollowWhatTheColourStandsForNotTheColour) {
     // The direction subjects' colour set to the plain field's white: on screen the
     // field looks plain, but it still holds a direction subject.
     dialogs.colourAnswers.push_back(clWhite);
-    engine.Studieretningsfag1Click(session);
+    engine.chooseSetting(session, Menu::Studieretningsfag1);
     finishBiologyDirection();
     expectSaid({{Ctl::Afag1Edit, "A-niveau, fag 1: Biologi, studieretningsfag", "studieretningsfag"}});
 }

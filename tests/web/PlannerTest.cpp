@@ -8,6 +8,7 @@
 #include "entry/ModelJson.h"
 #include "entry/Planner.h"
 #include "entry/WishesJson.h"
+#include "explore/ClickPath.h"
 #include "explore/PathDialogs.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +34,19 @@ std::string fileText(const std::string& name) {
 }
 
 Action area(AreaIndex a) {
-    return {.kind = Action::Kind::Area, .area = a};
+    return {.kind = Action::Kind::Control, .control = AreaPanels[a]};
 }
 Action direction(TextView text) {
-    return {.kind = Action::Kind::Direction, .text = Text(text)};
+    return {.kind = Action::Kind::Control, .control = Ctl::StudieretningComboBox, .text = Text(text)};
 }
 Action pick(TextView text) {
-    return {.kind = Action::Kind::Pick, .text = Text(text)};
+    return {.kind = Action::Kind::Control, .control = Ctl::ComboBox, .text = Text(text)};
 }
 Action undo() {
-    return {.kind = Action::Kind::Undo};
+    return {.kind = Action::Kind::Control, .control = Ctl::FortrydPanel};
 }
 Action menu(Menu item) {
-    return {.kind = Action::Kind::Menu, .menu = item};
+    return {.kind = Action::Kind::MenuItem, .item = item};
 }
 
 TEST(WebPlanner, TheBuiltInSchoolsFileGivesTheDesktopsSessionAtEveryStep) {
@@ -65,7 +66,7 @@ TEST(WebPlanner, TheBuiltInSchoolsFileGivesTheDesktopsSessionAtEveryStep) {
         {pick(U"Spansk"), [&](Session& s) { engine.pick(s, U"Spansk"); }},
         {undo(), [&](Session& s) { engine.FortrydPanelClick(s); }},
         {pick(U"Tysk Fortsætter"), [&](Session& s) { engine.pick(s, U"Tysk Fortsætter"); }},
-        {menu(Menu::Slvalgboksvisningtil1), [&](Session& s) { engine.Slvalgboksvisningtil1Click(s); }},
+        {menu(Menu::Slvalgboksvisningtil1), [&](Session& s) { engine.chooseSetting(s, Menu::Slvalgboksvisningtil1); }},
     };
     for (const auto& [action, onDesktop] : steps) {
         const web::Outcome outcome = planner.act(action, {});
@@ -124,11 +125,11 @@ TEST(WebPlanner, TheNameOnThePrintoutIsAskedAtPrintingAndKeptNowhere) {
                             pick(U"Spansk"), pick(U"Astronomi C")})
         planner.act(a, {});
     const Session finished = planner.session();
-    const web::Outcome asked = planner.act({.kind = Action::Kind::Print}, {});
+    const web::Outcome asked = planner.act(menu(Menu::Print1), {});
     ASSERT_TRUE(asked.question);
     EXPECT_EQ(asked.question->kind, Question::Kind::Input);
     EXPECT_EQ(asked.question->title, U"Navn");
-    const web::Outcome printed = planner.act({.kind = Action::Kind::Print}, {Answer(Text(U"Ida Holm 1.x"))});
+    const web::Outcome printed = planner.act(menu(Menu::Print1), {Answer(Text(U"Ida Holm 1.x"))});
     ASSERT_FALSE(printed.printout.empty());
     EXPECT_NE(std::find(printed.printout.begin(), printed.printout.end(), Text(8, U' ') + U"Ida Holm 1.x"),
               printed.printout.end());
@@ -200,10 +201,49 @@ TEST(WebPlanner, WishesGiveTheDirectionsWithThePicksToClick) {
     EXPECT_NE(none.find("Ingen studieretning kan give dig alle dine ønsker."), std::string::npos) << none;
 }
 
+// "Vis i planen" hands the path back as the token the answer gave, and the
+// planner clicks it in as the desktop does.
+TEST(WebPlanner, AFoundPathComesBackWholeAndIsClickedInAsOnTheDesktop) {
+    Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
+    const wishes::Finder finder(explore::exploreProfile(planner.profile()));
+    wishes::WishList wishes{};
+    wishes[subject::Graesk] = wishes::Wish::B;
+    const wishes::Answer answer = finder.answer(wishes);
+    ASSERT_FALSE(answer.matches.empty());
+    bool asked = false;
+    for (const wishes::Match& match : answer.matches) {
+        const explore::Path& picks = match.shortest->picks;
+        EXPECT_EQ(web::pathOfToken(web::pathToken(picks)), picks) << toUtf8(match.direction);
+        for (const explore::Action& a : picks) asked = asked || a.threeLanguageAnswer.has_value();
+    }
+    EXPECT_TRUE(asked) << "a path with the three-language answer";
+    EXPECT_FALSE(web::pathOfToken("x:noget"));
+    EXPECT_FALSE(web::pathOfToken("p:Musik\tMusik"));
+
+    const wishes::Match& match = answer.matches.front();
+    Session desktop = planner.session();
+    explore::clickPath(planner.profile(), desktop, match.area, match.direction, match.shortest->picks);
+    planner.showPath(match.area, match.direction, *web::pathOfToken(web::pathToken(match.shortest->picks)));
+    EXPECT_TRUE(planner.session() == desktop);
+}
+
+TEST(WebPlanner, TypingReachesTheSessionOnlyWhereAPersonCanType) {
+    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    EXPECT_TRUE(planner.type(Ctl::Bfag4Edit, U"Filosofi"));
+    EXPECT_EQ(planner.session().window()[Ctl::Bfag4Edit].text, U"Filosofi");
+    const Session before = planner.session();
+    EXPECT_FALSE(planner.type(Ctl::Afag1Edit, U"Filosofi"));
+    EXPECT_TRUE(planner.session() == before);
+}
+
 TEST(WebPlanner, ColoursAreWrittenTheWayCssReadsThem) {
     EXPECT_EQ(web::cssColour(0x0080FFC8), "#c8ff80");  // $00BBGGRR: red is the low byte
     EXPECT_EQ(web::cssColour(clRed), "#ff0000");
     EXPECT_EQ(web::cssColour(clBlue), "#0000ff");
+    for (const Colour colour : {Colour(0x0080FFC8), clRed, clBlue, clBlack, Colour(0x00FFFFFF)})
+        EXPECT_EQ(web::colourOfCss(web::cssColour(colour)), colour);
+    EXPECT_EQ(web::colourOfCss("#C8FF80"), Colour(0x0080FFC8));
+    for (const char* notOne : {"", "#12345", "#1234567", "c8ff80", "#c8ff8g"}) EXPECT_FALSE(web::colourOfCss(notOne)) << notOne;
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ std::pair<Answer, std::string> pageAnswer(const std::vector<std::string>& words,
     case Question::Kind::Confirm:
         return {Answer(what == "yes"), what == "yes" ? R"({"yesNo": 1})" : R"({"yesNo": 0})"};
     case Question::Kind::Colour:
-        if (what != "colour") return {Answer(std::optional<Colour>()), R"({"colour": 0, "cancelled": 1})"};
+        if (what != "colour") return {Answer(std::optional<Colour>()), R"({"colour": "#000000", "cancelled": 1})"};
         return {Answer(std::optional<Colour>(colourOf(words.at(2)))),
-                "{\"colour\": " + std::to_string(colourOf(words.at(2))) + ", \"cancelled\": 0}"};
+                "{\"colour\": \"" + cssColour(colourOf(words.at(2))) + "\", \"cancelled\": 0}"};
     case Question::Kind::Font: {
         if (what != "font") return {Answer(std::optional<Font>()), R"({"font": null, "cancelled": 1})"};
         Font font = question.font;
@@ -67,8 +67,8 @@ std::pair<Answer, std::string> pageAnswer(const std::vector<std::string>& words,
                 "{\"font\": {\"name\": " + jsonString(words.at(2)) + ", \"size\": " + std::to_string(font.size) +
                     ", \"bold\": " + std::to_string(font.style.bold) + ", \"italic\": " +
                     std::to_string(font.style.italic) + ", \"underline\": " + std::to_string(font.style.underline) +
-                    ", \"strikeout\": " + std::to_string(font.style.strikeout) +
-                    ", \"colour\": " + std::to_string(font.colour) + "}, \"cancelled\": 0}"};
+                    ", \"strikeout\": " + std::to_string(font.style.strikeout) + ", \"colour\": \"" +
+                    cssColour(font.colour) + "\"}, \"cancelled\": 0}"};
     }
     case Question::Kind::Input:
         break;
@@ -78,19 +78,16 @@ std::pair<Answer, std::string> pageAnswer(const std::vector<std::string>& words,
 
 std::optional<Action> actionOf(const std::vector<std::string>& words, const Session& session) {
     const MainWindowModel& window = session.window();
-    if (words.size() == 2 && words[0] == "click") {
-        for (std::size_t a = 0; a < AreaPanels.size(); ++a)
-            if (toUtf8(window[AreaPanels[a]].name) == words[1])
-                return Action{.kind = Action::Kind::Area, .area = static_cast<AreaIndex>(a)};
-        if (words[1] == "FortrydPanel") return Action{.kind = Action::Kind::Undo};
-    }
-    if (words.size() == 3 && words[0] == "select")
-        return Action{.kind = words[1] == "StudieretningComboBox" ? Action::Kind::Direction : Action::Kind::Pick,
-                      .text = fromUtf8(words[2])};
+    if ((words.size() == 2 && words[0] == "click") || (words.size() == 3 && words[0] == "select"))
+        for (std::size_t i = 0; i < ControlCount; ++i)
+            if (toUtf8(window[static_cast<Ctl>(i)].name) == words[1])
+                return Action{.kind = Action::Kind::Control,
+                              .control = static_cast<Ctl>(i),
+                              .text = words.size() == 3 ? fromUtf8(words[2]) : Text()};
     if (words.size() == 2 && words[0] == "menu")
         for (std::size_t i = 0; i < MenuItemCount; ++i)
             if (toUtf8(window[static_cast<Menu>(i)].name) == words[1])
-                return Action{.kind = Action::Kind::Menu, .menu = static_cast<Menu>(i)};
+                return Action{.kind = Action::Kind::MenuItem, .item = static_cast<Menu>(i)};
     return std::nullopt;
 }
 
@@ -143,9 +140,14 @@ int main(int argc, char* argv[]) {
             answers.push_back(std::move(answer));
             answersJson += (answersJson.empty() ? "" : ", ") + json;
         }
-        std::cout << "{\"answers\": [" << answersJson << "], \"act\": [" << static_cast<int>(action->kind) << ", "
-                  << static_cast<int>(action->area) << ", " << jsonString(toUtf8(action->text)) << ", "
-                  << static_cast<int>(action->menu) << "], \"model\": " << modelJson(planner.session()) << "}\n";
+        // The page's call: fm_use with the control and the picked item, or fm_choose with the menu item.
+        const bool control = action->kind == Action::Kind::Control;
+        std::cout << "{\"answers\": [" << answersJson << "], \"call\": \"" << (control ? "fm_use" : "fm_choose")
+                  << "\", \"args\": ["
+                  << (control
+                          ? std::to_string(static_cast<int>(action->control)) + ", " + jsonString(toUtf8(action->text))
+                          : std::to_string(static_cast<int>(action->item)))
+                  << "], \"model\": " << modelJson(planner.session()) << "}\n";
     }
     return 0;
 }

@@ -18,10 +18,12 @@ const m = await createPlanner({ wasmBinary: readFileSync(modulePath.replace(/\.m
 const call = (name, types, args) => m.ccall(name, types.ret, types.args, args);
 const load = (text) => call('fm_load', { ret: 'number', args: ['string'] }, [text]);
 const json = (name) => JSON.parse(call(name, { ret: 'string', args: [] }, []));
-const act = (kind, area, text, menu) =>
-  JSON.parse(call('fm_act', { ret: 'string', args: ['number', 'number', 'string', 'number'] }, [kind, area, text, menu]));
-const Kind = { area: 0, direction: 1, pick: 2, undo: 3, menu: 4, print: 5 };
 const control = (model, name) => model.controls.find((c) => c.name === name);
+// A control used, or a menu item chosen, by its name in the model.
+const use = (name, text = '') => JSON.parse(call('fm_use', { ret: 'string', args: ['number', 'string'] },
+  [json('fm_model').controls.findIndex((c) => c.name === name), text]));
+const choose = (name) => JSON.parse(call('fm_choose', { ret: 'string', args: ['number'] },
+  [json('fm_model').menu.findIndex((item) => item.name === name)]));
 
 // A broken profile: no planner, the checker's located report.
 assert.equal(load('skole = "Nordskov\n'), 0);
@@ -37,13 +39,13 @@ assert.ok(model.menu.some((item) => item.name === 'Print1' && !item.enabled));
 assert.match(control(model, 'BasisForm').text, /^Fagmosaik på Nordskov/);
 
 call('fm_clear_answers', { ret: null, args: [] }, []);
-act(Kind.area, 0, '', 0);
-const chosen = act(Kind.direction, 0, 'Biologi A - Idræt B - Matematik B', 0);
+use('NaturPanel');
+const chosen = use('StudieretningComboBox', 'Biologi A - Idræt B - Matematik B');
 assert.equal(chosen.question, null);
 assert.equal(chosen.messages.length, 1);
 assert.match(chosen.messages[0], /^I denne studieretning/);
 for (const line of ['Musik', 'Spansk', 'Astronomi C']) {
-  const outcome = act(Kind.pick, 0, line, 0);
+  const outcome = use('ComboBox', line);
   assert.equal(outcome.question, null, line);
 }
 model = json('fm_model');
@@ -53,15 +55,14 @@ assert.equal(control(model, 'ABlok1Edit').accessibleName, 'Valgblok A 1: Biologi
 assert.deepEqual(control(model, 'ABlok1Edit').block, { use: 'direction', holder: 'Biologi' });
 
 // A colour setting asks; the cancelled answer leaves the words as they were.
-const colourItem = model.menu.findIndex((item) => item.name === 'Studieretningsfag1');
-const asked = act(Kind.menu, 0, '', colourItem);
+const asked = choose('Studieretningsfag1');
 assert.equal(asked.question.kind, 'colour');
-call('fm_answer_colour', { ret: null, args: ['number', 'number'] }, [0x0000ff00, 0]);
-assert.equal(act(Kind.menu, 0, '', colourItem).question, null);
+call('fm_answer_colour', { ret: null, args: ['string', 'number'] }, ['#00ff00', 0]);
+assert.equal(choose('Studieretningsfag1').question, null);
 call('fm_clear_answers', { ret: null, args: [] }, []);
 assert.equal(control(json('fm_model'), 'ABlok1Edit').accessibleName, 'Valgblok A 1: Biologi, studieretningsfag');
 
 // The printout's lines.
-const printed = act(Kind.print, 0, '', 0);
+const printed = choose('Print1');
 assert.ok(printed.printout.some((line) => line.includes('Den endelige sammensætning af fag bliver:')));
 console.log('module: all checks passed');

@@ -2,9 +2,11 @@
 // UTF-8, answers are handed over one by one before the action they answer, and
 // what comes back is JSON (ModelJson.h) that stays valid until the next call.
 
+#include "Json.h"
 #include "ModelJson.h"
 #include "Planner.h"
 #include "WishesJson.h"
+#include "engine/Queries.h"
 
 #include <emscripten/emscripten.h>
 
@@ -54,31 +56,59 @@ EMSCRIPTEN_KEEPALIVE void fm_clear_answers() {
 EMSCRIPTEN_KEEPALIVE void fm_answer_yes_no(int yes) {
     answers.emplace_back(yes != 0);
 }
-// colour: $00BBGGRR; cancelled: the dialog was closed without a choice.
-EMSCRIPTEN_KEEPALIVE void fm_answer_colour(unsigned colour, int cancelled) {
-    answers.emplace_back(cancelled ? std::optional<Colour>() : std::optional<Colour>(colour));
+// colour: "#rrggbb", as the model writes colours; cancelled: the dialog was closed
+// without a choice, and so is a colour that is not one.
+EMSCRIPTEN_KEEPALIVE void fm_answer_colour(const char* colour, int cancelled) {
+    answers.emplace_back(cancelled ? std::optional<Colour>() : colourOfCss(colour));
 }
 EMSCRIPTEN_KEEPALIVE void fm_answer_font(const char* name, int size, int bold, int italic, int underline, int strikeout,
-                                         unsigned colour, int cancelled) {
-    if (cancelled) {
+                                         const char* colour, int cancelled) {
+    const std::optional<Colour> ink = colourOfCss(colour);
+    if (cancelled || !ink) {
         answers.emplace_back(std::optional<Font>());
         return;
     }
     answers.emplace_back(std::optional<Font>(
-        Font{fromUtf8(name), size, {bold != 0, italic != 0, underline != 0, strikeout != 0}, colour}));
+        Font{fromUtf8(name), size, {bold != 0, italic != 0, underline != 0, strikeout != 0}, *ink}));
 }
 EMSCRIPTEN_KEEPALIVE void fm_answer_text(const char* text) {
     answers.emplace_back(fromUtf8(text));
 }
 
-// kind: 0 area, 1 direction, 2 pick, 3 undo, 4 menu item, 5 print; area and menu by index.
-EMSCRIPTEN_KEEPALIVE const char* fm_act(int kind, int area, const char* text, int menu) {
-    if (!planner || !planner->started() || kind < 0 || kind > static_cast<int>(Action::Kind::Print) || area < 0 ||
-        area >= static_cast<int>(AreaCount) || menu < 0 || menu >= static_cast<int>(MenuItemCount))
+// A person uses the control (by its index in the model): its action, with the
+// item picked from a box's list.
+EMSCRIPTEN_KEEPALIVE const char* fm_use(int control, const char* text) {
+    if (!planner || !planner->started() || control < 0 || control >= static_cast<int>(ControlCount))
         return give("null");
-    const Action action{static_cast<Action::Kind>(kind), static_cast<AreaIndex>(area), fromUtf8(text),
-                        static_cast<fagmosaik::Menu>(menu)};
+    const Action action{.kind = Action::Kind::Control, .control = static_cast<Ctl>(control), .text = fromUtf8(text)};
     return give(outcomeJson(planner->act(action, answers)));
+}
+
+// A person chooses the menu item (by its index in the model).
+EMSCRIPTEN_KEEPALIVE const char* fm_choose(int item) {
+    if (!planner || !planner->started() || item < 0 || item >= static_cast<int>(MenuItemCount)) return give("null");
+    const Action action{.kind = Action::Kind::MenuItem, .item = static_cast<fagmosaik::Menu>(item)};
+    return give(outcomeJson(planner->act(action, answers)));
+}
+
+// The printout's lines for the browser's own print, as a JSON array; [] before the plan is finished.
+EMSCRIPTEN_KEEPALIVE const char* fm_printout() {
+    if (!planner || !planner->started() || !planFinished(planner->session())) return give("[]");
+    return give(json::texts(planner->printout()));
+}
+
+// A person typed into the control; 1 when it takes typing.
+EMSCRIPTEN_KEEPALIVE int fm_type(int control, const char* text) {
+    if (!planner || !planner->started() || control < 0 || control >= static_cast<int>(ControlCount)) return 0;
+    return planner->type(static_cast<Ctl>(control), fromUtf8(text)) ? 1 : 0;
+}
+
+// "Vis i planen" with a match of fm_wishes_answer: its area, direction and path; 1 when it was clicked in.
+EMSCRIPTEN_KEEPALIVE int fm_show_path(int area, const char* direction, const char* path) {
+    const std::optional<explore::Path> picks = pathOfToken(path);
+    if (!planner || !planner->started() || area < 0 || area >= static_cast<int>(AreaCount) || !picks) return 0;
+    planner->showPath(static_cast<AreaIndex>(area), fromUtf8(direction), *picks);
+    return 1;
 }
 
 // Walks every pupil's path of the school (the page does it in a Web Worker) and

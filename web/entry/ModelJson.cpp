@@ -1,6 +1,7 @@
 #include "ModelJson.h"
 
 #include "Json.h"
+#include "engine/Actions.h"
 #include "engine/KeyboardAccess.h"
 #include "engine/Queries.h"
 #include "engine/WindowTexts.h"
@@ -55,6 +56,12 @@ std::string controlJson(const Session& session, Ctl id) {
     json += ", \"colour\": \"" + cssColour(window.effectiveColour(id)) +
             "\", \"font\": " + fontJson(window.effectiveFont(id));
     json += ", \"accessibleName\": " + str(words.name) + ", \"accessibleDescription\": " + str(words.description);
+    json += ", \"action\": \"" + std::string(actionName(controlAction(id))) + "\"";
+    if (controlAction(id) == ControlAction::Area) json += ", \"area\": " + std::to_string(areaOf(id));
+    json += ", \"inView\": " + boolean(inView(window, id)) + ", \"takesTyping\": " + boolean(session.takesTyping(id));
+    if (id == instructionField()) json += ", \"instruction\": true";
+    if (id == planGroup()) json += ", \"plan\": true";
+    if (const std::optional<Ctl> box = boxNamedBy(id)) json += ", \"names\": " + str(window[*box].name);
     if (const BlockSlot* slot = blockSlotOf(id)) {
         const BlockMeaning meaning = blockMeaning(session, *slot);
         json += std::string(", \"block\": {\"use\": \"") + useName(meaning.use) + "\", \"holder\": " +
@@ -88,6 +95,21 @@ std::string cssColour(Colour colour) {
     return css;
 }
 
+std::optional<Colour> colourOfCss(std::string_view css) {
+    if (css.size() != 7 || css[0] != '#') return std::nullopt;
+    Colour rgb = 0;
+    for (char c : css.substr(1)) {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return std::nullopt;
+        rgb = rgb << 4 | static_cast<Colour>(digit);
+    }
+    // CSS writes red first; the engine's $00BBGGRR keeps it in the low byte.
+    return (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
+}
+
 std::string modelJson(const Session& session) {
     const MainWindowModel& window = session.window();
     std::string json = "{\"finished\": " + boolean(planFinished(session)) +
@@ -99,12 +121,26 @@ std::string modelJson(const Session& session) {
         json += std::string(i ? ", " : "") + "{\"name\": " + str(item.name) + ", \"caption\": " + str(item.caption) +
                 ", \"parent\": " + (item.parent ? str(window[*item.parent].name) : std::string("null")) +
                 ", \"mnemonic\": " + str(Text(1, mnemonicOf(static_cast<fagmosaik::Menu>(i)))) +
-                ", \"enabled\": " + boolean(item.enabled) + "}";
+                ", \"enabled\": " + boolean(item.enabled) + ", \"action\": \"" +
+                actionName(menuAction(static_cast<fagmosaik::Menu>(i))) + "\"}";
     }
     json += "], \"tabOrder\": [";
     const std::span<const Ctl> order = tabOrder();
     for (std::size_t i = 0; i < order.size(); ++i) json += (i ? ", " : "") + str(window[order[i]].name);
-    return json + "]}";
+    json += "], \"oneColumnOrder\": [";
+    const std::span<const Ctl> column = oneColumnOrder();
+    for (std::size_t i = 0; i < column.size(); ++i) json += (i ? ", " : "") + str(window[column[i]].name);
+    const Control& form = window[Ctl::BasisForm];
+    json += "], \"clientWidth\": " + std::to_string(form.width - FrameWidth) +
+            ", \"clientHeight\": " + std::to_string(form.height - FrameHeight) + ", \"closedBoxKeys\": {";
+    bool first = true;
+    for (BoxKey key :
+         {BoxKey::Up, BoxKey::Down, BoxKey::PageUp, BoxKey::PageDown, BoxKey::Home, BoxKey::End, BoxKey::Letter}) {
+        const std::string name = key == BoxKey::Letter ? "letter" : keyName(key);
+        json += std::string(first ? "" : ", ") + "\"" + name + "\": \"" + (opensList(key) ? "open" : "none") + "\"";
+        first = false;
+    }
+    return json + "}}";
 }
 
 std::string windowTextsJson(const SchoolProfile& profile) {

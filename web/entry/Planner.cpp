@@ -1,6 +1,8 @@
 #include "Planner.h"
 
+#include "engine/Actions.h"
 #include "engine/Printout.h"
+#include "explore/ClickPath.h"
 #include "profile/ProfileChecks.h"
 #include "profile/ProfileReport.h"
 #include "profile/SchoolName.h"
@@ -9,45 +11,26 @@ namespace fagmosaik::web {
 
 namespace {
 
-// The settings items and the band toggle, by their menu item.
-using MenuVerb = void (ChoiceEngine::*)(Session&) const;
-constexpr std::pair<fagmosaik::Menu, MenuVerb> MenuVerbs[] = {
-    {fagmosaik::Menu::Baggrund1, &ChoiceEngine::Baggrund1Click},
-    {fagmosaik::Menu::Fagenesbaggrund1, &ChoiceEngine::Fagenesbaggrund1Click},
-    {fagmosaik::Menu::Studieretningsfag1, &ChoiceEngine::Studieretningsfag1Click},
-    {fagmosaik::Menu::Valgfag1, &ChoiceEngine::Valgfag1Click},
-    {fagmosaik::Menu::Valgboksene1, &ChoiceEngine::Valgboksene1Click},
-    {fagmosaik::Menu::Nat1, &ChoiceEngine::Nat1Click},
-    {fagmosaik::Menu::Valfagsblok1, &ChoiceEngine::Valfagsblok1Click},
-    {fagmosaik::Menu::OverskriftValgbokse1, &ChoiceEngine::OverskriftValgbokse1Click},
-    {fagmosaik::Menu::Valgbokse1, &ChoiceEngine::Valgbokse1Click},
-    {fagmosaik::Menu::Instruksfeltet1, &ChoiceEngine::Instruksfeltet1Click},
-    {fagmosaik::Menu::OverskriftGruppebokse1, &ChoiceEngine::OverskriftGruppebokse1Click},
-    {fagmosaik::Menu::Fag1, &ChoiceEngine::Fag1Click},
-    {fagmosaik::Menu::Slnavnpudskrifttil1, &ChoiceEngine::Slnavnpudskrifttil1Click},
-    {fagmosaik::Menu::Slvalgboksvisningtil1, &ChoiceEngine::Slvalgboksvisningtil1Click},
-};
-
 void run(const ChoiceEngine& engine, Session& session, const Action& action) {
-    switch (action.kind) {
-    case Action::Kind::Area:
-        if (action.area < AreaCount) engine.AreaPanelClick(session, action.area);
+    if (action.kind == Action::Kind::MenuItem) {
+        if (menuAction(action.item) == MenuAction::Setting) engine.chooseSetting(session, action.item);
         return;
-    case Action::Kind::Direction:
+    }
+    switch (controlAction(action.control)) {
+    case ControlAction::Area:
+        engine.AreaPanelClick(session, areaOf(action.control));
+        return;
+    case ControlAction::Direction:
         engine.chooseDirection(session, action.text);
         return;
-    case Action::Kind::Pick:
+    case ControlAction::Pick:
         engine.pick(session, action.text);
         return;
-    case Action::Kind::Undo:
+    case ControlAction::Undo:
         engine.FortrydPanelClick(session);
         return;
-    case Action::Kind::Menu:
-        for (const auto& [item, verb] : MenuVerbs)
-            if (item == action.menu) (engine.*verb)(session);
+    case ControlAction::None:
         return;
-    case Action::Kind::Print:
-        return;  // asks, but changes nothing: see Planner::act
     }
 }
 
@@ -73,7 +56,7 @@ Planner::Planner(std::string_view profileText, std::string fileName) {
 Outcome Planner::act(const Action& action, const std::vector<Answer>& answers) {
     RecordingDialogs dialogs(answers);
     const ChoiceEngine engine(m_profile, dialogs);
-    if (action.kind == Action::Kind::Print) {
+    if (action.kind == Action::Kind::MenuItem && menuAction(action.item) == MenuAction::Print) {
         // The pupil's name lives in this run only: it is neither kept nor sent anywhere.
         const std::optional<Text> nameLine = engine.AskNameForPrintout(*m_session);
         Outcome outcome{dialogs.messages(), dialogs.unanswered(), {}};
@@ -87,6 +70,20 @@ Outcome Planner::act(const Action& action, const std::vector<Answer>& answers) {
     Outcome outcome{dialogs.messages(), dialogs.unanswered(), {}};
     if (!outcome.question) *m_session = std::move(copy);
     return outcome;
+}
+
+std::vector<Text> Planner::printout() const {
+    return PrintoutLines(m_session->plan(), m_session->schoolName(), std::nullopt, m_session->settings().NameAtTop);
+}
+
+bool Planner::type(Ctl id, Text text) {
+    if (!m_session->takesTyping(id)) return false;
+    m_session->setUserText(id, std::move(text));
+    return true;
+}
+
+void Planner::showPath(AreaIndex area, const Text& direction, const explore::Path& picks) {
+    if (area < AreaCount) explore::clickPath(m_profile, *m_session, area, direction, picks);
 }
 
 }  // namespace fagmosaik::web

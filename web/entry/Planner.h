@@ -8,6 +8,7 @@
 
 #include "Questions.h"
 #include "engine/ChoiceEngine.h"
+#include "explore/Path.h"
 #include "profile/ProfileFile.h"
 
 #include <memory>
@@ -16,13 +17,14 @@
 
 namespace fagmosaik::web {
 
-// What a person does on the page, by the engine's verb it runs.
+// What a person does on the page: uses a control or chooses a menu item. The
+// verb it runs is the control's or the item's action (engine/Actions.h).
 struct Action {
-    enum class Kind : std::uint8_t { Area, Direction, Pick, Undo, Menu, Print };
+    enum class Kind : std::uint8_t { Control, MenuItem };
     Kind kind;
-    AreaIndex area = 0;                                 // Area
-    Text text = {};                                     // Direction, Pick
-    fagmosaik::Menu menu = fagmosaik::Menu::Baggrund1;  // Menu: a settings item or the band toggle
+    Ctl control = Ctl::BasisForm;                       // Control
+    Text text = {};                                     // Control: the item picked from a box's list
+    fagmosaik::Menu item = fagmosaik::Menu::Baggrund1;  // MenuItem
 };
 
 struct Outcome {
@@ -47,7 +49,18 @@ public:
 
     // Runs the action with these answers on a copy; keeps the copy unless a question is left open.
     // Precondition: started().
+    // A control without an action, and a menu item that opens a window of the
+    // page's own, run nothing. Precondition: started().
     Outcome act(const Action& action, const std::vector<Answer>& answers);
+    // The printout's lines as the browser's own print gives them, where no name
+    // was asked for. Precondition: started().
+    std::vector<Text> printout() const;
+    // What a person typed into a field; false, and nothing kept, where no typing is taken.
+    // Precondition: started().
+    bool type(Ctl id, Text text);
+    // "Vis i planen": the found plan clicked in as the pupil's own clicks would (explore/ClickPath.h).
+    // Precondition: started().
+    void showPath(AreaIndex area, const Text& direction, const explore::Path& picks);
 
 private:
     std::string m_report;

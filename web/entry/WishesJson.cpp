@@ -1,6 +1,7 @@
 #include "WishesJson.h"
 
 #include "Json.h"
+#include "wishes/PlansText.h"
 #include "wishes/WishTexts.h"
 
 namespace fagmosaik::web {
@@ -10,16 +11,14 @@ namespace {
 using json::str;
 using json::texts;
 
-std::string pathJson(const explore::Path& path) {
-    std::string json = "[";
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const explore::Action& a = path[i];
-        json += std::string(i ? ", " : "") +
-                "{\"undo\": " + (a.kind == explore::Action::Kind::Undo ? "true" : "false") +
-                ", \"text\": " + str(a.text) +
-                ", \"answer\": " + (a.threeLanguageAnswer ? (*a.threeLanguageAnswer ? "true" : "false") : "null") + "}";
+// The highest wish some final plan of the school meets for the subject.
+wishes::Wish highestWish(const wishes::Finder& finder, SubjectIndex subject) {
+    for (wishes::Wish wish : {wishes::Wish::A, wishes::Wish::B, wishes::Wish::C}) {
+        wishes::WishList only{};
+        only[subject] = wish;
+        if (!finder.answer(only).matches.empty()) return wish;
     }
-    return json + "]";
+    return wishes::Wish::None;
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ std::string wishSubjectsJson(const wishes::Finder& finder) {
     const std::vector<SubjectIndex>& subjects = finder.subjects();
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         std::vector<Text> choices;
-        for (std::size_t k = 0; k < wishes::WishChoices.size(); ++k)
+        for (std::size_t k = 0; k <= static_cast<std::size_t>(highestWish(finder, subjects[i])); ++k)
             choices.push_back(wishes::wishAccessibleName(subjects[i], static_cast<wishes::Wish>(k)));
         json += std::string(i ? ", " : "") + "{\"name\": " + str(SubjectNames[subjects[i]]) +
                 ", \"choices\": " + texts(choices) + "}";
@@ -45,9 +44,27 @@ std::string wishAnswerJson(const wishes::Finder& finder, const wishes::WishList&
         const wishes::Match& m = answer.matches[i];
         json += std::string(i ? ", " : "") + "{\"headline\": " + str(wishes::matchHeadline(m)) +
                 ", \"area\": " + std::to_string(m.area) + ", \"direction\": " + str(m.direction) +
-                ", \"picks\": " + pathJson(m.shortest->picks) + "}";
+                ", \"path\": " + jsonString(pathToken(m.shortest->picks)) + "}";
     }
     return json + "], \"lines\": " + texts(wishes::answerLines(answer, wishes, selected)) + "}";
+}
+
+std::string pathToken(const explore::Path& path) {
+    std::string token;
+    for (const explore::Action& a : path) (token += token.empty() ? "" : "\t") += wishes::actionText(a);
+    return token;
+}
+
+std::optional<explore::Path> pathOfToken(std::string_view token) {
+    explore::Path path;
+    while (!token.empty()) {
+        const std::size_t end = token.find('\t');
+        const std::optional<explore::Action> action = wishes::actionOfText(token.substr(0, end));
+        if (!action) return std::nullopt;
+        path.push_back(*action);
+        token = end == std::string_view::npos ? std::string_view() : token.substr(end + 1);
+    }
+    return path;
 }
 
 }  // namespace fagmosaik::web

@@ -3,67 +3,50 @@
 // visits and applies no rule: what a control shows, says and allows comes from
 // the model.
 import createPlanner from './fagmosaik-web.mjs';
+import { isolated } from './bidi.mjs';
 import { compiled, profile } from './start.mjs';
 
-// The design's client area: the window's outer size less frame, caption and menu.
-const FrameWidth = 8;
-const FrameHeight = 54;
-// In one column the top-level controls follow the way a pupil works.
-const NarrowOrder = ['Label3', 'GroupBox1', 'Label4', 'StudieretningComboBox', 'Label2', 'ComboBox', 'Label5',
-  'FortrydPanel', 'Memo', 'ObligatoriskeFagGroupBox', 'Memo2', 'ValgboksGroupBox', 'KodeGroupBox'];
-const AreaPanels = ['NaturPanel', 'SamfundsPanel', 'SprogligPanel', 'KunstneriskPanel'];
-const Kind = { area: 0, direction: 1, pick: 2, undo: 3, menu: 4, print: 5 };
-// Menu items that open a window of the page rather than run a verb.
-const PageItems = new Set(['Filer1', 'FindStudieretning1', 'Vejledning1', 'Om1', 'Print1']);
-
-const module = await createPlanner({
-  instantiateWasm(imports, receive) {
-    compiled.then((wasm) => WebAssembly.instantiate(wasm, imports)).then(receive);
-    return {};
-  },
-});
-const profileText = await profile;
-const c = {
-  load: module.cwrap('fm_load', 'number', ['string']),
-  report: module.cwrap('fm_report', 'string', []),
-  model: module.cwrap('fm_model', 'string', []),
-  texts: module.cwrap('fm_window_texts', 'string', []),
-  clear: module.cwrap('fm_clear_answers', null, []),
-  yesNo: module.cwrap('fm_answer_yes_no', null, ['number']),
-  colour: module.cwrap('fm_answer_colour', null, ['number', 'number']),
-  font: module.cwrap('fm_answer_font', null,
-    ['string', 'number', 'number', 'number', 'number', 'number', 'number', 'number']),
-  text: module.cwrap('fm_answer_text', null, ['string']),
-  act: module.cwrap('fm_act', 'string', ['number', 'number', 'string', 'number']),
-};
-
 const client = document.getElementById('client');
+const StartFailed = 'Planlæggeren kunne ikke starte. Prøv igen senere, eller spørg skolen.';
+
+let module = null;
+let profileText = null;
+try {
+  module = await createPlanner({
+    instantiateWasm(imports, receive) {
+      compiled.then((wasm) => WebAssembly.instantiate(wasm, imports)).then(receive, showFailure);
+      return {};
+    },
+  });
+  profileText = await profile;
+} catch (error) {
+  showFailure(error);
+}
+// The module's functions (web/entry/Exports.cpp); texts cross as UTF-8.
+const call = (name, ret, types, ...args) => module.ccall(name, ret, types, args);
+const json = (name) => JSON.parse(call(name, 'string', []));
+
 const elements = new Map();
 const drawnFrom = new Map();  // control name → the model text it was last drawn from
 let model = null;
 let texts = null;
 
-if (profileText === null) {
-  showReport('skoleprofil.toml kunne ikke hentes. Læg skolens profil ved siden af siden.');
-} else if (!c.load(profileText)) {
-  showReport(c.report());
-} else {
-  model = JSON.parse(c.model());
-  texts = JSON.parse(c.texts());
-  build();
-  render();
-  performance.mark('start-window');  // what the page's benchmark times
-}
-
-function showReport(text) {
+// The pupil is told in plain words; what went wrong, for the school, is folded away.
+function showFailure(details) {
   client.replaceChildren();
-  const heading = document.createElement('h1');
-  heading.textContent = 'Skolens profil har fejl';
+  const said = document.createElement('div');
+  said.className = 'failure';
+  said.setAttribute('role', 'alert');
+  said.textContent = StartFailed;
+  const fold = document.createElement('details');
+  const summary = document.createElement('summary');
+  summary.textContent = 'Oplysninger til skolen';
   const report = document.createElement('pre');
   report.className = 'report';
-  report.setAttribute('role', 'alert');
-  report.textContent = text;
-  client.append(heading, report);
+  report.append(...isolated(details));
+  fold.append(summary, report);
+  said.append(fold);
+  client.append(said);
   client.removeAttribute('aria-busy');
 }
 
@@ -72,29 +55,40 @@ function showReport(text) {
 function build() {
   client.replaceChildren();
   const byName = new Map(model.controls.map((ctl) => [ctl.name, ctl]));
-  for (const ctl of model.controls) {
-    if (ctl.kind === 'window') continue;
-    const el = create(ctl);
+  const descriptions = document.createElement('div');
+  descriptions.id = 'descriptions';
+  descriptions.hidden = true;  // read as descriptions only, never as text of their own
+  const news = document.createElement('div');
+  news.id = 'step-news';
+  news.className = 'visually-hidden';
+  news.setAttribute('role', 'status');
+  news.setAttribute('aria-live', 'polite');
+  model.controls.forEach((ctl, index) => {
+    if (ctl.kind === 'window') return;
+    const el = create(ctl, index);
     el.id = ctl.name;
     el.classList.add('control');
+    el.dataset.action = ctl.action;
     elements.set(ctl.name, el);
     const parent = ctl.parent && byName.get(ctl.parent).kind !== 'window' ? elements.get(ctl.parent) : client;
     parent.append(el);
-    const narrow = NarrowOrder.indexOf(ctl.name) >= 0 ? NarrowOrder.indexOf(ctl.name) : AreaPanels.indexOf(ctl.name);
-    if (narrow >= 0) el.style.order = String(narrow);
-  }
-  // Tab follows the way a pupil works, as on the desktop: the page's order is that order.
+  });
+  // The page's order is the way a pupil works: the model's one-column order for
+  // the window's parts, its Tab order inside them.
   const rank = (el) => {
-    const top = NarrowOrder.indexOf(el.id);
+    const top = model.oneColumnOrder.indexOf(el.id);
     const tab = model.tabOrder.indexOf(el.id);
     return top >= 0 ? top : tab >= 0 ? tab : model.tabOrder.length;
   };
   for (const container of [client, ...client.querySelectorAll('[role="group"]')]) {
     const children = [...container.children].filter((el) => el.classList.contains('control'));
-    children.sort((a, b) => rank(a) - rank(b)).forEach((el) => container.append(el));
+    children.sort((a, b) => rank(a) - rank(b)).forEach((el, order) => {
+      el.style.order = String(order);
+      container.append(el);
+    });
   }
   // The block grid keeps its rows and columns in one column too.
-  const blocks = [...elements.get('ValgboksGroupBox').querySelectorAll(':scope > .control')];
+  const blocks = [...elements.get(model.controls.find((c) => c.block).parent).querySelectorAll(':scope > .control')];
   const tops = [...new Set(blocks.map((el) => byName.get(el.id).top))].sort((a, b) => a - b);
   const lefts = [...new Set(blocks.map((el) => byName.get(el.id).left))].sort((a, b) => a - b);
   for (const el of blocks) {
@@ -102,25 +96,34 @@ function build() {
     el.style.setProperty('--col', String(lefts.indexOf(byName.get(el.id).left) + 1));
   }
   // A heading names its box.
-  for (const [label, box] of [['Label4', 'StudieretningComboBox'], ['Label2', 'ComboBox']]) {
-    elements.get(box).setAttribute('aria-labelledby', label);
-  }
+  for (const ctl of model.controls) if (ctl.names) elements.get(ctl.names).setAttribute('aria-labelledby', ctl.name);
+  client.append(descriptions, news);
   buildMenu();
   client.removeAttribute('aria-busy');
 }
 
-function create(ctl) {
+// Each kind of control as its native element; a control with an action sends it
+// to the engine (fm_use), a picked item with it. The page knows no other kind.
+function create(ctl, index) {
+  const usable = ctl.action !== 'none';
+  const refuse = () => { throw new Error(`the page cannot carry out "${ctl.action}" on a ${ctl.kind} (${ctl.name})`); };
   switch (ctl.kind) {
     case 'label': {
+      if (usable) refuse();
       const el = document.createElement('div');
       el.className = 'label';
       return el;
     }
     case 'edit': {
+      if (usable) refuse();
       // A field the pupil cannot type in wraps its text where the page is narrow.
-      if (!ctl.readOnly) {
+      if (ctl.takesTyping) {
         const el = document.createElement('input');
         el.type = 'text';
+        el.addEventListener('input', () => {
+          call('fm_type', 'number', ['number', 'string'], index, el.value);
+          drawnFrom.delete(ctl.name);  // the field no longer shows what was drawn
+        });
         return el;
       }
       const el = document.createElement('div');
@@ -130,19 +133,21 @@ function create(ctl) {
       return el;
     }
     case 'memo': {
+      if (usable) refuse();
       const el = document.createElement('textarea');
       el.readOnly = true;
       return el;
     }
     case 'combo': {
       const el = document.createElement('select');
-      el.addEventListener('change', () => {
-        const text = el.value;
-        perform(ctl.name === 'StudieretningComboBox' ? Kind.direction : Kind.pick, 0, text, 0);
-      });
+      if (usable) {
+        el.addEventListener('change', () => perform('fm_use', ['number', 'string'], index, el.value));
+        el.addEventListener('keydown', (event) => closedBoxKey(el, event));
+      }
       return el;
     }
     case 'group': {
+      if (usable) refuse();
       // A group box's children stand at design coordinates from its top-left
       // corner, so the heading sits on the frame instead of taking room like a legend.
       const el = document.createElement('div');
@@ -157,45 +162,83 @@ function create(ctl) {
     case 'panel': {
       const el = document.createElement('button');
       el.type = 'button';
-      const area = AreaPanels.indexOf(ctl.name);
-      el.addEventListener('click', () => (area >= 0 ? perform(Kind.area, area, '', 0) : perform(Kind.undo, 0, '', 0)));
+      if (usable) el.addEventListener('click', () => perform('fm_use', ['number', 'string'], index, ''));
       return el;
     }
     default:
-      return document.createElement('div');
+      throw new Error(`the page cannot draw a control of kind "${ctl.kind}" (${ctl.name})`);
   }
 }
+
+// A key on a closed choice box does what the model says: it opens the list or
+// does nothing, and never picks. In the open list the browser's own keys move
+// and pick.
+function closedBoxKey(el, event) {
+  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  const effect = model.closedBoxKeys[event.key.length === 1 && event.key !== ' ' ? 'letter' : event.key];
+  if (!effect) return;
+  event.preventDefault();
+  if (effect !== 'open') return;
+  try {
+    el.showPicker();
+  } catch {
+    // A browser that cannot open the list from a key leaves it to Space, Alt+Down or a click.
+  }
+}
+
+// What the page does for each kind of menu item the model names; it knows no other.
+const MenuActions = {
+  submenu: null,
+  setting: (index) => perform('fm_choose', ['number'], index),
+  print: () => printFromMenu(),
+  close: undefined,  // a page is closed with the browser
+  electives: () => showElectives(),
+  wishes: () => findDirection(),
+  guidance: () => showMemo(texts.guidance),
+  about: () => showMemo(texts.about),
+};
 
 function buildMenu() {
   const nav = document.getElementById('menu');
   nav.replaceChildren();
   const containers = new Map();
   model.menu.forEach((item, index) => {
-    if (item.name === 'Luk1') return;  // a page is closed with the browser
-    const hasChildren = model.menu.some((other) => other.parent === item.name);
+    if (!(item.action in MenuActions)) throw new Error(`the page cannot carry out the menu item "${item.action}" (${item.name})`);
+    const run = MenuActions[item.action];
+    if (run === undefined) return;
     const parent = item.parent ? containers.get(item.parent) : nav;
     let el;
-    if (hasChildren) {
+    if (run === null) {
       el = document.createElement('details');
       const summary = document.createElement('summary');
       summary.append(captionWithMnemonic(item));
       const list = document.createElement('div');
       el.append(summary, list);
       containers.set(item.name, list);
+      // One menu is open at a time, as on the desktop.
+      el.addEventListener('toggle', () => {
+        if (!el.open) return;
+        for (const other of nav.querySelectorAll('details[open]')) if (!other.contains(el) && !el.contains(other)) other.open = false;
+      });
     } else {
       el = document.createElement('button');
       el.type = 'button';
       el.append(captionWithMnemonic(item));
       el.addEventListener('click', () => {
         closeMenus();
-        if (PageItems.has(item.name)) openPageItem(item.name);
-        else perform(Kind.menu, 0, '', index);
+        run(index);
       });
     }
     el.dataset.name = item.name;
-    el.setAttribute('aria-keyshortcuts', `Alt+${item.mnemonic.toUpperCase()}`);
+    el.dataset.action = item.action;
+    el.setAttribute('aria-keyshortcuts', shortcutOf(item));
     parent.append(el);
   });
+}
+
+// Alt and the letter open a menu of the bar; inside a menu the letter alone chooses.
+function shortcutOf(item) {
+  return item.parent ? item.mnemonic.toUpperCase() : `Alt+${item.mnemonic.toUpperCase()}`;
 }
 
 function captionWithMnemonic(item) {
@@ -215,15 +258,22 @@ function closeMenus() {
   for (const details of document.querySelectorAll('#menu details[open]')) details.open = false;
 }
 
+// A tap or click outside the menu closes it.
+document.addEventListener('pointerdown', (event) => {
+  if (!(event.target instanceof Element) || !event.target.closest('#menu')) closeMenus();
+});
+
 // As on the desktop: Alt and a letter open a menu of the bar; in an open menu
 // a letter alone chooses its item, and Escape closes it.
 document.addEventListener('keydown', (event) => {
   if (!model || event.ctrlKey || event.metaKey) return;
-  const menu = event.target instanceof Element ? event.target.closest('#menu details[open]') : null;
+  const inMenu = event.target instanceof Element ? event.target.closest('#menu details[open]') : null;
+  const open = [...document.querySelectorAll('#menu details[open]')];
+  const menu = inMenu ?? open.at(-1) ?? null;
   if (menu && !event.altKey && event.key === 'Escape') {
     event.preventDefault();
     menu.open = false;
-    menu.querySelector('summary').focus();
+    if (inMenu) menu.querySelector('summary').focus();
     return;
   }
   if (event.key.length !== 1 || (!event.altKey && !menu)) return;
@@ -245,10 +295,9 @@ document.addEventListener('keydown', (event) => {
 function render() {
   const form = model.controls[0];
   document.title = form.text;
-  const width = form.width - FrameWidth;
-  const height = form.height - FrameHeight;
-  client.style.width = `${width}px`;
-  client.style.height = `${height}px`;
+  document.getElementById('page-heading').textContent = form.text;
+  client.style.width = `${model.clientWidth}px`;
+  client.style.height = `${model.clientHeight}px`;
   client.style.background = form.colour;
   for (const ctl of model.controls) {
     const el = elements.get(ctl.name);
@@ -256,8 +305,10 @@ function render() {
     // Only what changed is drawn again: an action changes a few controls of many.
     const drawn = JSON.stringify(ctl) + model.tabOrder.includes(ctl.name);
     if (drawnFrom.get(ctl.name) === drawn) continue;
+    const before = drawnFrom.get(ctl.name);
     drawnFrom.set(ctl.name, drawn);
     renderControl(ctl, el);
+    if (ctl.instruction && before !== undefined) tellStep(ctl);
   }
   for (const item of model.menu) {
     const el = document.querySelector(`#menu [data-name="${item.name}"]`);
@@ -271,12 +322,20 @@ function render() {
   }
 }
 
+// A screen reader hears the new instruction when the step changes.
+function tellStep(ctl) {
+  document.getElementById('step-news').textContent = ctl.lines.join(' ').replaceAll('\r\n', ' ');
+}
+
 function renderControl(ctl, el) {
   el.style.left = `${ctl.left}px`;
   el.style.top = `${ctl.top}px`;
   el.style.width = `${ctl.width}px`;
   el.style.height = `${ctl.height}px`;
   el.classList.toggle('hidden', !ctl.visible);
+  // Out of the window's client area, as the band is until it is switched on:
+  // not shown in one column, and never in the Tab order, so Tab cannot slide the window.
+  el.classList.toggle('outside', !ctl.inView);
   el.style.background = ctl.colour;
   el.style.color = ctl.font.colour;
   el.style.fontFamily = `"${ctl.font.name}", "Times New Roman", serif`;
@@ -297,8 +356,6 @@ function renderControl(ctl, el) {
         if (el.value !== ctl.text) el.value = ctl.text;
       } else {
         el.textContent = ctl.text;
-        // In the Tab order, as on the desktop, while it is shown.
-        el.tabIndex = model.tabOrder.includes(ctl.name) ? 0 : -1;
       }
       el.title = ctl.text;  // a text wider than its field can be read whole
       break;
@@ -314,23 +371,24 @@ function renderControl(ctl, el) {
       break;
     case 'panel':
       el.textContent = ctl.text;
-      if (AreaPanels.includes(ctl.name)) el.setAttribute('aria-pressed', String(ctl.lowered));
+      // A chosen area is shown lowered; to a screen reader it is pressed.
+      if (ctl.action === 'area') el.setAttribute('aria-pressed', String(ctl.lowered));
       break;
     default:
       break;
   }
   if ('disabled' in el) el.disabled = !ctl.enabled;
+  // In the Tab order, as on the desktop, while it is in view.
+  el.tabIndex = model.tabOrder.includes(ctl.name) && ctl.inView ? 0 : -1;
 }
 
+// The box shows its text on an option of its own, outside the list, so that
+// picking the item it shows is a pick too, as on the desktop.
 function renderSelect(ctl, el) {
-  const options = [];
-  if (!ctl.items.includes(ctl.text)) {
-    const placeholder = new Option(ctl.text, '', true, true);
-    placeholder.disabled = true;
-    options.push(placeholder);
-  }
-  for (const item of ctl.items) options.push(new Option(item, item, false, item === ctl.text));
-  el.replaceChildren(...options);
+  const shown = new Option(ctl.text, '', true, true);
+  shown.disabled = true;
+  shown.hidden = true;
+  el.replaceChildren(shown, ...ctl.items.map((item) => new Option(item, item)));
 }
 
 // What colour says on screen, in words, for a screen reader.
@@ -344,8 +402,7 @@ function describe(el, description) {
   if (!note) {
     note = document.createElement('span');
     note.id = `${el.id}-description`;
-    note.className = 'visually-hidden';
-    client.append(note);
+    document.getElementById('descriptions').append(note);
   }
   note.textContent = description;
   el.setAttribute('aria-describedby', note.id);
@@ -353,33 +410,49 @@ function describe(el, description) {
 
 // --- Actions, and the questions asked on the way ---
 
-// Runs an action; the engine's questions are asked one by one, each answer
-// running the action afresh, and its messages shown in the order it gives them.
-async function perform(kind, area, text, menu) {
-  c.clear();
+// Runs an action (a call of the module); the engine's questions are asked one
+// by one, each answer running the action afresh, and its messages shown in the
+// order it gives them.
+async function perform(name, types, ...args) {
+  call('fm_clear_answers', null, []);
   let shown = 0;
   for (;;) {
-    const outcome = JSON.parse(c.act(kind, area, text, menu));
+    const outcome = JSON.parse(call(name, 'string', types, ...args));
     if (!outcome) return null;
     for (const message of outcome.messages.slice(shown)) await showMessage(message);
     shown = outcome.messages.length;
     if (!outcome.question) {
-      c.clear();
-      model = JSON.parse(c.model());
-      render();
+      call('fm_clear_answers', null, []);
+      update();
       return outcome;
     }
     if (!(await answer(outcome.question))) {
-      c.clear();
+      call('fm_clear_answers', null, []);
       render();
       return null;
     }
   }
 }
 
+// Draws the session after an action; when the plan has just been finished,
+// the pupil is taken to it and to Print.
+function update() {
+  const wasFinished = model.finished;
+  model = json('fm_model');
+  render();
+  if (model.finished && !wasFinished) {
+    // The page scrolls, never the window's client area: the plan just below the menu, which stays on top.
+    const below = document.getElementById('menu').offsetHeight;
+    const plan = elements.get(model.controls.find((c) => c.plan).name).getBoundingClientRect();
+    if (plan.top < below || plan.bottom > innerHeight) window.scrollTo({ top: scrollY + plan.top - below });
+    document.querySelector('#menu [data-action="print"]').focus({ preventScroll: true });
+  }
+}
+
 const ask = document.getElementById('ask');
 
-function dialog(title, body, buttons) {
+// focused: the value of the button that takes the focus; otherwise the first control does.
+function dialog(title, body, buttons, focused = null) {
   document.getElementById('ask-title').textContent = title;
   document.getElementById('ask-body').replaceChildren(...body);
   const row = document.getElementById('ask-buttons');
@@ -387,6 +460,7 @@ function dialog(title, body, buttons) {
     const b = document.createElement('button');
     b.value = value;
     b.textContent = label;
+    b.autofocus = value === focused;
     return b;
   }));
   ask.returnValue = '';
@@ -404,23 +478,18 @@ async function showMessage(text) {
   await dialog('Fagmosaik', [paragraph(text)], [['OK', 'ok']]);
 }
 
-// A CSS colour "#rrggbb" as the engine's $00BBGGRR.
-function colourOf(css) {
-  return parseInt(css.slice(5, 7) + css.slice(3, 5) + css.slice(1, 3), 16);
-}
-
 // Asks the person and hands the answer to the engine; false when the question was left unanswered.
 async function answer(question) {
   switch (question.kind) {
     case 'threeLanguage': {
       const t = texts.threeLanguage;
       const chosen = await dialog(t.caption, [paragraph(t.question)], [[t.yes, 'yes'], [t.no, 'no']]);
-      c.yesNo(chosen === 'yes' ? 1 : 0);
+      call('fm_answer_yes_no', null, ['number'], chosen === 'yes' ? 1 : 0);
       return true;
     }
     case 'confirm': {
       const chosen = await dialog('Fagmosaik', [paragraph(question.text)], [['Ja', 'yes'], ['Nej', 'no']]);
-      c.yesNo(chosen === 'yes' ? 1 : 0);
+      call('fm_answer_yes_no', null, ['number'], chosen === 'yes' ? 1 : 0);
       return true;
     }
     case 'input': {
@@ -428,11 +497,10 @@ async function answer(question) {
       label.textContent = question.text;
       const input = document.createElement('input');
       input.type = 'text';
-      input.maxLength = 100;
       input.value = question.preset;
       label.append(input);
       const chosen = await dialog(question.title, [label], [['OK', 'ok'], ['Annuller', 'cancel']]);
-      c.text(chosen === 'ok' ? input.value : question.preset);
+      call('fm_answer_text', null, ['string'], chosen === 'ok' ? input.value : question.preset);
       return true;
     }
     case 'colour': {
@@ -443,7 +511,7 @@ async function answer(question) {
       input.value = question.preset;
       label.append(input);
       const chosen = await dialog('Vælg farve', [label], [['OK', 'ok'], ['Annuller', 'cancel']]);
-      c.colour(colourOf(input.value), chosen === 'ok' ? 0 : 1);
+      call('fm_answer_colour', null, ['string', 'number'], input.value, chosen === 'ok' ? 0 : 1);
       return true;
     }
     case 'font': {
@@ -455,7 +523,8 @@ async function answer(question) {
       label.append(select);
       const chosen = await dialog('Skrifttype', [label], [['OK', 'ok'], ['Annuller', 'cancel']]);
       const f = question.preset;
-      c.font(select.value, f.size, f.bold, f.italic, f.underline, f.strikeout, colourOf(f.colour), chosen === 'ok' ? 0 : 1);
+      call('fm_answer_font', null, ['string', 'number', 'number', 'number', 'number', 'number', 'string', 'number'],
+        select.value, f.size, f.bold, f.italic, f.underline, f.strikeout, f.colour, chosen === 'ok' ? 0 : 1);
       return true;
     }
     default:
@@ -465,44 +534,70 @@ async function answer(question) {
 
 // --- The page's own windows ---
 
-async function openPageItem(name) {
-  switch (name) {
-    case 'Filer1': {
-      const t = texts.electives;
-      const columns = t.headings.map((heading, level) => {
-        const section = document.createElement('section');
-        const h = document.createElement('h3');
-        h.textContent = heading;
-        const list = document.createElement('ul');
-        for (const subject of t.lists[level]) {
-          const li = document.createElement('li');
-          li.textContent = subject;
-          list.append(li);
-        }
-        section.append(h, list);
-        return section;
-      });
-      await dialog(t.caption, columns, [['OK', 'ok']]);
-      return;
+async function showElectives() {
+  const t = texts.electives;
+  const columns = t.headings.map((heading, level) => {
+    const section = document.createElement('section');
+    const h = document.createElement('h3');
+    h.textContent = heading;
+    const list = document.createElement('ul');
+    for (const subject of t.lists[level]) {
+      const li = document.createElement('li');
+      const name = document.createElement('bdi');
+      name.textContent = subject;
+      li.append(name);
+      list.append(li);
     }
-    case 'FindStudieretning1':
-      await findDirection();
-      return;
-    case 'Vejledning1':
-      await dialog(texts.guidance.caption, texts.guidance.lines.filter((l) => l).map(paragraph), [['OK', 'ok']]);
-      return;
-    case 'Om1':
-      await dialog(texts.about.caption, texts.about.lines.map(paragraph), [['OK', 'ok']]);
-      return;
-    case 'Print1': {
-      const outcome = await perform(Kind.print, 0, '', 0);
-      if (!outcome) return;
-      document.getElementById('printout').textContent = outcome.printout.join('\n');
-      window.print();
-      return;
-    }
-    default:
-      return;
+    section.append(h, list);
+    return section;
+  });
+  await dialog(t.caption, [memoBox(columns, t.caption)], [['OK', 'ok']], 'ok');
+}
+
+// A memo window shows its lines as lines, from the top.
+async function showMemo(t) {
+  const text = document.createElement('div');
+  text.className = 'memo-lines';
+  text.textContent = t.lines.join('\n');
+  await dialog(t.caption, [memoBox([text], t.caption)], [['OK', 'ok']], 'ok');
+}
+
+// What a window shows, scrolled on its own, so that it opens at its top with
+// the focus on OK; Tab backwards reaches the text to scroll it.
+function memoBox(children, caption) {
+  const box = document.createElement('div');
+  box.className = 'memo';
+  box.tabIndex = 0;
+  box.setAttribute('role', 'region');
+  box.setAttribute('aria-label', caption);
+  box.append(...children);
+  return box;
+}
+
+// --- Printing ---
+
+// The browser's own print (Ctrl+P, a phone's share menu) prints the plan as it
+// is now; the menu's Print fills in what it has asked for first.
+let printingFromMenu = false;
+const NothingToPrint = 'Planen er ikke færdig endnu, så der er intet at printe. Gør dine valg færdige, og print så.';
+
+function fillPrintout(lines) {
+  document.getElementById('printout').textContent = lines.length ? lines.join('\n') : NothingToPrint;
+}
+
+window.addEventListener('beforeprint', () => {
+  if (model && !printingFromMenu) fillPrintout(JSON.parse(call('fm_printout', 'string', [])));
+});
+
+async function printFromMenu() {
+  const outcome = await perform('fm_choose', ['number'], model.menu.findIndex((item) => item.action === 'print'));
+  if (!outcome) return;
+  fillPrintout(outcome.printout);
+  printingFromMenu = true;
+  try {
+    window.print();
+  } finally {
+    printingFromMenu = false;
   }
 }
 
@@ -510,17 +605,19 @@ async function openPageItem(name) {
 
 let worker = null;
 let workerReady = null;
+let lastRequest = 0;
 
-// Sends a request to the worker and waits for its reply of the same kind.
+// Sends a request to the worker and waits for the reply to this very request.
 function askWorker(request) {
+  const id = ++lastRequest;
   return new Promise((resolve) => {
     const listen = ({ data }) => {
-      if (data.kind !== request.kind) return;
+      if (data.id !== id) return;
       worker.removeEventListener('message', listen);
       resolve(data.result);
     };
     worker.addEventListener('message', listen);
-    worker.postMessage(request);
+    worker.postMessage({ ...request, id });
   });
 }
 
@@ -566,12 +663,15 @@ async function findDirection() {
   const prepared = await startWorker();
   status.textContent = '';
   let answer = null;
+  let answersAsked = 0;
   const boxes = prepared.subjects.map((subject) => {
     const box = document.createElement('select');
     subject.choices.forEach((name, level) => box.append(new Option(prepared.levels[level], String(level))));
     box.setAttribute('aria-label', subject.choices[0]);
     const label = document.createElement('label');
-    label.append(subject.name, ' ', box);
+    const name = document.createElement('bdi');
+    name.textContent = subject.name;
+    label.append(name, ' ', box);
     wishBox.append(label);
     box.addEventListener('change', () => {
       box.setAttribute('aria-label', subject.choices[Number(box.value)]);
@@ -583,7 +683,11 @@ async function findDirection() {
     const levels = boxes.map((box) => box.value).join('');
     // Busy until the worker answers, so nobody acts on the last wish's matches.
     list.setAttribute('aria-busy', 'true');
-    answer = await askWorker({ kind: 'answer', levels, selected });
+    showButton.disabled = true;
+    const asked = ++answersAsked;
+    const given = await askWorker({ kind: 'answer', levels, selected });
+    if (asked !== answersAsked) return;  // a later wish is on its way
+    answer = given;
     list.removeAttribute('aria-busy');
     if (list.options.length !== answer.matches.length || selected === 0) {
       list.replaceChildren(...answer.matches.map((m, i) => new Option(m.headline, String(i), false, i === selected)));
@@ -592,24 +696,28 @@ async function findDirection() {
     showButton.disabled = answer.matches.length === 0;
   }
   list.addEventListener('change', () => update(Number(list.value)));
-  await update(0);
+  update(0);
 
-  if ((await shown) === 'show' && answer.matches.length) showPath(answer.matches[Math.max(0, list.selectedIndex)]);
+  if ((await shown) === 'show' && answer?.matches.length) showPath(answer.matches[Math.max(0, list.selectedIndex)]);
 }
 
-// Puts a found plan into the window as the pupil's own clicks would: the area,
-// the direction and each pick, the three-language question answered as the
-// plan asks; messages on the way are only acknowledged.
+// Puts a found plan into the window as the pupil's own clicks would (fm_show_path).
 function showPath(match) {
-  const run = (kind, area, text, answerYes) => {
-    c.clear();
-    if (answerYes !== null && answerYes !== undefined) c.yesNo(answerYes ? 1 : 0);
-    c.act(kind, area, text, 0);
-  };
-  run(Kind.area, match.area, '', null);
-  run(Kind.direction, 0, match.direction, null);
-  for (const action of match.picks) run(action.undo ? Kind.undo : Kind.pick, 0, action.text, action.answer);
-  c.clear();
-  model = JSON.parse(c.model());
+  call('fm_show_path', 'number', ['number', 'string', 'string'], match.area, match.direction, match.path);
+  update();
+}
+
+// Started once every part of the page is defined.
+if (!module) {
+  // showFailure has said so
+} else if (profileText === null) {
+  showFailure('skoleprofil.toml kunne ikke hentes. Læg skolens profil ved siden af siden.');
+} else if (!call('fm_load', 'number', ['string'], profileText)) {
+  showFailure(call('fm_report', 'string', []));
+} else {
+  model = json('fm_model');
+  texts = json('fm_window_texts');
+  build();
   render();
+  performance.mark('start-window');  // what the page's benchmark times
 }

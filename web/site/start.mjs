@@ -12,12 +12,15 @@ export const compiled = WebAssembly.compileStreaming(fetch(wasm))
 // that a school's new file shows at once; or, when the counsellor's page
 // (tjek.html) opened the planner to try a profile, the one it holds. Null when
 // there is none to be had.
-export const profile = location.hash === '#proev' ? fromChecker()
-  : fetch('skoleprofil.toml', { cache: 'no-store' })
+export const profile = location.hash === '#proev' && window.opener ? fromChecker() : schoolsFile();
+
+// Opened on its own, the counsellor's address has no page to ask and takes the school's file.
+function schoolsFile() {
+  return fetch('skoleprofil.toml', { cache: 'no-store' })
     .then((response) => (response.ok ? response.text() : null)).catch(() => null);
+}
 
 function fromChecker() {
-  if (!window.opener) return Promise.resolve(null);
   return new Promise((resolve) => {
     window.addEventListener('message', ({ origin, source, data }) => {
       if (origin === location.origin && source === window.opener && typeof data?.profile === 'string') resolve(data.profile);

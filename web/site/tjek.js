@@ -2,6 +2,7 @@
 // checked in a Web Worker (check-worker.js) by the same checks as
 // fagmosaik-profile check, its findings shown at their lines; "Prøv planen"
 // opens the planner with it, and "Gem filen" saves it. Nothing leaves the browser.
+import { isolated } from './bidi.mjs';
 
 const text = document.getElementById('text');
 const fileName = document.getElementById('file-name');
@@ -43,14 +44,14 @@ function show({ report, text: whole }) {
     place.textContent = d.line ? `Linje ${d.line}, kolonne ${d.column}` : 'Filen';
     place.addEventListener('click', () => goTo(d.line, d.column));
     const message = document.createElement('span');
-    message.textContent = ` ${Severity[d.severity] ?? d.severity}: ${d.message}`;
+    message.append(` ${Severity[d.severity] ?? d.severity}: `, ...isolated(d.message));
     const hint = document.createElement('p');
     hint.className = 'hint';
-    hint.textContent = d.hint;
+    hint.append(...isolated(d.hint ?? ''));
     item.append(place, message, hint);
     return item;
   }));
-  reportText.textContent = whole;
+  reportText.replaceChildren(...isolated(whole));
   tryButton.disabled = report.status !== 0;
 }
 
@@ -108,7 +109,7 @@ document.getElementById('save').addEventListener('click', () => {
   URL.revokeObjectURL(link.href);
 });
 
-// The planner asks this page for the profile once it has started (planner.js).
+// The planner asks this page for the profile as soon as it loads (start.mjs).
 tryButton.addEventListener('click', () => {
   planner = window.open('index.html#proev', '_blank');
 });

@@ -10,8 +10,9 @@ let started = false;
 
 self.onmessage = ({ data }) => {
   if (data.kind === 'prepare') started = call('fm_load', 'number', ['string'], [data.profile]) === 1;
+  // Each reply carries its request's id: the page waits for the reply to the wish it sent last.
   if (!started) {
-    self.postMessage({ kind: data.kind, result: null });
+    self.postMessage({ kind: data.kind, id: data.id, result: null });
     return;
   }
   if (data.kind === 'prepare') {
@@ -19,10 +20,10 @@ self.onmessage = ({ data }) => {
     performance.mark('wishes-walk-start');
     const prepared = call('fm_wishes_prepare', 'string', [], []);
     performance.measure('wishes-walk', 'wishes-walk-start');
-    self.postMessage({ kind: 'prepare', result: JSON.parse(prepared) });
+    self.postMessage({ kind: 'prepare', id: data.id, result: JSON.parse(prepared) });
   } else if (data.kind === 'answer') {
     const answer = call('fm_wishes_answer', 'string', ['string', 'number'], [data.levels, data.selected]);
-    self.postMessage({ kind: 'answer', result: JSON.parse(answer) });
+    self.postMessage({ kind: 'answer', id: data.id, result: JSON.parse(answer) });
   }
 };
 self.postMessage({ kind: 'ready' });
