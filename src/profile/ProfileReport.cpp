@@ -94,4 +94,11 @@ std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics
     return json + "]" + std::string(extraMembers) + "}\n";
 }
 
+std::string todaysRulesNotPlannedReport(std::string_view fileName) {
+    return std::string(fileName) +
+           ": fejl: skoleprofilen følger dagens regler (regler = \"2017\"), og planlæggeren kan endnu kun bruge en "
+           "profil efter 2005-reglerne\n  tjek og oversigter: fagmosaik-profile check " +
+           std::string(fileName) + "\n";
+}
+
 }  // namespace fagmosaik

@@ -154,6 +154,15 @@ TEST(WebPlanner, ABrokenProfileGivesTheCheckersLocatedReportAndNoPlanner) {
     }
 }
 
+// A clean profile under today's rules is no 2005 profile: the page says so, never "ingen fejl".
+TEST(WebPlanner, AProfileUnderTodaysRulesGivesNoPlannerAndSaysWhy) {
+    const Planner planner(fileText("odense-katedralskole.toml"), "skoleprofil.toml");
+    EXPECT_FALSE(planner.started());
+    EXPECT_NE(planner.report().find("skoleprofil.toml: fejl: skoleprofilen følger dagens regler"), std::string::npos)
+        << planner.report();
+    EXPECT_EQ(planner.report().find("ingen fejl"), std::string::npos) << planner.report();
+}
+
 TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
     Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
     for (const Action& a : {area(0), direction(U"Biologi A - Kemi B - Matematik B")}) planner.act(a, {});

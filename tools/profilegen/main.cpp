@@ -185,11 +185,7 @@ int main(int argc, char** argv) {
     if (!diagnostics.empty()) std::cerr << textReport(profilePath, diagnostics);
     if (status != 0) return status;
     if (read.todays) {
-        // The planner itself follows the 2005 rules only; the counsellor's tool knows today's.
-        std::cerr << profilePath
-                  << ": fejl: skoleprofilen følger dagens regler (regler = \"2017\"), og programmet kan endnu kun "
-                     "bygges med en profil efter 2005-reglerne\n  tjek og oversigter: fagmosaik-profile check "
-                  << profilePath << "\n";
+        std::cerr << todaysRulesNotPlannedReport(profilePath);
         return 1;
     }
     if (!scrambled) return 1;  // every way to get here without a name has reported an error

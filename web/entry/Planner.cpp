@@ -41,7 +41,7 @@ Planner::Planner(std::string_view profileText, std::string fileName) {
     if (read.document) checkProfile(*read.document, read.diagnostics);
     // A profile with errors gives no planner: a half-working one would mislead the pupil.
     if (!read.document || exitStatus(read.diagnostics) != 0) {
-        m_report = textReport(fileName, read.diagnostics);
+        m_report = read.todays ? todaysRulesNotPlannedReport(fileName) : textReport(fileName, read.diagnostics);
         return;
     }
     m_document = std::move(read.document);
