@@ -126,11 +126,6 @@ TEST(LegalPlans, SmallSchoolGivesExactlyTheHandCountedPlans) {
         for (const LegalPlan& p : d.plans) EXPECT_TRUE(judge(p.way, read.todays->catalogue).empty());
 }
 
-}  // namespace
-}  // namespace fagmosaik::law
-
-namespace fagmosaik::law {
-namespace {
 
 // Three foreign languages free a pupil of § 25, stk. 2; a school that asks a science at B of
 // every language pupil all the same says so in [krav], and the raise step then serves it.
