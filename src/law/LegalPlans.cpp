@@ -20,9 +20,14 @@ public:
 
     DirectionPlans run() {
         way::Walk(m_steps, this).reachable(m_steps.start());
-        std::sort(m_result.plans.begin(), m_result.plans.end(), [](const LegalPlan& a, const LegalPlan& b) {
-            return way::keyOf(a.levels) < way::keyOf(b.levels);
-        });
+        // By their levels' keys, each worked out once.
+        std::vector<std::pair<way::LevelsKey, std::size_t>> order;
+        for (std::size_t k = 0; k < m_result.plans.size(); ++k) order.emplace_back(way::keyOf(m_result.plans[k].levels), k);
+        std::sort(order.begin(), order.end());
+        std::vector<LegalPlan> sorted;
+        sorted.reserve(order.size());
+        for (const auto& entry : order) sorted.push_back(std::move(m_result.plans[entry.second]));
+        m_result.plans = std::move(sorted);
         m_result.choices.assign(m_choices.begin(), m_choices.end());
         return std::move(m_result);
     }
@@ -32,8 +37,8 @@ private:
         ++m_result.states;
         bool any = false;
         for (const way::Item& item : items) {
-            any = any || !item.forbiddenBy;
-            if (item.forbiddenBy == Rule::R14) m_out.items[at.index][item.item].levelBelowMissing = true;
+            any = any || !item.forbiddenBy();
+            if (item.levelBelowMissing) m_out.items[at.index][item.item].levelBelowMissing = true;
         }
         for (std::size_t k = 0; k < heldAlready.size(); ++k)
             if (heldAlready[k]) m_out.items[at.index][k].heldAlready = true;

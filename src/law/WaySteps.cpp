@@ -62,6 +62,12 @@ StateKey State::key() const {
             informatikElectives};
 }
 
+bool operator==(const State& a, const State& b) {
+    return a.plan.area == b.plan.area && a.plan.entries == b.plan.entries && a.levels == b.levels &&
+           a.electives == b.electives && a.others == b.others && a.informatikElectives == b.informatikElectives &&
+           a.step == b.step && a.index == b.index;
+}
+
 Steps::Steps(const TodaysProfile& profile, std::size_t direction)
     : m_profile(profile), m_directionIndex(direction), m_direction(profile.directions[direction]) {}
 
@@ -82,6 +88,12 @@ State Steps::start() const {
 }
 
 bool Steps::settle(State& way) const {
+    // The plan does not change while the way moves on: judge it once.
+    std::optional<std::vector<Breach>> judged;
+    const auto breaksNow = [&](Rule rule) {
+        if (!judged) judged = judge(way.plan, m_profile.catalogue);
+        return breaks(*judged, rule);
+    };
     for (;;) {
         switch (way.step) {
         case WayStep::OpenLevel:
@@ -90,24 +102,24 @@ bool Steps::settle(State& way) const {
             way.index = 0;
             break;
         case WayStep::Language:
-            if (breaks(judge(way.plan, m_profile.catalogue), Rule::R3) && way.index == 0) return true;
+            if (way.index == 0 && breaksNow(Rule::R3)) return true;
             way.step = WayStep::Artistic;
             way.index = 0;
             break;
         case WayStep::Artistic:
-            if (breaks(judge(way.plan, m_profile.catalogue), Rule::R4) && way.index == 0) return true;
+            if (way.index == 0 && breaksNow(Rule::R4)) return true;
             way.step = WayStep::Science;
             way.index = 0;
             break;
         case WayStep::Science:
             // One pick at a time until the plan meets § 25, stk. 1, nr. 12 as stk. 3 and 5 read it.
-            if (breaks(judge(way.plan, m_profile.catalogue), Rule::R5)) return true;
+            if (breaksNow(Rule::R5)) return true;
             way.step = WayStep::ScienceRaise;
             way.index = 0;
             break;
         case WayStep::ScienceRaise:
             if (way.index == 0 && !m_profile.scienceRaise.empty() && way.plan.area != NaturalScienceArea &&
-                (breaks(judge(way.plan, m_profile.catalogue), Rule::R6) || wantsRaise(way)))
+                (breaksNow(Rule::R6) || wantsRaise(way)))
                 return true;
             way.step = WayStep::Elective;
             way.index = 0;
@@ -155,28 +167,28 @@ std::vector<Item> Steps::items(const State& way, std::vector<bool>* heldAlready)
     switch (way.step) {
     case WayStep::OpenLevel:
         for (Level level : openSubject(way.index).levels)
-            out.push_back({openSubject(way.index).subject, level, Origin::Direction, 0, std::nullopt});
+            out.push_back({openSubject(way.index).subject, level, Origin::Direction, 0, false, false});
         break;
     case WayStep::Language:
         for (const SubjectAtLevel& s : m_profile.languages)
             if (!way.levels.holds(s.subject) && !holdsOtherForm(way.levels, s.subject))
-                out.push_back({s.subject, s.level, Origin::Language, 0, std::nullopt});
+                out.push_back({s.subject, s.level, Origin::Language, 0, false, false});
         break;
     case WayStep::Artistic:
         for (const SubjectAtLevel& s : m_profile.artistic)
-            if (!way.levels.holds(s.subject)) out.push_back({s.subject, s.level, Origin::Artistic, 0, std::nullopt});
+            if (!way.levels.holds(s.subject)) out.push_back({s.subject, s.level, Origin::Artistic, 0, false, false});
         break;
     case WayStep::Science:
         for (const SubjectAtLevel& s : m_profile.sciences) {
             if (s.subject == today::Latin && way.plan.area != LanguageArea) continue;
             if (!way.levels.holds(s.subject) && newToPlan(way, s.subject, s.level))
-                out.push_back({s.subject, s.level, Origin::Science, 0, std::nullopt});
+                out.push_back({s.subject, s.level, Origin::Science, 0, false, false});
         }
         break;
     case WayStep::ScienceRaise:
         for (const SubjectAtLevel& s : m_profile.scienceRaise)
             if (way.levels.level(s.subject) == LevelC)
-                out.push_back({s.subject, s.level, Origin::ScienceRaise, 0, std::nullopt});
+                out.push_back({s.subject, s.level, Origin::ScienceRaise, 0, false, false});
         break;
     case WayStep::Elective: {
         const ElectiveSlot& slot = m_profile.slots[way.index];
@@ -187,12 +199,8 @@ std::vector<Item> Steps::items(const State& way, std::vector<bool>* heldAlready)
                 if (heldAlready) (*heldAlready)[k] = true;
                 continue;
             }
-            std::optional<Rule> forbidden;
-            if (!followsLevelBelow(way.levels, s.subject, s.level))
-                forbidden = Rule::R14;
-            else if (!allowedAsElective(s.subject, s.level))
-                forbidden = Rule::R16;
-            out.push_back({s.subject, s.level, Origin::Elective, k, forbidden});
+            out.push_back({s.subject, s.level, Origin::Elective, k, !followsLevelBelow(way.levels, s.subject, s.level),
+                           !allowedAsElective(s.subject, s.level)});
         }
         break;
     }
@@ -213,7 +221,12 @@ bool Steps::meetsSchool(const State& way) const {
 }
 
 bool Walk::reachable(State way) {
-    if (!m_steps.settle(way)) return finish(way);
+    m_steps.settle(way);
+    return reachableSettled(way);
+}
+
+bool Walk::reachableSettled(const State& way) {
+    if (m_steps.finished(way)) return finish(way);
     const StateKey key = way.key();
     if (const auto seen = m_seen.find(key); seen != m_seen.end()) return seen->second;
     std::vector<bool> heldAlready;
@@ -221,7 +234,7 @@ bool Walk::reachable(State way) {
     if (m_observer) m_observer->state(way, items, heldAlready);
     bool legal = false;
     for (const Item& item : items) {
-        if (item.forbiddenBy) continue;
+        if (item.forbiddenBy()) continue;
         const bool reached = reachable(m_steps.after(way, item));
         if (m_observer) m_observer->picked(way, item, reached);
         legal = legal || reached;

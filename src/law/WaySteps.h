@@ -49,7 +49,7 @@ struct State {
 
     void add(SubjectIndex subject, Level level, Origin origin);
     StateKey key() const;
-    friend bool operator==(const State&, const State&) = default;
+    friend bool operator==(const State& a, const State& b);
 };
 
 // An item a step lists, in the profile's order. An item the plan holds already at its
@@ -59,8 +59,17 @@ struct Item {
     SubjectIndex subject = 0;
     Level level = LevelC;
     Origin origin = Origin::Mandatory;
-    std::size_t item = 0;              // the slot item's number, for electives
-    std::optional<Rule> forbiddenBy;   // R14 or R16: the pupil cannot pick it here
+    std::size_t item = 0;            // the slot item's number, for electives
+    bool levelBelowMissing = false;  // an elective the plan lacks the level below for (R14)
+    bool noElective = false;         // a subject stx has as no elective (R16)
+
+    // The rule that keeps the pupil from picking it here: a subject that is never an
+    // elective says so before it asks for a level below.
+    std::optional<Rule> forbiddenBy() const {
+        if (noElective) return Rule::R16;
+        if (levelBelowMissing) return Rule::R14;
+        return std::nullopt;
+    }
 };
 
 // The steps of one direction's way.
@@ -75,6 +84,10 @@ public:
     State start() const;
     // Moves the way on to the next step that asks the pupil something; false when none is left.
     bool settle(State& way) const;
+    // Whether a settled way has nothing left to ask.
+    bool finished(const State& settled) const {
+        return settled.step == WayStep::Elective && settled.index >= m_profile.slots.size();
+    }
     // What the current step lists. For an elective slot, `heldAlready` is set when an item is
     // not listed because the plan holds it that high.
     std::vector<Item> items(const State& way, std::vector<bool>* heldAlready = nullptr) const;
@@ -115,6 +128,8 @@ public:
 
     const Steps& steps() const { return m_steps; }
     bool reachable(State way);
+    // The same for a way already settled.
+    bool reachableSettled(const State& way);
 
 private:
     bool finish(const State& way);
