@@ -126,7 +126,6 @@ class Walk {
 public:
     explicit Walk(const Steps& steps, Observer* observer = nullptr) : m_steps(steps), m_observer(observer) {}
 
-    const Steps& steps() const { return m_steps; }
     bool reachable(State way);
     // The same for a way already settled.
     bool reachableSettled(const State& way);

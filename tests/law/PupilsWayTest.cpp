@@ -236,15 +236,16 @@ TEST_P(LeftOutItem, HasItsRuleAndReason) {
     const TodaysProfile& profile = smallSchool();
     PupilsWay way(profile, GetParam().direction);
     for (const std::string& p : GetParam().picks) ASSERT_TRUE(pick(way, p)) << p;
-    const auto [subject, level] = item(profile, GetParam().item);
+    const std::pair<SubjectIndex, Level> wanted = item(profile, GetParam().item);
     const std::vector<WayOffer> offers = way.offers();
-    const auto found = std::find_if(offers.begin(), offers.end(),
-                                    [&](const WayOffer& o) { return o.subject == subject && o.level == level; });
+    const auto found = std::find_if(offers.begin(), offers.end(), [&](const WayOffer& o) {
+        return o.subject == wanted.first && o.level == wanted.second;
+    });
     ASSERT_NE(found, offers.end());
     EXPECT_FALSE(found->offered);
     EXPECT_EQ(found->rule, GetParam().rule);
     EXPECT_EQ(found->reason, GetParam().reason);
-    EXPECT_FALSE(way.pick(subject, level));
+    EXPECT_FALSE(way.pick(wanted.first, wanted.second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LeftOutItem, testing::ValuesIn(LeftOutRows),
