@@ -4,8 +4,12 @@
 // with /usr/bin/time -v on "fagmosaik-profile check FILE").
 
 #include "check/ProfileCheck.h"
+#include "law/PupilsWay.h"
+#include "profile/ProfileFile.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace {
 
@@ -29,5 +33,78 @@ BENCHMARK_CAPTURE(BM_CheckTodaysProfile, greve, "profiles/greve-gymnasium.toml")
 BENCHMARK_CAPTURE(BM_CheckTodaysProfile, borupgaard, "profiles/borupgaard-gymnasium.toml")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CheckTodaysProfile, aarhus, "profiles/aarhus-statsgymnasium.toml")->Unit(benchmark::kMillisecond);
+
+
+// One pick with its look-ahead on the largest real school (Aarhus Statsgymnasium, Samfundsfag
+// A - Matematik A, its direction with the most plans): a pupil with Tysk fortsætter B picks
+// an offered item of the first elective slot and gets the offers of the second, its 18 items
+// each offered or left out with its reason.
+// Budget: 1 ms. The way's first offers have walked the direction before, as a pupil's first
+// offers do; "first" times the pick at a state the look-ahead has not explained before,
+// "again" the same pick once it has.
+fagmosaik::law::PupilsWay wayToFirstSlot(const fagmosaik::TodaysProfile& profile) {
+    fagmosaik::law::PupilsWay way(profile, 3);
+    while (way.step() && way.step()->step != fagmosaik::law::WayStep::Elective) {
+        if (way.step()->step == fagmosaik::law::WayStep::Language) {
+            way.pick(fagmosaik::today::TyskFortsaetter, fagmosaik::LevelB);
+            continue;
+        }
+        for (const fagmosaik::law::WayOffer& o : way.offers())
+            if (o.offered) {
+                way.pick(o.subject, o.level);
+                break;
+            }
+    }
+    return way;
+}
+
+std::optional<fagmosaik::law::WayOffer> firstOffered(const fagmosaik::law::PupilsWay& way) {
+    for (const fagmosaik::law::WayOffer& o : way.offers())
+        if (o.offered) return o;
+    return std::nullopt;
+}
+
+void BM_PickWithLookAhead(benchmark::State& state, bool again) {
+    const fagmosaik::ProfileReadResult read =
+        fagmosaik::readProfileFile(FAGMOSAIK_SOURCE_DIR "/profiles/aarhus-statsgymnasium.toml");
+    if (!read.todays) {
+        state.SkipWithError("the profile is no clean profile under today's rules");
+        return;
+    }
+    fagmosaik::law::PupilsWay way = wayToFirstSlot(*read.todays);
+    const std::optional<fagmosaik::law::WayOffer> item = firstOffered(way);
+    if (!item) {
+        state.SkipWithError("the first elective slot offers nothing");
+        return;
+    }
+    std::size_t offers = 0;
+    for (auto _ : state) {
+        if (!again) {
+            state.PauseTiming();
+            way = wayToFirstSlot(*read.todays);
+            state.ResumeTiming();
+        }
+        if (!way.pick(item->subject, item->level)) {
+            state.SkipWithError("the offered item cannot be picked");
+            return;
+        }
+        offers = way.offers().size();
+        way.undo();
+    }
+    state.counters["offers"] = static_cast<double>(offers);
+}
+// The way's first offers, which walk the whole direction once for every later look-ahead.
+void BM_FirstOffers(benchmark::State& state) {
+    const fagmosaik::ProfileReadResult read =
+        fagmosaik::readProfileFile(FAGMOSAIK_SOURCE_DIR "/profiles/aarhus-statsgymnasium.toml");
+    if (!read.todays) {
+        state.SkipWithError("the profile is no clean profile under today's rules");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(fagmosaik::law::PupilsWay(*read.todays, 3).offers());
+}
+BENCHMARK(BM_FirstOffers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PickWithLookAhead, first, false)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_PickWithLookAhead, again, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
