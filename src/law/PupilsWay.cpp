@@ -18,24 +18,6 @@ struct DeadEnd {
     std::string reason;  // the judge's reason, or what else ends the way
 };
 
-// The rule a step serves: a way that ends there with nothing to choose fails it.
-std::optional<Rule> ruleOfStep(WayStep step) {
-    switch (step) {
-    case WayStep::Language:
-        return Rule::R3;
-    case WayStep::Artistic:
-        return Rule::R4;
-    case WayStep::Science:
-        return Rule::R5;
-    case WayStep::ScienceRaise:
-        return Rule::R6;
-    case WayStep::OpenLevel:
-    case WayStep::Elective:
-        break;
-    }
-    return std::nullopt;
-}
-
 // What the final plans and the stuck ways after an item break, counted once each.
 class DeadEndCount {
 public:
@@ -74,7 +56,7 @@ private:
 
     void stuck(const way::State& at) {
         m_stuckAt = at.step;
-        const std::optional<Rule> rule = ruleOfStep(at.step);
+        const std::optional<Rule> rule = way::ruleOfStep(at.step);
         if (!rule) return;
         for (const Breach& b : m_steps.breaches(at))
             if (b.rule == *rule) count(b);

@@ -24,6 +24,23 @@ bool holdsOtherForm(const PlanLevels& levels, SubjectIndex language) {
 
 }  // namespace
 
+std::optional<Rule> ruleOfStep(WayStep step) {
+    switch (step) {
+    case WayStep::Language:
+        return Rule::R3;
+    case WayStep::Artistic:
+        return Rule::R4;
+    case WayStep::Science:
+        return Rule::R5;
+    case WayStep::ScienceRaise:
+        return Rule::R6;
+    case WayStep::OpenLevel:
+    case WayStep::Elective:
+        break;
+    }
+    return std::nullopt;
+}
+
 LevelsKey keyOf(const PlanLevels& levels) {
     LevelsKey key;
     for (unsigned s = 0; s < TodaysCatalogueCapacity; ++s) {
@@ -90,9 +107,9 @@ State Steps::start() const {
 bool Steps::settle(State& way) const {
     // The plan does not change while the way moves on: judge it once.
     std::optional<std::vector<Breach>> judged;
-    const auto breaksNow = [&](Rule rule) {
+    const auto breaksItsRule = [&]() {
         if (!judged) judged = judge(way.plan, m_profile.catalogue);
-        return breaks(*judged, rule);
+        return breaks(*judged, *ruleOfStep(way.step));
     };
     for (;;) {
         switch (way.step) {
@@ -102,24 +119,24 @@ bool Steps::settle(State& way) const {
             way.index = 0;
             break;
         case WayStep::Language:
-            if (way.index == 0 && breaksNow(Rule::R3)) return true;
+            if (way.index == 0 && breaksItsRule()) return true;
             way.step = WayStep::Artistic;
             way.index = 0;
             break;
         case WayStep::Artistic:
-            if (way.index == 0 && breaksNow(Rule::R4)) return true;
+            if (way.index == 0 && breaksItsRule()) return true;
             way.step = WayStep::Science;
             way.index = 0;
             break;
         case WayStep::Science:
             // One pick at a time until the plan meets § 25, stk. 1, nr. 12 as stk. 3 and 5 read it.
-            if (breaksNow(Rule::R5)) return true;
+            if (breaksItsRule()) return true;
             way.step = WayStep::ScienceRaise;
             way.index = 0;
             break;
         case WayStep::ScienceRaise:
             if (way.index == 0 && !m_profile.scienceRaise.empty() && way.plan.area != NaturalScienceArea &&
-                (breaksNow(Rule::R6) || wantsRaise(way)))
+                (breaksItsRule() || wantsRaise(way)))
                 return true;
             way.step = WayStep::Elective;
             way.index = 0;
