@@ -8,6 +8,7 @@
 // gymnasieloven § 25, stk. 2, or a requirement of the school that the raise can meet;
 // then each elective slot the pupil gets, in the school's
 // order. One plan is one direction's subjects with their levels, however each came.
+// The way itself is defined once (WaySteps.h); PupilsWay.h walks it pick by pick.
 
 #include "Plan.h"
 #include "Rules.h"
