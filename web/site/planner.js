@@ -465,7 +465,15 @@ function dialog(title, body, buttons, focused = null) {
   }));
   ask.returnValue = '';
   ask.showModal();
-  return new Promise((resolve) => ask.addEventListener('close', () => resolve(ask.returnValue), { once: true }));
+  return new Promise((resolve) => {
+    const closed = () => {
+      // The close of the dialog shown before can arrive after this one is open: not this answer.
+      if (ask.open) return;
+      ask.removeEventListener('close', closed);
+      resolve(ask.returnValue);
+    };
+    ask.addEventListener('close', closed);
+  });
 }
 
 function paragraph(text) {
