@@ -64,6 +64,10 @@ TextView TodaysCatalogue::name(SubjectIndex subject) const {
     return m_own[static_cast<std::size_t>(subject - FirstOwnSubject)];
 }
 
+std::string TodaysCatalogue::nameAt(SubjectIndex subject, Level level) const {
+    return toUtf8(Text(name(subject)) + U' ' + LevelLetters[level]);
+}
+
 std::optional<SubjectIndex> TodaysCatalogue::find(TextView name) const {
     const auto national = std::find(TodaysSubjectNames.begin(), TodaysSubjectNames.end(), name);
     if (national != TodaysSubjectNames.end())

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fagmosaik {
@@ -56,6 +57,14 @@ inline constexpr std::array<LanguageForms, 3> TwoFormLanguages{{
     {SpanskBegynder, SpanskFortsaetter},
     {TyskBegynder, TyskFortsaetter},
 }};
+// The other form of a language written with its form; NoSubject for every other subject.
+constexpr SubjectIndex otherForm(SubjectIndex language) {
+    for (const LanguageForms& f : TwoFormLanguages) {
+        if (f.beginner == language) return f.continuation;
+        if (f.continuation == language) return f.beginner;
+    }
+    return NoSubject;
+}
 }  // namespace today
 
 // The catalogue one profile under today's rules uses: the national subjects, then the
@@ -68,6 +77,8 @@ public:
 
     // Precondition: isSubject(subject).
     TextView name(SubjectIndex subject) const;
+    // The subject at a level as profiles and messages write it, UTF-8: "Kemi A".
+    std::string nameAt(SubjectIndex subject, Level level) const;
     bool isSubject(SubjectIndex subject) const;
     // The subject of exactly this name.
     std::optional<SubjectIndex> find(TextView name) const;

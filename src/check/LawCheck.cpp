@@ -152,7 +152,7 @@ void addItemWarnings(const TodaysProfile& profile, const law::PlansOfProfile& pl
             const law::ItemUse& use = plans.items[s][k];
             if (use.inLegalPlan) continue;
             const SubjectAtLevel& item = slot.items[k];
-            const std::string what = name(profile, item.subject) + " " + levelName(item.level);
+            const std::string what = profile.catalogue.nameAt(item.subject, item.level);
             std::string hint;
             if (!use.offered && use.levelBelowMissing) {
                 hint = std::string("R14 (") + law::ruleParagraph(Rule::R14) + "): ingen elev har " +
@@ -203,7 +203,7 @@ std::string todaysRequirementText(const TodaysProfile& profile, const TodaysRequ
 std::string wayText(const TodaysProfile& profile, const TodaysDirection& direction, const law::LawPlan& way) {
     std::string text = toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
     for (const law::PlanEntry& e : way.entries)
-        if (law::isPupilsChoice(direction, e)) text += " › " + name(profile, e.subject) + " " + levelName(e.level);
+        if (law::isPupilsChoice(direction, e)) text += " › " + profile.catalogue.nameAt(e.subject, e.level);
     return text;
 }
 

@@ -76,10 +76,6 @@ private:
     WayStep m_stuckAt = WayStep::Elective;
 };
 
-std::string itemName(const TodaysCatalogue& catalogue, SubjectIndex subject, Level level) {
-    return toUtf8(catalogue.name(subject)) + " " + static_cast<char>(LevelLetters[level]);
-}
-
 }  // namespace
 
 // One direction's steps, the memo of its walk and the reasons found, shared by a way's copies.
@@ -146,7 +142,7 @@ std::vector<WayOffer> PupilsWay::offers() const {
             reason = end.reason;
         }
         if (!offer.offered) {
-            offer.reason = itemName(catalogue, item.subject, item.level) + " er ikke med: " + reason;
+            offer.reason = catalogue.nameAt(item.subject, item.level) + " er ikke med: " + reason;
             if (offer.rule) offer.reason += std::string(" (") + ruleParagraph(*offer.rule) + ")";
         }
         out.push_back(std::move(offer));

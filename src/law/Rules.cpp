@@ -148,7 +148,7 @@ public:
 private:
     std::string name(SubjectIndex subject) const { return toUtf8(m_catalogue.name(subject)); }
     // "Kemi A".
-    std::string name(SubjectIndex subject, Level level) const { return name(subject) + " " + levelLetter(level); }
+    std::string name(SubjectIndex subject, Level level) const { return m_catalogue.nameAt(subject, level); }
     std::vector<std::string> names(SubjectSet set) const {
         std::vector<std::string> all;
         for (SubjectIndex s : set.members()) all.push_back(name(s));

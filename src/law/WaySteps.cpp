@@ -15,11 +15,8 @@ bool breaks(const std::vector<Breach>& breaches, Rule rule) {
 }
 
 bool holdsOtherForm(const PlanLevels& levels, SubjectIndex language) {
-    for (const today::LanguageForms& f : today::TwoFormLanguages) {
-        if (f.beginner == language) return levels.holds(f.continuation);
-        if (f.continuation == language) return levels.holds(f.beginner);
-    }
-    return false;
+    const SubjectIndex other = today::otherForm(language);
+    return other != NoSubject && levels.holds(other);
 }
 
 }  // namespace

@@ -149,9 +149,7 @@ std::optional<Level> mandatoryLevel(SubjectIndex subject, bool mathematicsAtC) {
 
 // Two forms of one language: a plan holds only one of them (gymnasieloven § 25, stk. 1, nr. 10).
 bool formsOfOneLanguage(SubjectIndex a, SubjectIndex b) {
-    return std::any_of(today::TwoFormLanguages.begin(), today::TwoFormLanguages.end(), [&](const auto& forms) {
-        return (a == forms.beginner && b == forms.continuation) || (a == forms.continuation && b == forms.beginner);
-    });
+    return today::otherForm(a) == b && b != NoSubject;
 }
 
 // The language of a name written without its form ("Spansk"), when it is one.

@@ -197,7 +197,7 @@ std::vector<Line> legend(const TodaysProfile& profile, AreaIndex area,
         if (!held) continue;
         std::vector<std::string> covered;
         for (SubjectIndex s : e.covers)
-            if (s != NoSubject) covered.push_back(toUtf8(profile.catalogue.name(s)) + " " + letter(e.coveredLevel));
+            if (s != NoSubject) covered.push_back(profile.catalogue.nameAt(s, e.coveredLevel));
         counted.push_back(toUtf8(profile.catalogue.name(e.subject)) + " A tæller som " + law::listed(covered, "og"));
     }
     if (!counted.empty())

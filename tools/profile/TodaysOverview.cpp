@@ -24,7 +24,7 @@ std::string choicesOf(const TodaysProfile& profile, const TodaysDirection& direc
     std::string text;
     for (const law::PlanEntry& e : way.entries)
         if (law::isPupilsChoice(direction, e))
-            text += (text.empty() ? "" : " | ") + toUtf8(profile.catalogue.name(e.subject)) + " " + letter(e.level);
+            text += (text.empty() ? "" : " | ") + profile.catalogue.nameAt(e.subject, e.level);
     return text.empty() ? "ingen" : text;
 }
 
