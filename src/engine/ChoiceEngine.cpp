@@ -9,14 +9,6 @@ namespace fagmosaik {
 
 namespace {
 
-// Runs one routine of the engine on a session.
-template <class... Args>
-void run(const SchoolProfile& profile, Dialogs& dialogs, Session& session, void (ChoiceSteps::*routine)(Args...),
-         Args... args) {
-    ChoiceSteps steps(profile, dialogs, session);
-    (steps.*routine)(args...);
-}
-
 // The menu items whose handler is the engine's, by item.
 constexpr std::pair<Menu, void (ChoiceSteps::*)()> SettingRoutines[] = {
     {Menu::Baggrund1, &ChoiceSteps::Baggrund1Click},
@@ -37,36 +29,50 @@ constexpr std::pair<Menu, void (ChoiceSteps::*)()> SettingRoutines[] = {
 
 }  // namespace
 
+template <class... Args>
+void ChoiceEngine::run(Session& session, void (ChoiceSteps::*routine)(Args...),
+                       std::type_identity_t<void (ChoiceSteps::*)(Args...)> todays,
+                       std::type_identity_t<Args>... args) const {
+    assert(session.rules() == rules());
+    if (m_todays) {
+        ChoiceSteps steps(*m_todays, m_dialogs, session);
+        (steps.*(todays ? todays : routine))(args...);
+    } else {
+        ChoiceSteps steps(*m_profile, m_dialogs, session);
+        (steps.*routine)(args...);
+    }
+}
+
 void ChoiceEngine::FormCreate(Session& session) const {
-    run(m_profile, m_dialogs, session, &ChoiceSteps::FormCreate);
+    run(session, &ChoiceSteps::FormCreate, &ChoiceSteps::TodaysFormCreate);
 }
 
 void ChoiceEngine::AreaPanelClick(Session& session, AreaIndex area) const {
     assert(area < AreaCount);
-    run(m_profile, m_dialogs, session, &ChoiceSteps::AreaPanelClick, area);
+    run(session, &ChoiceSteps::AreaPanelClick, &ChoiceSteps::TodaysAreaPanelClick, area);
 }
 
 // The routines read the picked line from the box, where the window put it.
 void ChoiceEngine::chooseDirection(Session& session, const Text& direction) const {
     session.setUserText(Ctl::StudieretningComboBox, direction);
-    run(m_profile, m_dialogs, session, &ChoiceSteps::StudieretningComboBoxClick);
+    run(session, &ChoiceSteps::StudieretningComboBoxClick, &ChoiceSteps::TodaysDirectionClick);
 }
 
 void ChoiceEngine::pick(Session& session, const Text& item) const {
     session.setUserText(Ctl::ComboBox, item);
-    run(m_profile, m_dialogs, session, &ChoiceSteps::ComboBoxClick);
+    run(session, &ChoiceSteps::ComboBoxClick, &ChoiceSteps::TodaysPick);
 }
 
 // clang-format off
-void ChoiceEngine::FortrydPanelClick(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::UndoLastChoice); }
-void ChoiceEngine::FortrydPanelMouseDown(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::FortrydPanelMouseDown); }
-void ChoiceEngine::FortrydPanelMouseUp(Session& s) const { run(m_profile, m_dialogs, s, &ChoiceSteps::FortrydPanelMouseUp); }
+void ChoiceEngine::FortrydPanelClick(Session& s) const { run(s, &ChoiceSteps::UndoLastChoice, &ChoiceSteps::TodaysUndo); }
+void ChoiceEngine::FortrydPanelMouseDown(Session& s) const { run(s, &ChoiceSteps::FortrydPanelMouseDown, nullptr); }
+void ChoiceEngine::FortrydPanelMouseUp(Session& s) const { run(s, &ChoiceSteps::FortrydPanelMouseUp, nullptr); }
 // clang-format on
 
 void ChoiceEngine::chooseSetting(Session& session, Menu item) const {
     assert(menuAction(item) == MenuAction::Setting);
     for (const auto& [setting, routine] : SettingRoutines)
-        if (setting == item) run(m_profile, m_dialogs, session, routine);
+        if (setting == item) run(session, routine, nullptr);
 }
 
 std::optional<Text> ChoiceEngine::AskNameForPrintout(const Session& session) const {

@@ -7,16 +7,28 @@
 #include "Dialogs.h"
 #include "Session.h"
 #include "profile/SchoolProfile.h"
+#include "profile/TodaysProfile.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace fagmosaik {
 
+class ChoiceSteps;
+
 class ChoiceEngine {
 public:
-    ChoiceEngine(const SchoolProfile& profile, Dialogs& dialogs) : m_profile(profile), m_dialogs(dialogs) {}
+    ChoiceEngine(const SchoolProfile& profile, Dialogs& dialogs) : m_profile(&profile), m_dialogs(dialogs) {}
+    // A school under today's rules.
+    ChoiceEngine(const TodaysProfile& profile, Dialogs& dialogs) : m_todays(&profile), m_dialogs(dialogs) {}
 
-    const SchoolProfile& profile() const { return m_profile; }
+    RuleSet rules() const { return m_todays ? RuleSet::Law2017 : RuleSet::Reform2005; }
+    // A session of this engine's school, before its start-up.
+    Session newSession() const { return Session(rules()); }
+    // Precondition: rules() == RuleSet::Reform2005.
+    const SchoolProfile& profile() const { return *m_profile; }
+    // Precondition: rules() == RuleSet::Law2017.
+    const TodaysProfile& todaysProfile() const { return *m_todays; }
 
     // Start-up: appearance defaults, the start state of the window, the first instruction.
     void FormCreate(Session& session) const;
@@ -45,7 +57,13 @@ public:
     std::optional<Text> AskNameForPrintout(const Session& session) const;
 
 private:
-    const SchoolProfile& m_profile;
+    // Runs a routine, or its counterpart under today's rules where it has one.
+    template <class... Args>
+    void run(Session& session, void (ChoiceSteps::*routine)(Args...),
+             std::type_identity_t<void (ChoiceSteps::*)(Args...)> todays, std::type_identity_t<Args>... args) const;
+
+    const SchoolProfile* m_profile = nullptr;  // one of the two
+    const TodaysProfile* m_todays = nullptr;
     Dialogs& m_dialogs;
 };
 

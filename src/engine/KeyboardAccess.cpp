@@ -12,7 +12,9 @@ constexpr Ctl TabOrder[] = {
     Ctl::NaturPanel, Ctl::SamfundsPanel, Ctl::SprogligPanel, Ctl::KunstneriskPanel,
     Ctl::StudieretningComboBox, Ctl::ComboBox, Ctl::FortrydPanel,
     Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit, Ctl::Afag5Edit,
+    Ctl::Afag6Edit, Ctl::Afag7Edit, Ctl::Afag8Edit,
     Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit, Ctl::Bfag5Edit,
+    Ctl::Bfag6Edit, Ctl::Bfag7Edit, Ctl::Bfag8Edit,
     Ctl::CFag1Edit, Ctl::Cfag2Edit, Ctl::Cfag3Edit, Ctl::Cfag4Edit, Ctl::Cfag5Edit,
     Ctl::Cfag6Edit, Ctl::Cfag7Edit, Ctl::Cfag8Edit, Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1,
     Ctl::GrundEdit1, Ctl::GrundEdit2,
@@ -45,8 +47,11 @@ static_assert(std::size(Mnemonics) == MenuItemCount);
 
 }  // namespace
 
-std::span<const Ctl> tabOrder() {
-    return TabOrder;
+std::vector<Ctl> tabOrder(const MainWindowModel& window) {
+    std::vector<Ctl> order;
+    for (Ctl id : TabOrder)
+        if (window[id].exists) order.push_back(id);
+    return order;
 }
 
 std::span<const Ctl> oneColumnOrder() {

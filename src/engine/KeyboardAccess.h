@@ -7,6 +7,7 @@
 #include "engine/MainWindowModel.h"
 
 #include <span>
+#include <vector>
 
 namespace fagmosaik {
 
@@ -14,8 +15,8 @@ namespace fagmosaik {
 // works: the four areas, the direction box, the choice box, "Fortryd valg",
 // the plan fields, the instruction field, then the block view. Every other
 // control takes no focus: labels, group boxes, and the edits that only label
-// (the block grid's row labels and the colour legend).
-std::span<const Ctl> tabOrder();
+// (the block grid's row labels and the colour legend). Only controls the window has.
+std::vector<Ctl> tabOrder(const MainWindowModel& window);
 
 // The window's top-level controls in the order a pupil works through them, for
 // a front end that shows them in one column: each heading above its box, the

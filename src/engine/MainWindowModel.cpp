@@ -40,6 +40,9 @@ constexpr Design Layout[] = {
     {Ctl::Afag3Edit, U"Afag3Edit", Kind::Edit, Ctl::AfagGroupBox, 266, 32, 125, 27, U""},
     {Ctl::Afag4Edit, U"Afag4Edit", Kind::Edit, Ctl::AfagGroupBox, 393, 32, 125, 27, U""},
     {Ctl::Afag5Edit, U"Afag5Edit", Kind::Edit, Ctl::AfagGroupBox, 520, 32, 125, 27, U""},
+    {Ctl::Afag6Edit, U"Afag6Edit", Kind::Edit, Ctl::AfagGroupBox, 12, 60, 125, 27, U""},
+    {Ctl::Afag7Edit, U"Afag7Edit", Kind::Edit, Ctl::AfagGroupBox, 139, 60, 125, 27, U""},
+    {Ctl::Afag8Edit, U"Afag8Edit", Kind::Edit, Ctl::AfagGroupBox, 266, 60, 125, 27, U""},
     {Ctl::BfagGroupBox, U"BfagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 120, 657, 80,
      U"Fag på B-niveau"},
     {Ctl::Bfag1Edit, U"Bfag1Edit", Kind::Edit, Ctl::BfagGroupBox, 12, 32, 125, 27, U"Engelsk"},
@@ -47,6 +50,9 @@ constexpr Design Layout[] = {
     {Ctl::Bfag3Edit, U"Bfag3Edit", Kind::Edit, Ctl::BfagGroupBox, 266, 32, 125, 27, U"Naturvidensk. fag"},
     {Ctl::Bfag4Edit, U"Bfag4Edit", Kind::Edit, Ctl::BfagGroupBox, 393, 32, 125, 27, U""},
     {Ctl::Bfag5Edit, U"Bfag5Edit", Kind::Edit, Ctl::BfagGroupBox, 520, 32, 125, 27, U""},
+    {Ctl::Bfag6Edit, U"Bfag6Edit", Kind::Edit, Ctl::BfagGroupBox, 12, 60, 125, 27, U""},
+    {Ctl::Bfag7Edit, U"Bfag7Edit", Kind::Edit, Ctl::BfagGroupBox, 139, 60, 125, 27, U""},
+    {Ctl::Bfag8Edit, U"Bfag8Edit", Kind::Edit, Ctl::BfagGroupBox, 266, 60, 125, 27, U""},
     {Ctl::CFagGroupBox, U"CFagGroupBox", Kind::Group, Ctl::ObligatoriskeFagGroupBox, 8, 216, 657, 120,
      U"Fag på C-niveau"},
     {Ctl::CFag1Edit, U"CFag1Edit", Kind::Edit, Ctl::CFagGroupBox, 12, 32, 125, 27, U"Matematik"},
@@ -136,7 +142,7 @@ bool isReadOnlyEdit(Ctl id) {
 
 }  // namespace
 
-MainWindowModel::MainWindowModel() {
+MainWindowModel::MainWindowModel(RuleSet rules) {
     for (const Design& d : Layout) {
         Control& c = (*this)[d.id];
         c.name = d.name;
@@ -215,12 +221,15 @@ MainWindowModel::MainWindowModel() {
         m.parent = d.parent;
     }
     (*this)[Menu::Print1].enabled = false;
+
+    for (const auto& row : {PlanRowA2, PlanRowB2})
+        for (Ctl id : row) (*this)[id].exists = rules == RuleSet::Law2017;
 }
 
 std::vector<Ctl> MainWindowModel::children(Ctl parent) const {
     std::vector<Ctl> result;
     for (std::size_t i = 0; i < ControlCount; ++i)
-        if (m_controls[i].parent == parent) result.push_back(static_cast<Ctl>(i));
+        if (m_controls[i].parent == parent && m_controls[i].exists) result.push_back(static_cast<Ctl>(i));
     return result;
 }
 

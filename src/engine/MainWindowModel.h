@@ -8,6 +8,7 @@
 // back (engine/detail/ReadBack.h).
 
 #include "Colours.h"
+#include "catalogue/RuleSet.h"
 #include "catalogue/Text.h"
 
 #include <array>
@@ -24,7 +25,9 @@ enum class Ctl : std::uint8_t {
     Label2, Label3, Label4, Label5, StudieretningComboBox,
     ObligatoriskeFagGroupBox,
         AfagGroupBox, Afag1Edit, Afag2Edit, Afag3Edit, Afag4Edit, Afag5Edit,
+            Afag6Edit, Afag7Edit, Afag8Edit,
         BfagGroupBox, Bfag1Edit, Bfag2Edit, Bfag3Edit, Bfag4Edit, Bfag5Edit,
+            Bfag6Edit, Bfag7Edit, Bfag8Edit,
         CFagGroupBox, CFag1Edit, Cfag2Edit, Cfag3Edit, Cfag4Edit, Cfag5Edit, Cfag6Edit, Cfag7Edit,
             Cfag8Edit, Cfag9Edit, Cfag10Edit, Edit1,
         GrundGroupBox, GrundEdit1, GrundEdit2,
@@ -86,6 +89,9 @@ struct Control {
     bool hint = false;                             // hints enabled (no hint text)
     FillMeaning fillMeaning = FillMeaning::Plain;  // plan fields and blocks
     bool ownChoiceInk = false;                     // plan fields: the text is in the own choices' colour
+    // Whether the window has the control at all: the second line of the A and B rows
+    // exists only under today's rules, where a plan can hold more subjects at A and B.
+    bool exists = true;
     friend bool operator==(const Control&, const Control&) = default;
 };
 
@@ -129,14 +135,15 @@ struct MenuItem {
 // The design bounds of the window are outer bounds on the screen.
 class MainWindowModel {
 public:
-    MainWindowModel();  // the design state, before any start-up routine ran
+    // The design state, before any start-up routine ran, of the window for the rules.
+    explicit MainWindowModel(RuleSet rules = RuleSet::Reform2005);
 
     Control& operator[](Ctl id) { return m_controls[static_cast<std::size_t>(id)]; }
     const Control& operator[](Ctl id) const { return m_controls[static_cast<std::size_t>(id)]; }
     MenuItem& operator[](Menu id) { return m_menu[static_cast<std::size_t>(id)]; }
     const MenuItem& operator[](Menu id) const { return m_menu[static_cast<std::size_t>(id)]; }
 
-    // Children of a control in child order.
+    // Children of a control in child order; a control the window does not have is none.
     std::vector<Ctl> children(Ctl parent) const;
     // The font and colour a control shows, following parentFont/parentColour.
     const Font& effectiveFont(Ctl id) const;
@@ -161,9 +168,22 @@ inline constexpr std::array<Ctl, 5> PlanRowA{Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl
                                              Ctl::Afag5Edit};
 inline constexpr std::array<Ctl, 5> PlanRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit,
                                              Ctl::Bfag5Edit};
+// The second line of the A and B rows, under today's rules only.
+inline constexpr std::array<Ctl, 3> PlanRowA2{Ctl::Afag6Edit, Ctl::Afag7Edit, Ctl::Afag8Edit};
+inline constexpr std::array<Ctl, 3> PlanRowB2{Ctl::Bfag6Edit, Ctl::Bfag7Edit, Ctl::Bfag8Edit};
 inline constexpr std::array<Ctl, 11> PlanRowC{Ctl::CFag1Edit, Ctl::Cfag2Edit,  Ctl::Cfag3Edit, Ctl::Cfag4Edit,
                                               Ctl::Cfag5Edit, Ctl::Cfag6Edit,  Ctl::Cfag7Edit, Ctl::Cfag8Edit,
                                               Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1};
+// Under today's rules the band shows the pupil's elective slots, one a row: the slot's
+// name, then what fills it.
+struct SlotRowFields {
+    Ctl name, fill;
+};
+inline constexpr std::array<SlotRowFields, 3> ElectiveSlotRows{{
+    {Ctl::Edit10, Ctl::ABlok1Edit},
+    {Ctl::Edit11, Ctl::BBlok1Edit},
+    {Ctl::Edit12, Ctl::CBlok1Edit},
+}};
 inline constexpr std::array<Ctl, 4> AreaPanels{Ctl::NaturPanel, Ctl::SamfundsPanel, Ctl::SprogligPanel,
                                                Ctl::KunstneriskPanel};  // by AreaIndex
 

@@ -30,6 +30,7 @@ void ChoiceSteps::ShowMandatoryPlaceholders() {
 }
 
 void ChoiceSteps::RefreshPlanView() {
+    if (todays) return ShowTodaysPlan();
     window[Ctl::ObligatoriskeFagGroupBox].text =
         state.Finished ? U"Endelig sammensætning af fag i studieretningsforløbet" : U"Foreløbig sammensætning af fag";
     ClearPlanEdits();

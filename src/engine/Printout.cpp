@@ -33,7 +33,76 @@ Text levelLine(TextView heading, SubjectSet plan) {
     return line;
 }
 
+// Entries joined as the printout joins them, at most `perLine` a line; the lines after
+// the first are indented to stand under the first entry.
+std::vector<Text> wrapped(const Text& lead, const std::vector<Text>& entries, TextView separator, std::size_t perLine) {
+    std::vector<Text> lines{lead};
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (k > 0 && k % perLine == 0) lines.push_back(Text(lead.size(), U' '));
+        else if (k > 0) lines.back() += separator;
+        lines.back() += entries[k];
+    }
+    return lines;
+}
+
+std::vector<Text> todaysPrintout(const Session& session, const std::optional<Text>& nameLine) {
+    const law::PupilsWay& way = *session.way();
+    const TodaysProfile& profile = way.profile();
+    const TodaysDirection& direction = profile.directions[way.direction()];
+    const bool nameAtTop = session.settings().NameAtTop;
+    std::vector<Text> lines(3);
+    auto add = [&](std::vector<Text> more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        lines.emplace_back();
+    };
+    if (nameLine && nameAtTop) {
+        lines.push_back(Indent + *nameLine);
+        lines.insert(lines.end(), 3, Text());
+    }
+    add({Indent + session.schoolName()});
+    add({U"        Du har valgt studieretningen "});
+    add({Indent + direction.name});
+
+    std::vector<Text> own;
+    for (const law::PlanEntry& e : way.plan().entries)
+        if (law::isPupilsChoice(direction, e) && e.origin != law::Origin::Elective)
+            own.push_back(fromUtf8(profile.catalogue.nameAt(e.subject, e.level)));
+    if (!own.empty()) {
+        add({U"        Du har selv foretaget følgende valg:"});
+        add(wrapped(Indent, own, EntrySeparator, 4));
+    }
+    std::vector<Text> slots;
+    for (const law::WayPick& p : way.picks())
+        if (p.at.step == law::WayStep::Elective)
+            slots.push_back(Indent + profile.slots[p.at.index].name + U": " +
+                            fromUtf8(profile.catalogue.nameAt(p.subject, p.level)));
+    if (!slots.empty()) {
+        add({U"        Dine valgfag:"});
+        add(slots);
+    }
+    add({U"        Den endelige sammensætning af fag bliver:"});
+    const law::PlanLevels levels = way.plan().levels();
+    for (const auto& [level, heading] : {std::pair{LevelA, U"A-niveau: "}, {LevelB, U"B-niveau: "}, {LevelC, U"C-niveau: "}}) {
+        std::vector<Text> names;
+        for (SubjectIndex s : levels.subjects())
+            if (levels.level(s) == level) names.push_back(Text(profile.catalogue.name(s)));
+        std::vector<Text> block = wrapped(Indent + heading, names, U" - ", 5);
+        add(block);
+    }
+    lines.pop_back();
+    if (nameLine && !nameAtTop) {
+        lines.insert(lines.end(), 3, Text());
+        lines.push_back(Indent + *nameLine);
+    }
+    return lines;
+}
+
 }  // namespace
+
+std::vector<Text> PrintoutLines(const Session& session, const std::optional<Text>& nameLine) {
+    if (session.rules() == RuleSet::Law2017) return todaysPrintout(session, nameLine);
+    return PrintoutLines(session.plan(), session.schoolName(), nameLine, session.settings().NameAtTop);
+}
 
 Text NaturalScienceLine(SubjectSet sciences) {
     Text s = U"I denne studieretning indgår følgende naturvidenskabelige fag:";

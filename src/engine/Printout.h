@@ -1,7 +1,8 @@
 #pragma once
-// The lines of the printed plan, built from the planning state alone.
+// The lines of the printed plan, built from the plan alone.
 
 #include "PlanningState.h"
+#include "Session.h"
 #include "catalogue/Text.h"
 
 #include <optional>
@@ -13,7 +14,11 @@ namespace fagmosaik {
 // the direction is chosen and on the printout.
 Text NaturalScienceLine(SubjectSet sciences);
 
-// schoolName: the plain school name. nameLine: the pupil's name line when the name
+// The printout of the session's finished plan, under the rules it follows. nameLine: the
+// pupil's name line when the name is switched on (where the settings put it).
+std::vector<Text> PrintoutLines(const Session& session, const std::optional<Text>& nameLine);
+
+// Under the 2005 rules. schoolName: the plain school name. nameLine: the pupil's name line when the name
 // is switched on (printed at the top when nameAtTop, else at the bottom).
 std::vector<Text> PrintoutLines(const PlanningState& state, const Text& schoolName, const std::optional<Text>& nameLine,
                                 bool nameAtTop);

@@ -3,6 +3,7 @@
 #include "catalogue/Subjects.h"
 
 #include <algorithm>
+#include <tuple>
 #include <span>
 #include <string>
 
@@ -64,14 +65,15 @@ Text digits(long number) {
 
 // "A-niveau, fag 2" for a plan field; nothing for any other control.
 std::optional<Text> planFieldTitle(Ctl id) {
-    static constexpr std::pair<std::span<const Ctl>, char32_t> PlanRows[] = {
-        {PlanRowA, U'A'}, {PlanRowB, U'B'}, {PlanRowC, U'C'}};
-    for (const auto& [row, letter] : PlanRows) {
+    // The second lines of A and B go on counting after the first.
+    static constexpr std::tuple<std::span<const Ctl>, char32_t, int> PlanRows[] = {
+        {PlanRowA, U'A', 0}, {PlanRowA2, U'A', 5}, {PlanRowB, U'B', 0}, {PlanRowB2, U'B', 5}, {PlanRowC, U'C', 0}};
+    for (const auto& [row, letter, before] : PlanRows) {
         const auto at = std::find(row.begin(), row.end(), id);
         if (at == row.end()) continue;
         Text title(1, letter);
         title += U"-niveau, fag ";
-        title += digits(at - row.begin() + 1);
+        title += digits(before + (at - row.begin()) + 1);
         return title;
     }
     return std::nullopt;
@@ -157,6 +159,12 @@ AccessibleWords accessibleWords(const Session& session, Ctl id) {
             if (control.ownChoiceInk) meanings.push_back(U"eget valg");
         }
         return slotWords(*title, control.text, meanings);
+    }
+    if (session.rules() == RuleSet::Law2017) {
+        // The band holds the elective slots: a slot's fill is read with the slot's name.
+        for (const SlotRowFields& row : ElectiveSlotRows)
+            if (id == row.fill) return {window[row.name].text + U": " + control.text, {}};
+        if (id == Ctl::Memo2) return {U"Forklaring", {}};
     }
     if (const BlockSlot* slot = blockSlotOf(id))
         return slotWords(blockTitle(*slot), control.text, {Text(useWords(blockMeaning(session, *slot).use))});

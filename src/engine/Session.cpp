@@ -7,6 +7,7 @@
 namespace fagmosaik {
 
 Text Session::schoolName() const {
+    if (m_rules == RuleSet::Law2017) return m_settings.SchoolName;
     return UnscrambleText(m_settings.ScrambledSchoolName);
 }
 

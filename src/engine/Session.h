@@ -9,6 +9,9 @@
 #include "Colours.h"
 #include "MainWindowModel.h"
 #include "PlanningState.h"
+#include "law/PupilsWay.h"
+
+#include <optional>
 
 namespace fagmosaik {
 
@@ -25,6 +28,9 @@ struct Appearance {
 // The switches and texts that last until the program ends.
 struct SessionSettings {
     Text ScrambledSchoolName;
+    // Under today's rules the name as the profile writes it; such a profile is read at
+    // run time, so there is no compiled-in name to hide.
+    Text SchoolName;
     bool BlockViewShown = false;
     bool NameOnPrintout = false;
     bool NameAtTop = false;
@@ -54,8 +60,14 @@ class ChoiceSteps;
 
 class Session {
 public:
-    // The window's design state, before the program's start-up ran.
-    Session() = default;
+    // The window's design state, before the program's start-up ran, for a profile that
+    // follows the rules.
+    explicit Session(RuleSet rules = RuleSet::Reform2005) : m_window(rules), m_rules(rules) {}
+
+    RuleSet rules() const { return m_rules; }
+    // Under today's rules, the pupil's way once a direction is chosen; none before, and
+    // none under the 2005 rules, whose plan is plan().
+    const std::optional<law::PupilsWay>& way() const { return m_way; }
 
     const MainWindowModel& window() const { return m_window; }
     const PlanningState& plan() const { return m_state; }
@@ -83,6 +95,8 @@ private:
     Appearance m_colours;
     SessionSettings m_settings;
     DecidedCases m_decided;
+    RuleSet m_rules;
+    std::optional<law::PupilsWay> m_way;
 };
 
 }  // namespace fagmosaik

@@ -3,6 +3,7 @@
 // headings, the About box's credits, the guidance, the names the electives
 // overview lists, and the three-language question.
 
+#include "ChoiceEngine.h"
 #include "catalogue/Subjects.h"
 #include "catalogue/Text.h"
 
@@ -70,5 +71,13 @@ inline constexpr TextView ThreeLanguageNo = U"NEJ";
 
 // The names of an offer's electives in catalogue order, as the electives overview lists them.
 std::vector<Text> electiveNames(SubjectSet offer);
+
+// The electives overview's three lists, at A, B and C: under the 2005 rules the offer's
+// electives; under today's every subject one of the school's slots has at that level, in
+// catalogue order.
+using ElectiveLists = std::array<std::vector<Text>, 3>;
+ElectiveLists electiveLists(const SchoolProfile& profile);
+ElectiveLists electiveLists(const TodaysProfile& profile);
+ElectiveLists electiveLists(const ChoiceEngine& engine);
 
 }  // namespace fagmosaik

@@ -36,6 +36,10 @@ inline constexpr std::size_t WayStepCount = 6;
 // Danish name of a step, for the counsellor: "det kunstneriske fag".
 const char* wayStepName(WayStep step);
 
+// The rule a step serves: the step is asked while the plan breaks it, and a way that ends
+// there with nothing to choose fails it. None for an open level or an elective slot.
+std::optional<Rule> ruleOfStep(WayStep step);
+
 struct LegalPlan {
     PlanLevels levels;
     LawPlan way;  // one way to it: every entry as the pupil's picks brought it

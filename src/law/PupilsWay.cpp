@@ -56,7 +56,7 @@ private:
 
     void stuck(const way::State& at) {
         m_stuckAt = at.step;
-        const std::optional<Rule> rule = way::ruleOfStep(at.step);
+        const std::optional<Rule> rule = ruleOfStep(at.step);
         if (!rule) return;
         for (const Breach& b : m_steps.breaches(at))
             if (b.rule == *rule) count(b);
@@ -111,6 +111,8 @@ PupilsWay& PupilsWay::operator=(const PupilsWay&) = default;
 PupilsWay& PupilsWay::operator=(PupilsWay&&) noexcept = default;
 PupilsWay::~PupilsWay() = default;
 
+const TodaysProfile& PupilsWay::profile() const { return m_shared->steps.profile(); }
+
 std::size_t PupilsWay::direction() const { return m_shared->steps.direction(); }
 
 std::optional<WayPosition> PupilsWay::step() const {
@@ -142,7 +144,11 @@ std::vector<WayOffer> PupilsWay::offers() const {
             reason = end.reason;
         }
         if (!offer.offered) {
-            offer.reason = catalogue.nameAt(item.subject, item.level) + " er ikke med: " + reason;
+            // The judge names the subject first; after "er ikke med:" a pronoun reads better.
+            const std::string name = catalogue.nameAt(item.subject, item.level);
+            if (reason.starts_with(name + " kræver ")) reason = "den" + reason.substr(name.size());
+            if (reason.starts_with("Planen ")) reason[0] = 'p';
+            offer.reason = name + " er ikke med: " + reason;
             if (offer.rule) offer.reason += std::string(" (") + ruleParagraph(*offer.rule) + ")";
         }
         out.push_back(std::move(offer));
@@ -168,6 +174,16 @@ bool PupilsWay::undo() {
     if (m_states.size() < 2) return false;
     m_states.pop_back();
     return true;
+}
+
+std::vector<WayPick> PupilsWay::picks() const {
+    std::vector<WayPick> out;
+    // Each pick adds one entry, and settling adds none.
+    for (std::size_t k = 1; k < m_states.size(); ++k) {
+        const PlanEntry& entry = m_states[k].plan.entries.back();
+        out.push_back({{m_states[k - 1].step, m_states[k - 1].index}, entry.subject, entry.level});
+    }
+    return out;
 }
 
 const LawPlan& PupilsWay::plan() const { return m_states.back().plan; }

@@ -38,6 +38,13 @@ struct WayOffer {
     std::string reason;
 };
 
+// A pick the pupil made, at the step that asked for it.
+struct WayPick {
+    WayPosition at;
+    SubjectIndex subject = 0;
+    Level level = LevelC;
+};
+
 class PupilsWay {
 public:
     // The way of the direction (an index of profile.directions) before its first pick. The
@@ -49,6 +56,7 @@ public:
     PupilsWay& operator=(PupilsWay&&) noexcept;
     ~PupilsWay();
 
+    const TodaysProfile& profile() const;
     std::size_t direction() const;
     // The step that asks the pupil now; none when the way is finished.
     std::optional<WayPosition> step() const;
@@ -62,6 +70,8 @@ public:
     // Takes back the last pick; false when there is none.
     bool undo();
     bool finished() const;
+    // The picks so far, the first first.
+    std::vector<WayPick> picks() const;
     // The plan as it stands: the mandatory subjects, the direction's and the pupil's picks.
     const LawPlan& plan() const;
 

@@ -21,6 +21,10 @@ bool holdsOtherForm(const PlanLevels& levels, SubjectIndex language) {
 
 }  // namespace
 
+}  // namespace fagmosaik::law::way
+
+namespace fagmosaik::law {
+
 std::optional<Rule> ruleOfStep(WayStep step) {
     switch (step) {
     case WayStep::Language:
@@ -37,6 +41,10 @@ std::optional<Rule> ruleOfStep(WayStep step) {
     }
     return std::nullopt;
 }
+
+}  // namespace fagmosaik::law
+
+namespace fagmosaik::law::way {
 
 LevelsKey keyOf(const PlanLevels& levels) {
     LevelsKey key;

@@ -52,9 +52,6 @@ struct State {
     friend bool operator==(const State& a, const State& b);
 };
 
-// The rule a step serves: the step is asked while the plan breaks it, and a way that ends
-// there with nothing to choose fails it. None for an open level or an elective slot.
-std::optional<Rule> ruleOfStep(WayStep step);
 
 // An item a step lists, in the profile's order. An item the plan holds already at its
 // level is not listed; an elective the rules on electives forbid at this point is listed

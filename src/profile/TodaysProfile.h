@@ -90,4 +90,8 @@ struct TodaysProfile {
     std::vector<TodaysRequirement> requirements;
 };
 
+// The built-in school when its profile follows today's rules; none under the 2005 rules,
+// whose tables BuiltInProfile() holds.
+const TodaysProfile* BuiltInTodaysProfile();
+
 }  // namespace fagmosaik

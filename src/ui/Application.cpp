@@ -7,6 +7,8 @@
 #include "Valgfagsoversigt.h"
 #include "Vejledningsunit.h"
 #include "profile/SchoolProfile.h"
+#include "profile/TodaysProfile.h"
+#include "engine/WindowTexts.h"
 #include "wishes/BuiltInPlans.h"
 
 #include <QApplication>
@@ -40,11 +42,14 @@ FagmosaikWindows startFagmosaik() {
                                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(windows.translator.get());
 
-    windows.BasisForm = std::make_unique<TBasisForm>(BuiltInProfile());
+    if (const TodaysProfile* todays = BuiltInTodaysProfile())
+        windows.BasisForm = std::make_unique<TBasisForm>(*todays);
+    else
+        windows.BasisForm = std::make_unique<TBasisForm>(BuiltInProfile());
     TBasisForm* main = windows.BasisForm.get();
     const ColourSource mainColour = [main] { return main->windowColour(); };
     windows.OmprogrammetForm = new TOmprogrammetForm(mainColour, main);
-    windows.Valgfagsform = new TValgfagsform(main->engine().profile(), mainColour, main);
+    windows.Valgfagsform = new TValgfagsform(electiveLists(main->engine()), mainColour, main);
     windows.Vejledningsform = new TVejledningsform(mainColour, main);
     windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
     main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform, windows.OKBottomDlg);

@@ -71,7 +71,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     list->setUniformItemSizes(true);
     setView(list);
 
-    connect(this, &QComboBox::activated, this, [this] { emit picked(); });
+    connect(this, &QComboBox::activated, this, [this] { Q_EMIT picked(); });
 }
 
 bool TComboBox::event(QEvent* event) {
@@ -199,8 +199,8 @@ TPanel::TPanel(QWidget* parent) : QAbstractButton(parent) {
     // which reports pressed, then clicked: the same order as the mouse below.
     connect(this, &QAbstractButton::pressed, this, &TPanel::mouseDown);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        emit clicked();
-        emit mouseUp();
+        Q_EMIT clicked();
+        Q_EMIT mouseUp();
     });
 }
 
@@ -238,7 +238,7 @@ void TPanel::mousePressEvent(QMouseEvent* event) {
         return;
     }
     m_pressed = true;
-    emit mouseDown();
+    Q_EMIT mouseDown();
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -247,8 +247,8 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     m_pressed = false;
-    if (rect().contains(event->position().toPoint())) emit clicked();
-    emit mouseUp();
+    if (rect().contains(event->position().toPoint())) Q_EMIT clicked();
+    Q_EMIT mouseUp();
 }
 
 void TPanel::keyPressEvent(QKeyEvent* event) {

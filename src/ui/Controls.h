@@ -38,7 +38,7 @@ class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent = nullptr);
 
-signals:
+Q_SIGNALS:
     // An item was picked; currentText() is its text.
     void picked();
     // The user changed the text field by typing.
@@ -109,7 +109,7 @@ public:
     bool lowered() const { return m_lowered; }
     void setLowered(bool lowered);
 
-signals:
+Q_SIGNALS:
     void mouseDown();
     void clicked();
     void mouseUp();

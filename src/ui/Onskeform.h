@@ -42,7 +42,7 @@ public:
     const std::vector<SubjectIndex>& subjects() const;
     const wishes::WishList& wishList() const { return m_wishes; }
 
-public slots:
+public Q_SLOTS:
     void VisButtonClick();
 
 protected:

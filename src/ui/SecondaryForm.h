@@ -58,7 +58,7 @@ public:
     // Gives a memo these lines (read back by splitting at line breaks, a final break ignored).
     static void setLines(QPlainTextEdit* memo, const QStringList& lines);
 
-public slots:
+public Q_SLOTS:
     // Takes over the main window's colour; a window with more to do on
     // activation extends this.
     virtual void FormActivate();

@@ -46,8 +46,15 @@ void renderTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour
 
 }  // namespace
 
-TBasisForm::TBasisForm(const SchoolProfile& profile, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(this), m_engine(profile, m_dialogs) {
+TBasisForm::TBasisForm(const SchoolProfile& profile, QWidget* parent) : TBasisForm(&profile, nullptr, parent) {}
+
+TBasisForm::TBasisForm(const TodaysProfile& profile, QWidget* parent) : TBasisForm(nullptr, &profile, parent) {}
+
+TBasisForm::TBasisForm(const SchoolProfile* school, const TodaysProfile* todays, QWidget* parent)
+    : QMainWindow(parent),
+      m_session(todays ? RuleSet::Law2017 : RuleSet::Reform2005),
+      m_dialogs(this),
+      m_engine(todays ? ChoiceEngine(*todays, m_dialogs) : ChoiceEngine(*school, m_dialogs)) {
     setObjectName(toQString(model()[Ctl::BasisForm].name));
     setProperty("kind", kindName(Kind::Window));
     // A modal question shows the window as the handler has left it so far.
@@ -86,6 +93,7 @@ void TBasisForm::createControls() {
     for (std::size_t i = 1; i < ControlCount; ++i) {
         const Ctl id = static_cast<Ctl>(i);
         const Control& c = model()[id];
+        if (!c.exists) continue;
         QWidget* parent = (!c.parent || *c.parent == Ctl::BasisForm) ? m_client : control(*c.parent);
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -172,7 +180,7 @@ void TBasisForm::createMenu() {
 void TBasisForm::setUpKeyboard() {
     for (QWidget* w : m_widgets)
         if (w) w->setFocusPolicy(Qt::NoFocus);
-    const std::span<const Ctl> order = tabOrder();
+    const std::vector<Ctl> order = tabOrder(model());
     for (Ctl id : order) {
         QWidget* w = control(id);
         // A panel takes the focus from Tab only, so that a click looks as it always did.
@@ -364,7 +372,7 @@ void TBasisForm::renderAccessibleText(Ctl id) {
 
 void TBasisForm::renderFocus() {
     bool focusLost = false;
-    for (Ctl id : tabOrder()) {
+    for (Ctl id : tabOrder(model())) {
         QWidget* w = control(id);
         const Qt::FocusPolicy policy =
             inView(model(), id) ? m_focusPolicies[static_cast<std::size_t>(id)] : Qt::NoFocus;
@@ -373,7 +381,7 @@ void TBasisForm::renderFocus() {
         focusLost = focusLost || (policy == Qt::NoFocus && w->hasFocus());
     }
     if (!focusLost) return;
-    for (Ctl id : tabOrder()) {
+    for (Ctl id : tabOrder(model())) {
         QWidget* w = control(id);
         if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(m_client) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
@@ -437,7 +445,8 @@ void TBasisForm::FindStudieretning1Click() {
 }
 
 void TBasisForm::applyPath(AreaIndex area, const Text& direction, const explore::Path& picks) {
-    explore::clickPath(m_engine.profile(), m_session, area, direction, picks);
+    // The wishes window finds plans under the 2005 rules only.
+    if (m_engine.rules() == RuleSet::Reform2005) explore::clickPath(m_engine.profile(), m_session, area, direction, picks);
     render();
 }
 
@@ -474,7 +483,7 @@ void TBasisForm::Print1Click() {
 
     QStringList lines;
     for (const Text& line :
-         PrintoutLines(m_session.plan(), m_session.schoolName(), nameLine, m_session.settings().NameAtTop))
+         PrintoutLines(m_session, nameLine))
         lines << toQString(line);
     const Font& font = model().effectiveFont(Ctl::Memo);
     const QString failure = printLines(*m_printer, lines, toQFontInPoints(font), toQColor(font.colour));

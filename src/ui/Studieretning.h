@@ -41,8 +41,9 @@ public:
     static constexpr int FrameWidth = fagmosaik::FrameWidth;
     static constexpr int FrameHeight = fagmosaik::FrameHeight;
 
-    // Builds the widgets and runs FormCreate.
+    // Builds the widgets and runs FormCreate, for a school under the 2005 rules or today's.
     explicit TBasisForm(const SchoolProfile& profile, QWidget* parent = nullptr);
+    explicit TBasisForm(const TodaysProfile& profile, QWidget* parent = nullptr);
     ~TBasisForm() override;
 
     // The windows this one shows; set once, right after they are created.
@@ -70,7 +71,7 @@ public:
     QWidget* control(Ctl id) const { return m_widgets[static_cast<std::size_t>(id)]; }
     QAction* menuAction(Menu id) const { return m_actions[static_cast<std::size_t>(id)]; }
 
-public slots:
+public Q_SLOTS:
     void FormCreate();
     // A menu item, by what it does (engine/Actions.h).
     void MenuItemClick(Menu id);
@@ -103,6 +104,8 @@ private:
     void renderFocus();
     // The text a combo box shows: the picked item, or what was typed into it.
     Text shownText(Ctl combo) const;
+    // One of the two profiles.
+    TBasisForm(const SchoolProfile* school, const TodaysProfile* todays, QWidget* parent);
     // Runs a handler of the engine on the session and shows the result.
     template <class... Args>
     void dispatch(void (ChoiceEngine::*handler)(Session&, Args...) const, std::type_identity_t<Args>... args);

@@ -15,8 +15,8 @@ constexpr FormDesign Design{"Valgfagsform", ElectivesCaption, 165, 112, 696, 614
 
 }  // namespace
 
-TValgfagsform::TValgfagsform(const SchoolProfile& profile, ColourSource mainWindowColour, QWidget* parent)
-    : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_profile(profile) {}
+TValgfagsform::TValgfagsform(ElectiveLists lists, ColourSource mainWindowColour, QWidget* parent)
+    : TSecondaryForm(Design, std::move(mainWindowColour), parent), m_lists(std::move(lists)) {}
 
 void TValgfagsform::buildControls() {
     m_label1 = addLabel("Label1", ElectivesHeadings[0], 24, 8, 185, 25, clYellow);
@@ -37,9 +37,9 @@ void TValgfagsform::buildControls() {
 // The lists are built from scratch, so opening the window again never doubles them.
 void TValgfagsform::FormActivate() {
     TSecondaryForm::FormActivate();
-    setLines(MemoA(), toQStringList(electiveNames(m_profile.ElectivesA)));
-    setLines(MemoB(), toQStringList(electiveNames(m_profile.ElectivesB)));
-    setLines(MemoC(), toQStringList(electiveNames(m_profile.ElectivesC)));
+    setLines(MemoA(), toQStringList(m_lists[LevelA]));
+    setLines(MemoB(), toQStringList(m_lists[LevelB]));
+    setLines(MemoC(), toQStringList(m_lists[LevelC]));
 }
 
 QLabel* TValgfagsform::Label1() {

@@ -1,21 +1,19 @@
 #pragma once
-// Overview of the school's electives at A, B and C level, listed afresh from
-// the school profile each time the window is activated. Shown modally from
-// the main menu.
+// Overview of the school's electives at A, B and C level, listed afresh each
+// time the window is activated. Shown modally from the main menu.
 
 #include "SecondaryForm.h"
+#include "engine/WindowTexts.h"
 
 class QLabel;
 class QPlainTextEdit;
 
 namespace fagmosaik {
 
-struct SchoolProfile;
-
 class TValgfagsform : public TSecondaryForm {
     Q_OBJECT
 public:
-    TValgfagsform(const SchoolProfile& profile, ColourSource mainWindowColour, QWidget* parent);
+    TValgfagsform(ElectiveLists lists, ColourSource mainWindowColour, QWidget* parent);
 
     QLabel* Label1();
     QLabel* Label2();
@@ -24,14 +22,14 @@ public:
     QPlainTextEdit* MemoB();
     QPlainTextEdit* MemoC();
 
-public slots:
+public Q_SLOTS:
     void FormActivate() override;
 
 protected:
     void buildControls() override;
 
 private:
-    const SchoolProfile& m_profile;
+    ElectiveLists m_lists;
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;
     QLabel* m_label3 = nullptr;

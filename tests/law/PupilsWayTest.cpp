@@ -200,7 +200,7 @@ const std::vector<LeftOut> LeftOutRows{
      {"Musik C", "Kemi C", "Biologi C", "Kemi B"},
      "Kemi A",
      Rule::R13,
-     "Kemi A er ikke med: Kemi A kræver Matematik på mindst B-niveau, men planen har Matematik på C-niveau "
+     "Kemi A er ikke med: den kræver Matematik på mindst B-niveau, men planen har Matematik på C-niveau "
      "(bekendtgørelsens § 13, stk. 1)"},
     {"R14KemiANeedsKemiB",
      Language,
@@ -220,7 +220,7 @@ const std::vector<LeftOut> LeftOutRows{
      {"Erhvervsøkonomi B", "Tysk fortsætter B", "Musik C", "Biologi C", "Kemi C", "Biologi B"},
      "Psykologi C",
      Rule::R12,
-     "Psykologi C er ikke med: Planen har tre fag på A-niveau, men skal have mindst fire (gymnasieloven § 22, stk. "
+     "Psykologi C er ikke med: planen har tre fag på A-niveau, men skal have mindst fire (gymnasieloven § 22, stk. "
      "2)"},
     {"R16GeovidenskabANoElective",
      Social,

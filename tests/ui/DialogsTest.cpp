@@ -115,7 +115,7 @@ void PrintTo(const FormCase& c, std::ostream* os) {
 const FormCase FormCases[] = {
     {"About", [] { return std::make_unique<TOmprogrammetForm>(mainColour, nullptr); }, "OmprogrammetForm",
      "Fagmosaik 2.9", QRect(400, 294, 225, 101), clRed},
-    {"Electives", [] { return std::make_unique<TValgfagsform>(BuiltInProfile(), mainColour, nullptr); }, "Valgfagsform",
+    {"Electives", [] { return std::make_unique<TValgfagsform>(electiveLists(BuiltInProfile()), mainColour, nullptr); }, "Valgfagsform",
      "Oversigt over skolens udbud af valgfag", QRect(165, 112, 696, 614), clBlue},
     {"Guidance", [] { return std::make_unique<TVejledningsform>(mainColour, nullptr); }, "Vejledningsform",
      "Vejledning i brug af studieretninger", QRect(188, 112, 696, 608), clBlue},

@@ -41,7 +41,7 @@ protected:
 
     std::optional<Ctl> focused() const {
         for (std::size_t i = 1; i < ControlCount; ++i)
-            if (form.control(static_cast<Ctl>(i))->hasFocus()) return static_cast<Ctl>(i);
+            if (const QWidget* w = form.control(static_cast<Ctl>(i)); w && w->hasFocus()) return static_cast<Ctl>(i);
         return std::nullopt;
     }
 

@@ -95,7 +95,9 @@ TEST_F(MainWindow, ControlsStandAtDesignPlacesWithNamesAndKinds) {
         const Ctl id = static_cast<Ctl>(i);
         const Control& c = modelOf(form)[id];
         QWidget* w = form.control(id);
-        ASSERT_NE(w, nullptr);
+        // A control the window does not have has no widget.
+        ASSERT_EQ(w != nullptr, c.exists) << toUtf8(c.name);
+        if (!w) continue;
         EXPECT_EQ(toText(w->objectName()), Text(c.name));
         EXPECT_STREQ(w->property("kind").toString().toUtf8().constData(), kindName(c.kind));
         EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height)) << w->objectName().toStdString();

@@ -36,7 +36,7 @@ TEST(ElectivesOverview, ListsIndicesOneToFortyTwoOnlyAndIsRebuiltOnEveryActivati
     profile.ElectivesA = {subject::Arabisk, subject::Spansk, subject::Astronomi, subject::Valg};
     profile.ElectivesB = {subject::TyskFortsaetter};
     profile.ElectivesC = {};
-    TValgfagsform form(profile, grey, nullptr);
+    TValgfagsform form(electiveLists(profile), grey, nullptr);
     EXPECT_EQ(form.MemoA()->toPlainText(), QStringLiteral("\n"));  // one empty line until first shown
     EXPECT_EQ(linesOf(form.MemoB()), QStringList());
 
@@ -49,7 +49,7 @@ TEST(ElectivesOverview, ListsIndicesOneToFortyTwoOnlyAndIsRebuiltOnEveryActivati
 }
 
 TEST(ElectivesOverview, HeadingsAreCentredYellowAndBold) {
-    TValgfagsform form(BuiltInProfile(), grey, nullptr);
+    TValgfagsform form(electiveLists(BuiltInProfile()), grey, nullptr);
     for (QLabel* label : {form.Label1(), form.Label2(), form.Label3()}) {
         EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         EXPECT_EQ(label->palette().color(QPalette::Window), toQColor(clYellow));
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     SecondaryWindows, LazyControls,
     testing::Values(LazyWindowCase{"About", [] { return std::make_unique<TOmprogrammetForm>(grey, nullptr); }, 1},
                     LazyWindowCase{"Electives",
-                                   [] { return std::make_unique<TValgfagsform>(lazyProfile, grey, nullptr); }, 6},
+                                   [] { return std::make_unique<TValgfagsform>(electiveLists(lazyProfile), grey, nullptr); }, 6},
                     LazyWindowCase{"Guidance", [] { return std::make_unique<TVejledningsform>(grey, nullptr); }, 1},
                     LazyWindowCase{"ThreeLanguages", [] { return std::make_unique<TOKBottomDlg>(grey, nullptr); }, 4}),
     [](const testing::TestParamInfo<LazyWindowCase>& param) { return std::string(param.param.name); });

@@ -320,7 +320,7 @@ TEST(TextRoom, EveryWindowOfVestkystShowsItsWholeTexts) {
     const SchoolProfile profile = schoolProfileOf(*read.document, scrambledName);
     TBasisForm form(profile);
     const ColourSource colour = [&form] { return form.windowColour(); };
-    auto* electives = new TValgfagsform(profile, colour, &form);
+    auto* electives = new TValgfagsform(electiveLists(profile), colour, &form);
     auto* threeLanguages = new TOKBottomDlg(colour, &form);
     form.attachWindows(nullptr, electives, nullptr, threeLanguages);
     form.show();

@@ -154,13 +154,30 @@ TEST(WebPlanner, ABrokenProfileGivesTheCheckersLocatedReportAndNoPlanner) {
     }
 }
 
-// A clean profile under today's rules is no 2005 profile: the page says so, never "ingen fejl".
-TEST(WebPlanner, AProfileUnderTodaysRulesGivesNoPlannerAndSaysWhy) {
-    const Planner planner(fileText("odense-katedralskole.toml"), "skoleprofil.toml");
-    EXPECT_FALSE(planner.started());
-    EXPECT_NE(planner.report().find("skoleprofil.toml: fejl: skoleprofilen følger dagens regler"), std::string::npos)
-        << planner.report();
-    EXPECT_EQ(planner.report().find("ingen fejl"), std::string::npos) << planner.report();
+// A profile under today's rules plans as the desktop does: the first offer at every step
+// leads to a finished plan, whose printout names the school, the direction and the slots.
+TEST(WebPlanner, AProfileUnderTodaysRulesPlansToAPrintout) {
+    Planner planner(fileText("odense-katedralskole.toml"), "skoleprofil.toml");
+    ASSERT_TRUE(planner.started()) << planner.report();
+    EXPECT_EQ(planner.rules(), RuleSet::Law2017);
+    EXPECT_EQ(planner.session().window()[Ctl::BasisForm].text, U"Fagmosaik på Odense Katedralskole 2027-30");
+    planner.act(area(0), {});
+    planner.act(direction(U"Matematik A - Fysik A - Kemi B"), {});
+    for (int picks = 0; !planFinished(planner.session()) && picks < 20; ++picks) {
+        const std::vector<Text>& items = planner.session().window()[Ctl::ComboBox].items;
+        ASSERT_FALSE(items.empty());
+        planner.act(pick(items.front()), {});
+    }
+    ASSERT_TRUE(planFinished(planner.session()));
+    std::string printed;
+    for (const Text& line : planner.printout()) printed += toUtf8(line) + "\n";
+    for (const char* part : {"        Odense Katedralskole\n", "        Matematik A - Fysik A - Kemi B\n",
+                             "        Valgfag i 2.g: ", "        A-niveau: Dansk - Fransk begynder - Fysik - Historie - Matematik\n"})
+        EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
+    // The electives overview lists the slots' subjects by level.
+    EXPECT_NE(web::windowTextsJson(planner.electiveLists()).find(R"("lists": [[")"), std::string::npos);
+    // Find studieretning is not there under today's rules yet: the page is told so.
+    EXPECT_FALSE(planner.session().window()[Menu::FindStudieretning1].enabled);
 }
 
 TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
@@ -181,7 +198,7 @@ TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
 
 TEST(WebPlanner, TheSecondaryWindowsTextsComeWithTheSchoolsElectives) {
     Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
-    const std::string json = web::windowTextsJson(planner.profile());
+    const std::string json = web::windowTextsJson(planner.electiveLists());
     for (const char* part : {R"("about": {"caption": "Fagmosaik 2.9", "lines": ["Lavet for Vesterå Amt 2004-05")",
                              R"("headings": ["Valgfag på A-niveau", "Valgfag på B-niveau", "Valgfag på C-niveau"])",
                              R"("yes": "JA", "no": "NEJ")"})

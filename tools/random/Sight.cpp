@@ -59,6 +59,7 @@ Sight look(const TBasisForm& window) {
     }
     for (std::size_t i = 1; i < ControlCount; ++i) {
         const QWidget* control = window.control(static_cast<Ctl>(i));
+        if (!control) continue;  // a control this window does not have
         if (driver::inView(control, window.clientArea())) s.controlsInView << control->objectName();
     }
     return s;

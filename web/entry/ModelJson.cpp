@@ -46,6 +46,7 @@ std::string controlJson(const Session& session, Ctl id) {
     const Control& c = window[id];
     const AccessibleWords words = accessibleWords(session, id);
     std::string json = "{\"name\": " + str(c.name) + ", \"kind\": \"" + kindName(c.kind) + "\"";
+    if (!c.exists) return json + ", \"exists\": false}";
     json += ", \"parent\": " + (c.parent ? str(window[*c.parent].name) : std::string("null"));
     json += ", \"left\": " + std::to_string(c.left) + ", \"top\": " + std::to_string(c.top) +
             ", \"width\": " + std::to_string(c.width) + ", \"height\": " + std::to_string(c.height);
@@ -125,7 +126,7 @@ std::string modelJson(const Session& session) {
                 actionName(menuAction(static_cast<fagmosaik::Menu>(i))) + "\"}";
     }
     json += "], \"tabOrder\": [";
-    const std::span<const Ctl> order = tabOrder();
+    const std::vector<Ctl> order = tabOrder(window);
     for (std::size_t i = 0; i < order.size(); ++i) json += (i ? ", " : "") + str(window[order[i]].name);
     json += "], \"oneColumnOrder\": [";
     const std::span<const Ctl> column = oneColumnOrder();
@@ -143,12 +144,11 @@ std::string modelJson(const Session& session) {
     return json + "}}";
 }
 
-std::string windowTextsJson(const SchoolProfile& profile) {
+std::string windowTextsJson(const ElectiveLists& lists) {
     return "{\"about\": {\"caption\": " + str(AboutCaption) + ", \"lines\": " + texts(AboutLines) +
            "}, \"guidance\": {\"caption\": " + str(GuidanceCaption) + ", \"lines\": " + texts(GuidanceLines) +
            "}, \"electives\": {\"caption\": " + str(ElectivesCaption) + ", \"headings\": " + texts(ElectivesHeadings) +
-           ", \"lists\": [" + texts(electiveNames(profile.ElectivesA)) + ", " +
-           texts(electiveNames(profile.ElectivesB)) + ", " + texts(electiveNames(profile.ElectivesC)) +
+           ", \"lists\": [" + texts(lists[LevelA]) + ", " + texts(lists[LevelB]) + ", " + texts(lists[LevelC]) +
            "]}, \"wishes\": {\"caption\": " + str(WishesCaption) + ", \"heading\": " + str(WishesHeading) +
            ", \"answerHeading\": " + str(WishesAnswerHeading) +
            "}, \"threeLanguage\": {\"caption\": " + str(ThreeLanguageCaption) +

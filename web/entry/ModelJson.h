@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/WindowTexts.h"
 // What the page renders, as one JSON object: every control of the main window
 // with its design place, text, items, colours and font as shown (CSS colours),
 // flags, the engine's words for a screen reader, its action, whether it is in
@@ -22,7 +24,7 @@ std::optional<Colour> colourOfCss(std::string_view css);
 
 std::string modelJson(const Session& session);
 // The secondary windows' texts (WindowTexts.h) and the school's electives by level.
-std::string windowTextsJson(const SchoolProfile& profile);
+std::string windowTextsJson(const ElectiveLists& lists);
 std::string outcomeJson(const Outcome& outcome);
 
 }  // namespace fagmosaik::web

@@ -40,8 +40,15 @@ Planner::Planner(std::string_view profileText, std::string fileName) {
     ProfileReadResult read = readProfile(profileText, fileName);
     if (read.document) checkProfile(*read.document, read.diagnostics);
     // A profile with errors gives no planner: a half-working one would mislead the pupil.
-    if (!read.document || exitStatus(read.diagnostics) != 0) {
-        m_report = read.todays ? todaysRulesNotPlannedReport(fileName) : textReport(fileName, read.diagnostics);
+    if ((!read.document && !read.todays) || exitStatus(read.diagnostics) != 0) {
+        m_report = textReport(fileName, read.diagnostics);
+        return;
+    }
+    RecordingDialogs none({});
+    if (read.todays) {
+        m_todays = std::make_unique<TodaysProfile>(std::move(*read.todays));
+        m_session = std::make_unique<Session>(RuleSet::Law2017);
+        engine(none).FormCreate(*m_session);
         return;
     }
     m_document = std::move(read.document);
@@ -49,20 +56,27 @@ Planner::Planner(std::string_view profileText, std::string fileName) {
     if (m_document->schoolName) m_scrambledName = ScrambleText(m_document->schoolName->text).value_or(Text());
     m_profile = schoolProfileOf(*m_document, m_scrambledName);
     m_session = std::make_unique<Session>();
-    RecordingDialogs none({});
-    ChoiceEngine(m_profile, none).FormCreate(*m_session);
+    engine(none).FormCreate(*m_session);
+}
+
+ChoiceEngine Planner::engine(Dialogs& dialogs) const {
+    return m_todays ? ChoiceEngine(*m_todays, dialogs) : ChoiceEngine(m_profile, dialogs);
+}
+
+ElectiveLists Planner::electiveLists() const {
+    return m_todays ? fagmosaik::electiveLists(*m_todays) : fagmosaik::electiveLists(m_profile);
 }
 
 Outcome Planner::act(const Action& action, const std::vector<Answer>& answers) {
     RecordingDialogs dialogs(answers);
-    const ChoiceEngine engine(m_profile, dialogs);
+    const ChoiceEngine engine = this->engine(dialogs);
     if (action.kind == Action::Kind::MenuItem && menuAction(action.item) == MenuAction::Print) {
         // The pupil's name lives in this run only: it is neither kept nor sent anywhere.
         const std::optional<Text> nameLine = engine.AskNameForPrintout(*m_session);
         Outcome outcome{dialogs.messages(), dialogs.unanswered(), {}};
         if (!outcome.question)
             outcome.printout =
-                PrintoutLines(m_session->plan(), m_session->schoolName(), nameLine, m_session->settings().NameAtTop);
+                PrintoutLines(*m_session, nameLine);
         return outcome;
     }
     Session copy = *m_session;
@@ -73,7 +87,7 @@ Outcome Planner::act(const Action& action, const std::vector<Answer>& answers) {
 }
 
 std::vector<Text> Planner::printout() const {
-    return PrintoutLines(m_session->plan(), m_session->schoolName(), std::nullopt, m_session->settings().NameAtTop);
+    return PrintoutLines(*m_session, std::nullopt);
 }
 
 bool Planner::type(Ctl id, Text text) {
@@ -83,7 +97,7 @@ bool Planner::type(Ctl id, Text text) {
 }
 
 void Planner::showPath(AreaIndex area, const Text& direction, const explore::Path& picks) {
-    if (area < AreaCount) explore::clickPath(m_profile, *m_session, area, direction, picks);
+    if (area < AreaCount && !m_todays) explore::clickPath(m_profile, *m_session, area, direction, picks);
 }
 
 }  // namespace fagmosaik::web

@@ -8,6 +8,7 @@
 
 #include "Questions.h"
 #include "engine/ChoiceEngine.h"
+#include "engine/WindowTexts.h"
 #include "explore/Path.h"
 #include "profile/ProfileFile.h"
 
@@ -45,7 +46,10 @@ public:
     bool started() const { return m_session != nullptr; }
     const std::string& report() const { return m_report; }
     const Session& session() const { return *m_session; }  // precondition: started()
+    RuleSet rules() const { return m_todays ? RuleSet::Law2017 : RuleSet::Reform2005; }
+    // Under the 2005 rules. Precondition: rules() == RuleSet::Reform2005.
     const SchoolProfile& profile() const { return m_profile; }
+    ElectiveLists electiveLists() const;
 
     // Runs the action with these answers on a copy; keeps the copy unless a question is left open.
     // Precondition: started().
@@ -67,7 +71,10 @@ private:
     std::optional<ProfileDocument> m_document;
     Text m_scrambledName;
     SchoolProfile m_profile;
+    std::unique_ptr<TodaysProfile> m_todays;  // a profile under today's rules; its place stays fixed
     std::unique_ptr<Session> m_session;
+
+    ChoiceEngine engine(Dialogs& dialogs) const;
 };
 
 }  // namespace fagmosaik::web

@@ -64,7 +64,7 @@ function build() {
   news.setAttribute('role', 'status');
   news.setAttribute('aria-live', 'polite');
   model.controls.forEach((ctl, index) => {
-    if (ctl.kind === 'window') return;
+    if (ctl.kind === 'window' || ctl.exists === false) return;
     const el = create(ctl, index);
     el.id = ctl.name;
     el.classList.add('control');

@@ -12,6 +12,7 @@
 #include "engine/Session.h"
 #include "engine/Steps.h"
 #include "profile/SchoolProfile.h"
+#include "profile/TodaysProfile.h"
 
 namespace fagmosaik {
 
@@ -44,7 +45,14 @@ public:
           window(session.m_window),
           colours(session.m_colours),
           settings(session.m_settings),
-          decided(session.m_decided) {}
+          decided(session.m_decided),
+          way(session.m_way) {}
+    // Under today's rules: the 2005 tables are empty, and the routines below that name
+    // today's rules do the planning.
+    ChoiceSteps(const TodaysProfile& todaysProfile, Dialogs& modalDialogs, Session& session)
+        : ChoiceSteps(NoSchoolProfile, modalDialogs, session) {
+        todays = &todaysProfile;
+    }
 
     // --- Start-up ---
     void FormCreate();
@@ -129,6 +137,22 @@ public:
     void Fag1Click();
     void Slnavnpudskrifttil1Click();
 
+    // --- Today's rules (TodaysWay.cpp, TodaysView.cpp) ---
+    void TodaysFormCreate();
+    void TodaysAreaPanelClick(AreaIndex area);
+    void TodaysDirectionClick();
+    void TodaysPick();
+    void TodaysUndo();
+    // The plan, the slots, the choice box and the texts, from the way as it stands; the
+    // explanation starts with what the last action did.
+    void ShowTodaysWay(const Text& lastAction = {});
+    void ShowTodaysPlan();
+    void ShowTodaysSlots();
+    void ShowTodaysStep(const Text& lastAction);
+    // What a pick at the step did, and the rule it served.
+    Text pickExplanation(const law::WayPosition& at, SubjectIndex subject, Level level, Level from) const;
+
+    static const SchoolProfile NoSchoolProfile;
     const SchoolProfile& profile;
     Dialogs& dialogs;
     PlanningState& state;
@@ -136,6 +160,8 @@ public:
     Appearance& colours;
     SessionSettings& settings;
     DecidedCases& decided;
+    std::optional<law::PupilsWay>& way;
+    const TodaysProfile* todays = nullptr;  // none under the 2005 rules
 
 private:
     // The pick being handled: what it is, and whether it was the pupil's own choice already.
