@@ -13,6 +13,14 @@ namespace {
 
 constexpr int MaxDropDownRows = 7;
 
+// Four fields a line, wide enough for the longer names of today's catalogue
+// ("Design og arkitektur", "Spansk fortsætter"); the lines after the first show
+// only the fields a plan fills.
+constexpr std::size_t FieldsPerLine = 4;
+constexpr int FieldWidth = 157;
+constexpr int FieldStep = 159;
+constexpr int LineStep = 28;
+
 // The plan's fields by level: two lines at A and B, three at C.
 constexpr std::array<Ctl, 8> TodaysRowA{Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit,
                                         Ctl::Afag5Edit, Ctl::Afag6Edit, Ctl::Afag7Edit, Ctl::Afag8Edit};
@@ -40,6 +48,41 @@ std::span<const Ctl> todaysPlanRow(Level level) {
 
 }  // namespace
 
+void ChoiceSteps::LayOutTodaysWindow() {
+    // The plan: two lines at A and B, three at C, and a one-line Grundforløb below.
+    for (Level level : {LevelA, LevelB, LevelC}) {
+        const std::span<const Ctl> fields = todaysPlanRow(level);
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            Control& field = window[fields[k]];
+            field.left = 12 + FieldStep * static_cast<int>(k % FieldsPerLine);
+            field.top = 32 + LineStep * static_cast<int>(k / FieldsPerLine);
+            field.width = FieldWidth;
+            field.readOnly = true;  // the way decides every subject; there is nothing to type
+        }
+    }
+    window[Ctl::AfagGroupBox].height = 108;
+    window[Ctl::BfagGroupBox].top = 140;
+    window[Ctl::BfagGroupBox].height = 108;
+    window[Ctl::CFagGroupBox].top = 256;
+    window[Ctl::GrundGroupBox].top = 384;
+    window[Ctl::GrundGroupBox].height = 64;
+    window[Ctl::GrundEdit1].text = U"Almen sprogforståelse og naturvidenskabeligt grundforløb";
+    window[Ctl::GrundEdit2].visible = false;
+
+    // The band: the pupil's elective slots where the 2005 window has its blocks, one a row.
+    window[Ctl::ValgboksGroupBox].text = U"Dine valgfag";
+    for (Ctl id : window.children(Ctl::ValgboksGroupBox)) window[id].visible = false;
+    for (const SlotRowFields& row : ElectiveSlotRows) {
+        window[row.name].left = 16;
+        window[row.name].width = 186;
+        window[row.fill].left = 203;
+        window[row.fill].width = 251;
+    }
+    window[Ctl::KodeGroupBox].text = U"Farvekode";
+    window[Ctl::NaturEdit].visible = false;  // today's plan marks no science of its own
+    window[Ctl::ValgfagEdit].top = window[Ctl::NaturEdit].top;
+}
+
 void ChoiceSteps::ShowTodaysWay(const Text& lastAction) {
     setFinished(way && way->finished());
     ShowTodaysPlan();
@@ -49,8 +92,10 @@ void ChoiceSteps::ShowTodaysWay(const Text& lastAction) {
 
 void ChoiceSteps::ShowTodaysPlan() {
     ClearPlanEdits();
-    for (const auto& row : {PlanRowA2, PlanRowB2})
-        for (Ctl id : row) window[id].visible = false;
+    for (Level level : {LevelA, LevelB, LevelC}) {
+        const std::span<const Ctl> fields = todaysPlanRow(level);
+        for (std::size_t k = FieldsPerLine; k < fields.size(); ++k) window[fields[k]].visible = false;
+    }
     window[Ctl::ObligatoriskeFagGroupBox].text = !way            ? U"Obligatoriske fag i alle studieretninger"
                                                  : state.Finished ? U"Endelig sammensætning af fag i studieretningsforløbet"
                                                                   : U"Foreløbig sammensætning af fag";
@@ -101,13 +146,8 @@ void ChoiceSteps::ShowTodaysSlots() {
         window[row.fill].visible = shown;
         if (!shown) continue;
         const ElectiveSlot& slot = todays->slots[j];
-        Control& name = window[row.name];
-        name.left = 16;
-        name.width = 186;
-        name.text = slot.name;
+        window[row.name].text = slot.name;
         Control& fill = window[row.fill];
-        fill.left = 203;
-        fill.width = 251;
         paint(row.fill, FillMeaning::Plain);
         fill.text.clear();
         if (!way) continue;

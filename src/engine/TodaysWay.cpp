@@ -17,25 +17,6 @@ Text schoolYears(int start) {
     return fromUtf8(years);
 }
 
-// Four fields a line, wide enough for the longer names of today's catalogue
-// ("Design og arkitektur", "Spansk fortsætter").
-constexpr int FieldsPerLine = 4;
-constexpr int FieldWidth = 157;
-constexpr int FieldStep = 159;
-constexpr int LineStep = 28;
-
-void layOutRow(MainWindowModel& window, std::initializer_list<Ctl> fields) {
-    int k = 0;
-    for (Ctl id : fields) {
-        Control& field = window[id];
-        field.left = 12 + FieldStep * (k % FieldsPerLine);
-        field.top = 32 + LineStep * (k / FieldsPerLine);
-        field.width = FieldWidth;
-        field.readOnly = true;  // the way decides every subject; there is nothing to type
-        ++k;
-    }
-}
-
 }  // namespace
 
 const SchoolProfile ChoiceSteps::NoSchoolProfile{};
@@ -46,27 +27,7 @@ void ChoiceSteps::TodaysFormCreate() {
     window[Ctl::BasisForm].text = U"Fagmosaik på " + todays->schoolName + U" " + schoolYears(todays->startYear);
     settings.NameOnPrintout = false;
 
-    // The plan: two lines at A and B, three at C, and a one-line Grundforløb below.
-    layOutRow(window, {Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afag3Edit, Ctl::Afag4Edit, Ctl::Afag5Edit, Ctl::Afag6Edit,
-                       Ctl::Afag7Edit, Ctl::Afag8Edit});
-    layOutRow(window, {Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit, Ctl::Bfag5Edit, Ctl::Bfag6Edit,
-                       Ctl::Bfag7Edit, Ctl::Bfag8Edit});
-    layOutRow(window, {Ctl::CFag1Edit, Ctl::Cfag2Edit, Ctl::Cfag3Edit, Ctl::Cfag4Edit, Ctl::Cfag5Edit, Ctl::Cfag6Edit,
-                       Ctl::Cfag7Edit, Ctl::Cfag8Edit, Ctl::Cfag9Edit, Ctl::Cfag10Edit, Ctl::Edit1});
-    window[Ctl::AfagGroupBox].height = 108;
-    window[Ctl::BfagGroupBox].top = 140;
-    window[Ctl::BfagGroupBox].height = 108;
-    window[Ctl::CFagGroupBox].top = 256;
-    window[Ctl::GrundGroupBox].top = 384;
-    window[Ctl::GrundGroupBox].height = 64;
-    window[Ctl::GrundEdit1].text = U"Almen sprogforståelse og naturvidenskabeligt grundforløb";
-    window[Ctl::GrundEdit2].visible = false;
-
-    // The band: the pupil's elective slots where the 2005 window has its blocks, one a row.
-    window[Ctl::ValgboksGroupBox].text = U"Dine valgfag";
-    for (Ctl id : window.children(Ctl::ValgboksGroupBox)) window[id].visible = false;
-    window[Ctl::KodeGroupBox].text = U"Farvekode";
-    window[Ctl::NaturEdit].visible = false;  // today's plan marks no science of its own
+    LayOutTodaysWindow();
     // Shown from the start: the slots and the explanation of each pick are in it.
     window[Ctl::BasisForm].top = 0;
     window[Ctl::BasisForm].height = 738;

@@ -3,21 +3,8 @@
 // a broken profile, an accessibility audit, and nothing kept or fetched beyond
 // the page's own files.
 import { test, expect } from '@playwright/test';
-import AxeBuilder from '@axe-core/playwright';
+import { audit, open } from './site.mjs';
 import { execFileSync } from 'node:child_process';
-
-// Opens a school's site and waits for the planner or the profile's report.
-async function open(page, site) {
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(String(error)));
-  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
-  page.on('request', (request) => {
-    if (!request.url().startsWith('http://127.0.0.1:8731/')) problems.push(`request beyond the site: ${request.url()}`);
-  });
-  await page.goto(`/${site}/`);
-  await expect(page.locator('#client')).not.toHaveAttribute('aria-busy', 'true');
-  return problems;
-}
 
 // Answers the dialog the page shows with the button of this text.
 async function answer(page, button) {
@@ -186,23 +173,6 @@ test('an open menu answers to the letters of its items, and Escape closes it', a
   await expect(dialog).toHaveCount(0);
 });
 
-// An axe-core audit against WCAG 2.1 A and AA of what the page shows now; its
-// findings as lines. The one known finding is left out: the design's red for
-// the pupil's own choices, on the plan fields' white, has a contrast of 4.0:1
-// where AA asks 4.5:1. The colour is the program's own and each pupil can
-// change it (Indstillinger › Farver › Valgfag); every other finding counts.
-async function audit(page, where) {
-  const ownChoiceRed = async (node) => page.locator(node.target.join(' ')).evaluate(
-    (el) => getComputedStyle(el).color === 'rgb(255, 0, 0)' && getComputedStyle(el).backgroundColor === 'rgb(255, 255, 255)');
-  const result = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
-  const found = [];
-  for (const v of result.violations) {
-    const nodes = [];
-    for (const node of v.nodes) if (!(v.id === 'color-contrast' && await ownChoiceRed(node))) nodes.push(node);
-    if (nodes.length) found.push(`${where}: ${v.id} (${nodes.map((n) => n.target.join(' ')).join(', ')})`);
-  }
-  return found;
-}
 
 test('the accessibility audit finds nothing against WCAG 2.1 A and AA, in every window', async ({ page }) => {
   await open(page, 'nordskov');

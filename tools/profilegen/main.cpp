@@ -162,7 +162,8 @@ std::string sourceText(const std::string& profileName, const SchoolProfile& p) {
 // A C++ string literal of any bytes: octal escapes, which never run into the next character.
 std::string bytesLiteral(const std::string& bytes) {
     std::string out = "\"";
-    for (unsigned char c : bytes) {
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\' && c != '?') {
             out += static_cast<char>(c);
         } else {

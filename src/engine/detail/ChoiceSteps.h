@@ -139,6 +139,8 @@ public:
 
     // --- Today's rules (TodaysWay.cpp, TodaysView.cpp) ---
     void TodaysFormCreate();
+    // Where today's window differs from the 2005 one: the plan's lines, the slots, the legend.
+    void LayOutTodaysWindow();
     void TodaysAreaPanelClick(AreaIndex area);
     void TodaysDirectionClick();
     void TodaysPick();

@@ -1,0 +1,46 @@
+// A school under today's rules on a phone: a pupil taps through every step of a
+// direction to the printout, and the page says what each step asks, what each pick
+// did and which of the school's slots it filled.
+import { test, expect } from '@playwright/test';
+import { audit, open } from './site.mjs';
+
+test.use({ viewport: { width: 360, height: 640 } });
+
+test('a pupil plans a school under today\'s rules on a phone, to the printout', async ({ page }) => {
+  const problems = await open(page, 'odense');
+  await expect(page).toHaveTitle('Fagmosaik på Odense Katedralskole 2027-30');
+  await expect(page.locator('#GrundEdit1')).toHaveText('Almen sprogforståelse og naturvidenskabeligt grundforløb');
+  await expect(page.locator('#Edit10')).toHaveText('Valgfag i 2.g');
+
+  await page.locator('#SprogligPanel').click();
+  await page.locator('#StudieretningComboBox').selectOption('Engelsk A - Spansk begynder A - Tysk fortsætter B');
+  await expect(page.locator('#Label2')).toHaveText('Kunstnerisk fag');
+  await expect(page.locator('#BBlok1Edit')).toHaveAttribute('aria-label', 'Valgfag i 3.g: Vælges senere');
+
+  // The first offer of every step, until nothing is left to choose.
+  const picked = [];
+  for (let step = 0; step < 10 && await page.locator('#ComboBox').isEnabled(); ++step) {
+    const first = await page.locator('#ComboBox option:not([disabled]):not([hidden])').evaluateAll(
+      (options) => options.map((o) => o.value).find((v) => v && v !== 'Vælg her'));
+    picked.push(first);
+    await page.locator('#ComboBox').selectOption(first);
+    await expect(page.locator('#Memo2')).toHaveValue(/^(Du har valgt|Valgfag i .\.g: du har)/);
+  }
+  await expect(page.getByRole('button', { name: 'Print' })).toBeEnabled();
+  await expect(page.locator('#ObligatoriskeFagGroupBox > .legend')).toHaveText('Endelig sammensætning af fag i studieretningsforløbet');
+  await expect(page.locator('#Memo')).toHaveValue(/^Alle valg er truffet/);
+  await expect(page.locator('#ABlok1Edit')).toHaveAttribute('aria-label', /^Valgfag i 2\.g: .+ [ABC]$/);
+  expect(await audit(page, 'finished plan under today\'s rules')).toEqual([]);
+  await page.screenshot({ path: test.info().outputPath('todays-rules-phone.png'), fullPage: true });
+
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.getByRole('button', { name: 'Print' }).click();
+  const printout = page.locator('#printout');
+  await expect(printout).toContainText('Odense Katedralskole');
+  await expect(printout).toContainText('Engelsk A - Spansk begynder A - Tysk fortsætter B');
+  await expect(printout).toContainText('Valgfag i 2.g:');
+  await expect(printout).toContainText('Valgfag i 3.g:');
+  await expect(printout).toContainText('A-niveau: Dansk - Engelsk - Historie - Spansk begynder');
+  expect(picked.length).toBeGreaterThan(2);
+  expect(problems).toEqual([]);
+});
