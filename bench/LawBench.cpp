@@ -1,9 +1,13 @@
-// The whole check of a real school's profile under today's rules, its legal plans
-// included: what the counsellor waits for at each `fagmosaik-profile check`.
+// The whole check of a real school's profile under today's rules, its legal plans and
+// the planner's own walk included: what the counsellor waits for at each
+// `fagmosaik-profile check`.
 // Budget: each within 1 s of CPU and 50 MB in a release build (measure the memory
 // with /usr/bin/time -v on "fagmosaik-profile check FILE").
 
 #include "check/ProfileCheck.h"
+#include "engine/ChoiceEngine.h"
+#include "engine/Queries.h"
+#include "explore/PathDialogs.h"
 #include "law/PupilsWay.h"
 #include "profile/ProfileFile.h"
 
@@ -106,5 +110,42 @@ void BM_FirstOffers(benchmark::State& state) {
 BENCHMARK(BM_FirstOffers)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PickWithLookAhead, first, false)->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_PickWithLookAhead, again, true)->Unit(benchmark::kMicrosecond);
+
+// A pick in the window, through the engine's verbs, on each real school: the pupil's
+// first pick in the direction with the most plans, with the offers of the next step and
+// everything the window shows redrawn, then taken back. Budget: 1 ms.
+void BM_PickInTheWindow(benchmark::State& state, const char* file) {
+    const fagmosaik::ProfileReadResult read = fagmosaik::readProfileFile(std::string(FAGMOSAIK_SOURCE_DIR "/") + file);
+    if (!read.todays) {
+        state.SkipWithError("the profile is no clean profile under today's rules");
+        return;
+    }
+    const fagmosaik::TodaysProfile& profile = *read.todays;
+    const fagmosaik::law::PlansOfProfile plans = fagmosaik::law::legalPlans(profile);
+    std::size_t largest = 0;
+    for (std::size_t d = 0; d < plans.directions.size(); ++d)
+        if (plans.directions[d].plans.size() > plans.directions[largest].plans.size()) largest = d;
+    const fagmosaik::TodaysDirection& direction = profile.directions[plans.directions[largest].direction];
+    fagmosaik::explore::PathDialogs dialogs;
+    const fagmosaik::ChoiceEngine engine(profile, dialogs);
+    fagmosaik::Session session = engine.newSession();
+    engine.FormCreate(session);
+    engine.AreaPanelClick(session, direction.area);
+    engine.chooseDirection(session, direction.name);
+    const std::vector<fagmosaik::Text> items = session.window()[fagmosaik::Ctl::ComboBox].items;
+    if (items.empty()) {
+        state.SkipWithError("the direction's first step offers nothing");
+        return;
+    }
+    for (auto _ : state) {
+        engine.pick(session, items.front());
+        engine.FortrydPanelClick(session);
+    }
+    benchmark::DoNotOptimize(session);
+}
+BENCHMARK_CAPTURE(BM_PickInTheWindow, odense, "profiles/odense-katedralskole.toml")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PickInTheWindow, greve, "profiles/greve-gymnasium.toml")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PickInTheWindow, borupgaard, "profiles/borupgaard-gymnasium.toml")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PickInTheWindow, aarhus, "profiles/aarhus-statsgymnasium.toml")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

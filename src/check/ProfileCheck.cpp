@@ -3,6 +3,7 @@
 #include "LawCheck.h"
 #include "PathCheck.h"
 #include "RequirementCheck.h"
+#include "TodaysWalk.h"
 #include "profile/ProfileChecks.h"
 #include "profile/ProfileReport.h"
 
@@ -16,6 +17,10 @@ CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& pr
         if (exitStatus(checked.read.diagnostics) != 0) return checked;
         checked.todaysPlans = law::legalPlans(*checked.read.todays);
         addLawDiagnostics(*checked.read.todays, *checked.todaysPlans, checked.read.diagnostics);
+        // With a plan for every direction, the planner's own walk proves it offers exactly those.
+        if (exitStatus(checked.read.diagnostics) == 0)
+            addTodaysWalkDiagnostics(*checked.read.todays, walkTodaysProfile(*checked.read.todays, *checked.todaysPlans),
+                                     checked.read.diagnostics);
         return checked;
     }
     if (!checked.read.document) return checked;

@@ -3,7 +3,7 @@
 // web page run them: the static checks, then, for a profile that passed them,
 // the walk of every pupil's path with its faults told at their directions, and the
 // school's requirements proven on every final plan. Under today's rules, the plans the
-// law and the school allow take the walk's place.
+// law and the school allow, then the planner's own walk, which proves it offers exactly those.
 
 #include "explore/Explorer.h"
 #include "law/LegalPlans.h"

@@ -93,9 +93,21 @@ struct PupilsWay::Shared {
         return deadEnds.emplace(key, count.worst()).first->second;
     }
 
+    // The judge's own words for an elective the rules on electives forbid at this point;
+    // remembered by the state the pick would lead to.
+    const std::string& forbiddenReason(const way::State& next, Rule rule) {
+        const way::StateKey key = next.key();
+        if (const auto known = forbidden.find(key); known != forbidden.end()) return known->second;
+        std::string reason;
+        for (const Breach& b : steps.breaches(next))
+            if (b.rule == rule) reason = b.reason;
+        return forbidden.emplace(key, std::move(reason)).first->second;
+    }
+
     way::Steps steps;
     way::Walk walk;
     std::unordered_map<way::StateKey, DeadEnd, way::StateKeyHash> deadEnds;
+    std::unordered_map<way::StateKey, std::string, way::StateKeyHash> forbidden;
 };
 
 PupilsWay::PupilsWay(const TodaysProfile& profile, std::size_t direction)
@@ -132,10 +144,8 @@ std::vector<WayOffer> PupilsWay::offers() const {
         const way::State next = m_shared->steps.after(at, item);
         std::string reason;
         if (const std::optional<Rule> forbidden = item.forbiddenBy()) {
-            // The judge's own words for the elective the rules on electives forbid here.
             offer.rule = forbidden;
-            for (const Breach& b : m_shared->steps.breaches(next))
-                if (b.rule == *forbidden) reason = b.reason;
+            reason = m_shared->forbiddenReason(next, *forbidden);
         } else if (m_shared->walk.reachable(next)) {
             offer.offered = true;
         } else {

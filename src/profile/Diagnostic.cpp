@@ -84,6 +84,10 @@ const char* problemCode(Problem problem) {
         return "path-too-many-c";
     case Problem::PathUndoNotBack:
         return "path-undo-not-back";
+    case Problem::PathIllegalPlan:
+        return "path-illegal-plan";
+    case Problem::PathPlansDiffer:
+        return "path-plans-differ";
     case Problem::PathManyHeldSciences:
         return "path-many-held-sciences";
     case Problem::PathLanguageRuleFewCBlocks:

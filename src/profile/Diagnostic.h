@@ -66,6 +66,8 @@ enum class Problem {
     PathManyHeldSciences,
     PathLanguageRuleFewCBlocks,
     PathPickWithoutBlock,
+    PathIllegalPlan,   // under today's rules: the planner reached a plan the law or the school forbids
+    PathPlansDiffer,   // under today's rules: the planner's finished plans are not the law module's
     // A final plan found on the walk breaks a requirement of the school ([krav]).
     RequirementBroken,
     // Profiles under today's rules.

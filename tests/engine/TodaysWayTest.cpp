@@ -1,16 +1,13 @@
 // The pupil's way under today's rules through the engine's verbs: one scenario per kind
-// of step on a small school, and the walk of each real school's profile, which reaches
-// exactly the plans the law module allows and gives every pick back on undo.
+// of step on a small school: what each step asks, what each pick did, what is left out
+// and why, undo, and the printout.
 
 #include "EngineFixture.h"
 #include "engine/Printout.h"
-#include "law/LegalPlans.h"
 #include "profile/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
 
 namespace fagmosaik::test {
@@ -234,96 +231,6 @@ TEST_F(SmallSchoolWay, ALineThatIsNoOfferIsNoPick) {
     engine.pick(session, U"Kinesisk A");
     EXPECT_EQ(session, before);
 }
-
-// The levels of a finished plan as text, for sets of plans.
-std::string levelsText(const law::PlanLevels& levels) {
-    std::string out;
-    for (SubjectIndex s : levels.subjects()) out += std::to_string(s) + ":" + std::to_string(levels.level(s)) + " ";
-    return out;
-}
-
-// Every way of a direction through the verbs, with undo proved after every pick.
-class VerbWalk {
-public:
-    VerbWalk(const ChoiceEngine& engine) : m_engine(engine) {}
-
-    void walk(const Session& at) {
-        if (!m_seen.insert(key(at)).second) return;
-        if (planFinished(at)) {
-            m_plans.insert(levelsText(at.way()->plan().levels()));
-            if (!law::judge(at.way()->plan(), m_engine.todaysProfile().catalogue).empty()) ++m_illegal;
-            return;
-        }
-        const std::vector<Text> items = at.window()[Ctl::ComboBox].items;
-        if (items.empty()) ++m_stranded;
-        for (const Text& item : items) {
-            Session next = at;
-            m_engine.pick(next, item);
-            Session undone = next;
-            m_engine.FortrydPanelClick(undone);
-            if (!undoGaveBack(at, std::move(undone))) ++m_undoFaults;
-            walk(next);
-        }
-    }
-
-    std::set<std::string> m_plans;
-    std::size_t m_illegal = 0, m_stranded = 0, m_undoFaults = 0;
-
-private:
-    // What decides the way's future: its entries whatever their order, and its step.
-    static std::string key(const Session& s) {
-        std::vector<std::tuple<int, int, int>> entries;
-        for (const law::PlanEntry& e : s.way()->plan().entries)
-            entries.emplace_back(e.subject, e.level, static_cast<int>(e.origin));
-        std::sort(entries.begin(), entries.end());
-        std::string k;
-        for (const auto& [a, b, c] : entries) k += std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + " ";
-        if (const auto step = s.way()->step())
-            k += "@" + std::to_string(static_cast<int>(step->step)) + "." + std::to_string(step->index);
-        return k;
-    }
-
-    const ChoiceEngine& m_engine;
-    std::set<std::string> m_seen;
-};
-
-class RealSchoolWalk : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(RealSchoolWalk, ReachesExactlyTheLegalPlansAndUndoGivesEveryPickBack) {
-    const ProfileReadResult read = readProfileFile(std::string(FAGMOSAIK_PROFILES_DIR "/") + GetParam());
-    ASSERT_TRUE(read.todays);
-    const TodaysProfile& profile = *read.todays;
-    ScriptedDialogs dialogs;
-    const ChoiceEngine engine(profile, dialogs);
-    const law::PlansOfProfile legal = law::legalPlans(profile);
-    for (const law::DirectionPlans& d : legal.directions) {
-        const TodaysDirection& direction = profile.directions[d.direction];
-        SCOPED_TRACE(toUtf8(direction.name));
-        Session session = engine.newSession();
-        engine.FormCreate(session);
-        engine.AreaPanelClick(session, direction.area);
-        engine.chooseDirection(session, direction.name);
-        ASSERT_TRUE(session.way());
-        VerbWalk walk(engine);
-        walk.walk(session);
-        std::set<std::string> expected;
-        for (const law::LegalPlan& p : d.plans) expected.insert(levelsText(p.levels));
-        EXPECT_EQ(walk.m_plans, expected);
-        EXPECT_EQ(walk.m_illegal, 0u);
-        EXPECT_EQ(walk.m_stranded, 0u);
-        EXPECT_EQ(walk.m_undoFaults, 0u);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Profiles, RealSchoolWalk,
-                         ::testing::Values("odense-katedralskole.toml", "greve-gymnasium.toml",
-                                           "borupgaard-gymnasium.toml", "aarhus-statsgymnasium.toml"),
-                         [](const ::testing::TestParamInfo<const char*>& param) {
-                             std::string name = param.param;
-                             name = name.substr(0, name.find('.'));
-                             std::erase(name, '-');
-                             return name;
-                         });
 
 }  // namespace
 }  // namespace fagmosaik::test

@@ -1,0 +1,144 @@
+#include "TodaysWalk.h"
+
+#include "engine/ChoiceEngine.h"
+#include "engine/Queries.h"
+#include "explore/PathDialogs.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace fagmosaik {
+namespace {
+
+using Levels = std::vector<std::pair<SubjectIndex, Level>>;
+
+Levels levelsOf(const law::PlanLevels& levels) {
+    Levels out;
+    for (SubjectIndex s : levels.subjects()) out.emplace_back(s, levels.level(s));
+    return out;
+}
+
+// What decides a way's future: its entries whatever their order, and the step it stands at.
+using WayKey = std::tuple<std::vector<std::tuple<SubjectIndex, Level, law::Origin>>, int, std::size_t>;
+
+WayKey keyOf(const law::PupilsWay& way) {
+    std::vector<std::tuple<SubjectIndex, Level, law::Origin>> entries;
+    for (const law::PlanEntry& e : way.plan().entries) entries.emplace_back(e.subject, e.level, e.origin);
+    std::sort(entries.begin(), entries.end());
+    const std::optional<law::WayPosition> at = way.step();
+    return {std::move(entries), at ? static_cast<int>(at->step) : -1, at ? at->index : 0};
+}
+
+class DirectionWalk {
+public:
+    DirectionWalk(const ChoiceEngine& engine, const TodaysProfile& profile) : m_engine(engine), m_profile(profile) {}
+
+    // False once a fault is found; the walk stops there.
+    bool walk(const Session& at) {
+        if (!m_seen.insert(keyOf(*at.way())).second) return true;
+        if (planFinished(at)) {
+            m_finals.insert(levelsOf(at.way()->plan().levels()));
+            if (!law::judge(at.way()->plan(), m_profile.catalogue).empty())
+                return fail(TodaysWalkFault::Kind::IllegalPlan);
+            const law::PlanLevels levels = at.way()->plan().levels();
+            for (const TodaysRequirement& r : m_profile.requirements)
+                if (!law::meets(r, levels, m_profile.directions[at.way()->direction()].area))
+                    return fail(TodaysWalkFault::Kind::IllegalPlan);
+            return true;
+        }
+        const std::vector<Text> items = at.window()[Ctl::ComboBox].items;
+        if (items.empty()) return fail(TodaysWalkFault::Kind::Stranded);
+        for (const Text& item : items) {
+            m_path.push_back(toUtf8(item));
+            // One copy a pick: the way on from it is walked first, then the pick taken back.
+            Session next = at;
+            m_engine.pick(next, item);
+            if (!walk(next)) return false;
+            m_engine.FortrydPanelClick(next);
+            if (!undoGaveBack(at, std::move(next))) return fail(TodaysWalkFault::Kind::UndoNotBack);
+            m_path.pop_back();
+        }
+        return true;
+    }
+
+    std::size_t states() const { return m_seen.size(); }
+    const std::set<Levels>& finals() const { return m_finals; }
+    std::optional<TodaysWalkFault> fault;
+
+private:
+    bool fail(TodaysWalkFault::Kind kind) {
+        fault = TodaysWalkFault{kind, m_path};
+        return false;
+    }
+
+    const ChoiceEngine& m_engine;
+    const TodaysProfile& m_profile;
+    std::set<WayKey> m_seen;
+    std::set<Levels> m_finals;
+    std::vector<std::string> m_path;
+};
+
+}  // namespace
+
+std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile, const law::PlansOfProfile& plans) {
+    explore::PathDialogs dialogs;
+    const ChoiceEngine engine(profile, dialogs);
+    std::vector<TodaysDirectionWalk> out;
+    for (const law::DirectionPlans& d : plans.directions) {
+        const TodaysDirection& direction = profile.directions[d.direction];
+        Session session = engine.newSession();
+        engine.FormCreate(session);
+        engine.AreaPanelClick(session, direction.area);
+        engine.chooseDirection(session, direction.name);
+        TodaysDirectionWalk result{d.direction, 0, 0, std::nullopt};
+        if (!session.way()) {
+            result.fault = TodaysWalkFault{TodaysWalkFault::Kind::Stranded, {}};
+        } else {
+            DirectionWalk walk(engine, profile);
+            walk.walk(session);
+            result.states = walk.states();
+            result.finalPlans = walk.finals().size();
+            result.fault = walk.fault;
+            std::set<Levels> legal;
+            for (const law::LegalPlan& p : d.plans) legal.insert(levelsOf(p.levels));
+            if (!result.fault && walk.finals() != legal)
+                result.fault = TodaysWalkFault{TodaysWalkFault::Kind::PlansDiffer, {}};
+        }
+        out.push_back(std::move(result));
+    }
+    return out;
+}
+
+void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<TodaysDirectionWalk>& walks,
+                              Diagnostics& diagnostics) {
+    for (const TodaysDirectionWalk& w : walks) {
+        if (!w.fault) continue;
+        const TodaysDirection& direction = profile.directions[w.direction];
+        std::string message = "retningen \"" + toUtf8(direction.name) + "\": ";
+        Problem problem = Problem::PathStuck;
+        switch (w.fault->kind) {
+        case TodaysWalkFault::Kind::Stranded:
+            message += "valgboksen er tom, men planen er ikke færdig";
+            break;
+        case TodaysWalkFault::Kind::IllegalPlan:
+            problem = Problem::PathIllegalPlan;
+            message += "planlæggeren når en færdig plan, som loven eller skolens krav ikke tillader";
+            break;
+        case TodaysWalkFault::Kind::UndoNotBack:
+            problem = Problem::PathUndoNotBack;
+            message += "\"Fortryd valg\" giver ikke planen tilbage, som den var";
+            break;
+        case TodaysWalkFault::Kind::PlansDiffer:
+            problem = Problem::PathPlansDiffer;
+            message += "planlæggerens færdige planer er ikke de planer, loven og skolen tillader";
+            break;
+        }
+        std::string hint = "meld det til programmets udviklere med vejen herunder\n  vej: " +
+                           toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
+        for (const std::string& pick : w.fault->path) hint += " › " + pick;
+        diagnostics.push_back({direction.at, Severity::Error, problem, message, hint});
+    }
+}
+
+}  // namespace fagmosaik

@@ -1,0 +1,44 @@
+#pragma once
+// The planner's own walk of a profile under today's rules: every path a pupil can click
+// in the window, through the engine's verbs, with "Fortryd valg" proven right after every
+// pick. It proves for the program what the law module's plans promise: no path leaves
+// the pupil at an empty choice box, every finished plan is legal, and the finished plans
+// are exactly the law module's.
+
+#include "law/LegalPlans.h"
+#include "profile/Diagnostic.h"
+#include "profile/TodaysProfile.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fagmosaik {
+
+struct TodaysWalkFault {
+    enum class Kind : std::uint8_t {
+        Stranded,     // a step whose choice box is empty before the plan is finished
+        IllegalPlan,  // a finished plan the law or the school forbids
+        UndoNotBack,  // "Fortryd valg" right after a pick did not give the session back
+        PlansDiffer,  // the finished plans are not the law module's
+    };
+    Kind kind = Kind::Stranded;
+    std::vector<std::string> path;  // the pupil's picks after the direction, first first
+};
+
+struct TodaysDirectionWalk {
+    std::size_t direction = 0;  // index of TodaysProfile::directions
+    std::size_t states = 0;     // distinct ways walked
+    std::size_t finalPlans = 0;
+    std::optional<TodaysWalkFault> fault;  // the first found
+};
+
+// Walks each direction of `plans` (legalPlans of the same profile).
+std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile, const law::PlansOfProfile& plans);
+
+// A diagnostic at its direction for each fault: the program's own, to be reported.
+void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<TodaysDirectionWalk>& walks,
+                              Diagnostics& diagnostics);
+
+}  // namespace fagmosaik
