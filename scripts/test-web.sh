@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web planner in Debian's Chromium: puts test sites together from the
 # emscripten build of scripts/test-wasm.sh (the built-in school, the second
-# school, a school under today's rules and the built-in school's file with a misspelt subject), installs the browser tests' npm packages from
+# school, the real schools under today's rules and the built-in school's file with a misspelt subject), installs the browser tests' npm packages from
 # their lock file (no browser download) and runs them headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,8 +9,10 @@ cd "$(dirname "$0")/.."
 sites=$PWD/build-wasm/test-sites
 ./scripts/assemble-site.sh build-wasm "$sites/nordskov" profiles/nordskov.toml
 ./scripts/assemble-site.sh build-wasm "$sites/vestkyst" profiles/vestkyst.toml
-# A school under today's rules.
-./scripts/assemble-site.sh build-wasm "$sites/odense" profiles/odense-katedralskole.toml
+# The real schools under today's rules.
+for school in odense-katedralskole greve-gymnasium borupgaard-gymnasium aarhus-statsgymnasium; do
+  ./scripts/assemble-site.sh build-wasm "$sites/${school%%-*}" "profiles/$school.toml"
+done
 # The built-in school's file with one subject misspelt.
 mkdir -p "$sites"
 sed 's/"Biologi A - Kemi B - Matematik B"/"Biolgi A - Kemi B - Matematik B"/' profiles/nordskov.toml >"$sites/broken.toml"

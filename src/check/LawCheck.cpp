@@ -108,6 +108,25 @@ void addDirectionErrors(const TodaysProfile& profile, const law::PlansOfProfile&
     }
 }
 
+// A plan with more subjects at a level than the window's row shows: the pupil would not see them all.
+void addWidthErrors(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {
+    for (const law::DirectionPlans& d : plans.directions)
+        for (Level level : {LevelA, LevelB, LevelC}) {
+            const auto widest = std::find_if(d.plans.begin(), d.plans.end(), [&](const law::LegalPlan& p) {
+                return static_cast<std::size_t>(p.levels.countAt(level)) > law::ShownAtLevel[level];
+            });
+            if (widest == d.plans.end()) continue;
+            const TodaysDirection& direction = profile.directions[d.direction];
+            diagnostics.push_back(
+                {direction.at, Severity::Error, Problem::PlanTooWide,
+                 "retningen " + quoted(direction.name) + " har en plan med " +
+                     std::to_string(widest->levels.countAt(level)) + " fag på " + levelName(level) +
+                     "-niveau; planlæggeren viser højst " + std::to_string(law::ShownAtLevel[level]),
+                 "færre fag på " + std::string(levelName(level)) + "-niveau i retningen eller valgfagene\n  vej: " +
+                     wayText(profile, direction, widest->way)});
+        }
+}
+
 bool offersElective(const TodaysProfile& profile, SubjectIndex subject, Level level) {
     return std::any_of(profile.slots.begin(), profile.slots.end(), [&](const ElectiveSlot& slot) {
         return std::any_of(slot.items.begin(), slot.items.end(),
@@ -209,6 +228,7 @@ std::string wayText(const TodaysProfile& profile, const TodaysDirection& directi
 
 void addLawDiagnostics(const TodaysProfile& profile, const law::PlansOfProfile& plans, Diagnostics& diagnostics) {
     addDirectionErrors(profile, plans, diagnostics);
+    addWidthErrors(profile, plans, diagnostics);
     addOfferWarnings(profile, diagnostics);
     addItemWarnings(profile, plans, diagnostics);
 }

@@ -11,14 +11,14 @@ namespace fagmosaik {
 
 namespace {
 
-CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& progress = {}) {
+CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& progress, CheckScope scope) {
     CheckedProfile checked{std::move(read), {}, {}};
     if (checked.read.todays) {
         if (exitStatus(checked.read.diagnostics) != 0) return checked;
         checked.todaysPlans = law::legalPlans(*checked.read.todays);
         addLawDiagnostics(*checked.read.todays, *checked.todaysPlans, checked.read.diagnostics);
         // With a plan for every direction, the planner's own walk proves it offers exactly those.
-        if (exitStatus(checked.read.diagnostics) == 0)
+        if (scope == CheckScope::Everything && exitStatus(checked.read.diagnostics) == 0)
             addTodaysWalkDiagnostics(*checked.read.todays, walkTodaysProfile(*checked.read.todays, *checked.todaysPlans),
                                      checked.read.diagnostics);
         return checked;
@@ -35,11 +35,11 @@ CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& pr
 }  // namespace
 
 CheckedProfile checkProfileText(std::string_view content, std::string fileName) {
-    return checkRead(readProfile(content, std::move(fileName)));
+    return checkRead(readProfile(content, std::move(fileName)), {}, CheckScope::Everything);
 }
 
-CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProgress& progress) {
-    return checkRead(readProfileFile(path), progress);
+CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProgress& progress, CheckScope scope) {
+    return checkRead(readProfileFile(path), progress, scope);
 }
 
 std::string checkReportText(std::string_view fileName, const CheckedProfile& checked) {

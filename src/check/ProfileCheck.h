@@ -22,9 +22,14 @@ struct CheckedProfile {
     std::optional<law::PlansOfProfile> todaysPlans;
 };
 
+// How far a check goes under today's rules: the overviews need the plans, the check itself
+// also the planner's own walk, which proves the program rather than the profile.
+enum class CheckScope : std::uint8_t { Everything, Plans };
+
 CheckedProfile checkProfileText(std::string_view content, std::string fileName);
 // The walk tells progress to `progress`, an area at a time, where one is given.
-CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProgress& progress = {});
+CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProgress& progress = {},
+                                CheckScope scope = CheckScope::Everything);
 
 // The report of every check: each diagnostic at its place, then a line for each
 // walked direction; as text for a person and as JSON for other programs.

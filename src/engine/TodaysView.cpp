@@ -26,6 +26,9 @@ constexpr std::array<Ctl, 8> TodaysRowA{Ctl::Afag1Edit, Ctl::Afag2Edit, Ctl::Afa
                                         Ctl::Afag5Edit, Ctl::Afag6Edit, Ctl::Afag7Edit, Ctl::Afag8Edit};
 constexpr std::array<Ctl, 8> TodaysRowB{Ctl::Bfag1Edit, Ctl::Bfag2Edit, Ctl::Bfag3Edit, Ctl::Bfag4Edit,
                                         Ctl::Bfag5Edit, Ctl::Bfag6Edit, Ctl::Bfag7Edit, Ctl::Bfag8Edit};
+static_assert(TodaysRowA.size() == law::ShownAtLevel[LevelA] && TodaysRowB.size() == law::ShownAtLevel[LevelB] &&
+              PlanRowC.size() == law::ShownAtLevel[LevelC]);
+static_assert(ElectiveSlotRows.size() == MaxElectiveSlots);
 
 Text u(const std::string& utf8) {
     return fromUtf8(utf8);
@@ -120,7 +123,7 @@ void ChoiceSteps::ShowTodaysPlan() {
         const std::span<const Ctl> fields = todaysPlanRow(level);
         std::size_t k = 0;
         for (SubjectIndex s : levels.subjects()) {
-            // The check refuses a profile whose plans need more fields than a row has.
+            // The check refuses a profile whose plans need more fields than a row has (PlanTooWide).
             if (levels.level(s) != level || k >= fields.size()) continue;
             const Ctl id = fields[k++];
             window[id].visible = true;

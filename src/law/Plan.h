@@ -73,6 +73,10 @@ struct LawPlan {
     PlanLevels levels() const;
 };
 
+// The most subjects at A, B and C the planner's window shows, a field each (the engine
+// lays its rows out to these); the check refuses a profile whose plans hold more.
+inline constexpr std::array<std::size_t, 3> ShownAtLevel{8, 8, 11};
+
 inline constexpr AreaIndex NaturalScienceArea = 0;
 inline constexpr AreaIndex LanguageArea = 2;
 

@@ -118,6 +118,10 @@ const char* problemCode(Problem problem) {
         return "offer-below-law";
     case Problem::UnusableElective:
         return "unusable-elective";
+    case Problem::TooManySlots:
+        return "too-many-slots";
+    case Problem::PlanTooWide:
+        return "plan-too-wide";
     }
     return "unknown";
 }

@@ -82,6 +82,8 @@ enum class Problem {
     NoLegalPlan,              // a direction no pupil can finish with a plan the law allows
     OfferBelowLaw,            // the elective offer lacks what bekendtgørelsens § 11 asks (a warning)
     UnusableElective,         // an elective item no pupil can take (a warning)
+    TooManySlots,             // more elective slots than the planner's window shows
+    PlanTooWide,              // a plan with more subjects at a level than the window's row shows
 };
 
 struct Diagnostic {

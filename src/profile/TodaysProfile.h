@@ -50,6 +50,9 @@ struct SlotAudience {
     std::vector<std::size_t> directions;     // these directions (indices of TodaysProfile::directions)
 };
 
+// The most elective slots a profile can have: the planner's window shows one a row of its band.
+inline constexpr std::size_t MaxElectiveSlots = 3;
+
 struct ElectiveSlot {
     Text name;  // as the pupil sees it: "Valgfag i 2.g"
     SourcePosition at;

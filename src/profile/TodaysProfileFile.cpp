@@ -792,6 +792,11 @@ void TodaysReader::readSlot(const toml::table& table) {
 
     ElectiveSlot slot;
     slot.at = positionOf(table.source());
+    if (m_profile.slots.size() == MaxElectiveSlots)
+        report(slot.at, Problem::TooManySlots,
+               "skolen har flere end " + std::to_string(MaxElectiveSlots) + " valgfag [[valgfag]]",
+               "planlæggeren viser højst " + std::to_string(MaxElectiveSlots) +
+                   " valgfag; saml pladser med de samme fag, eller skriv til programmets udviklere");
     if (const toml::node* node = table.get(SlotName)) {
         if (const auto name = shownText(*node, SlotName)) {
             if (TrimBlanks(name->text).empty())

@@ -1,4 +1,4 @@
-// A school under today's rules on a phone: a pupil taps through every step of a
+// Schools under today's rules on the page. On a phone, a pupil taps through every step of a
 // direction to the printout, and the page says what each step asks, what each pick
 // did and which of the school's slots it filled.
 import { test, expect } from '@playwright/test';
@@ -44,3 +44,39 @@ test('a pupil plans a school under today\'s rules on a phone, to the printout', 
   expect(picked.length).toBeGreaterThan(2);
   expect(problems).toEqual([]);
 });
+
+// Every direction of every real school under today's rules, planned on the page with the
+// first offer of each step, ends at a printout that names the direction.
+const schools = {
+  odense: 'Odense Katedralskole',
+  greve: 'Greve Gymnasium',
+  borupgaard: 'Borupgaard Gymnasium',
+  aarhus: 'Århus Statsgymnasium',
+};
+for (const [site, school] of Object.entries(schools)) {
+  test(`every direction of ${school} is planned to a printout`, async ({ page }) => {
+    const problems = await open(page, site);
+    await page.evaluate(() => { window.print = () => {}; });
+    let planned = 0;
+    for (const panel of ['NaturPanel', 'SamfundsPanel', 'SprogligPanel', 'KunstneriskPanel']) {
+      await page.locator(`#${panel}`).click();
+      const directions = await page.locator('#StudieretningComboBox option:not([hidden])').evaluateAll(
+        (options) => options.map((o) => o.value).filter((v) => v));
+      for (const direction of directions) {
+        await page.locator('#StudieretningComboBox').selectOption(direction);
+        for (let step = 0; step < 12 && await page.locator('#ComboBox').isEnabled(); ++step) {
+          const first = await page.locator('#ComboBox option:not([hidden])').evaluateAll(
+            (options) => options.map((o) => o.value).find((v) => v));
+          await page.locator('#ComboBox').selectOption(first);
+        }
+        await expect(page.getByRole('button', { name: 'Print' }), direction).toBeEnabled();
+        await page.getByRole('button', { name: 'Print' }).click();
+        await expect(page.locator('#printout')).toContainText(direction);
+        await expect(page.locator('#printout')).toContainText(school);
+        ++planned;
+      }
+    }
+    expect(planned).toBeGreaterThan(0);
+    expect(problems).toEqual([]);
+  });
+}

@@ -68,5 +68,52 @@ TEST(LawCheck, FaultsAndWarningsStandAtTheirLines) {
     EXPECT_EQ(exitStatus(d), 1);
 }
 
+// Four direction subjects at A, Dansk and Historie, and three slots of new beginner
+// languages and Matematik A: a plan with nine subjects at A, one more than the window's
+// A row shows. A fourth slot would not fit the band.
+constexpr const char* Wide = R"(regler = "2017"
+skole = "Lille Gymnasium"
+startaar = 2027
+
+[udbud]
+sprog = []
+kunstneriske_fag = ["Musik C"]
+naturfag = ["Biologi C", "Kemi C"]
+naturfag_til_b = ["Biologi B"]
+
+[sprogligt]
+[[sprogligt.retning]]
+fag = "Engelsk A - Spansk begynder A - Tysk fortsætter A - Samfundsfag A"
+
+[[valgfag]]
+navn = "Valgfag 1"
+fag = ["Italiensk A"]
+
+[[valgfag]]
+navn = "Valgfag 2"
+fag = ["Kinesisk A"]
+
+[[valgfag]]
+navn = "Valgfag 3"
+fag = ["Matematik A"]
+)";
+
+TEST(LawCheck, APlanWiderThanTheWindowsRowIsRefusedWithItsWay) {
+    const CheckedProfile checked = checkProfileText(Wide, "bred.toml");
+    const Diagnostics& d = checked.read.diagnostics;
+    ASSERT_EQ(d.size(), 2u) << checkReportText("bred.toml", checked);  // and the R17 warning
+    EXPECT_EQ(d[0].problem, Problem::PlanTooWide);
+    EXPECT_EQ(d[0].at, (SourcePosition{13, 7}));
+    EXPECT_EQ(d[0].message, "retningen \"Engelsk A - Spansk begynder A - Tysk fortsætter A - Samfundsfag A\" har en "
+                            "plan med 9 fag på A-niveau; planlæggeren viser højst 8");
+    EXPECT_NE(d[0].hint.find("Italiensk A › Kinesisk A › Matematik A"), std::string::npos) << d[0].hint;
+
+    const std::string fourSlots = std::string(Wide) + "\n[[valgfag]]\nnavn = \"Valgfag 4\"\nfag = [\"Psykologi C\"]\n";
+    const CheckedProfile four = checkProfileText(fourSlots, "bred.toml");
+    ASSERT_FALSE(four.read.diagnostics.empty());
+    EXPECT_EQ(four.read.diagnostics.front().problem, Problem::TooManySlots);
+    EXPECT_EQ(four.read.diagnostics.front().at, (SourcePosition{27, 1}));
+}
+
 }  // namespace
 }  // namespace fagmosaik

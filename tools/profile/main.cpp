@@ -138,7 +138,7 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
     }
     // The year and the counts belong to the handout only.
     if ((year || counts) && format != Format::Html) return usageError();
-    const CheckedProfile checked = checkProfileFile(args[0]);
+    const CheckedProfile checked = checkProfileFile(args[0], {}, CheckScope::Plans);
     const int status = exitStatus(checked.read.diagnostics);
     if (status != 0) {
         // Overviews of a faulty profile would mislead: the report says what to mend first.
