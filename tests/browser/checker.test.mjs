@@ -78,3 +78,17 @@ test('a file that is opened is checked as it is, and saved as it was edited', as
   expect(download.suggestedFilename()).toBe('minskole.toml');
   expect(readFileSync(await download.path(), 'utf8')).toBe('skole = "Min Skole"\n');
 });
+
+test('a profile under today\'s rules is checked, the planner\'s own walk included, and tried', async ({ page }) => {
+  await page.goto('/odense/tjek.html');
+  await expect(page.locator('#status')).toHaveText(/^skoleprofil\.toml: (ingen fejl|0 fejl)/, { timeout: 60_000 });
+  await expect(page.locator('#report-text')).toContainText('"Matematik A - Fysik A - Kemi B": 126 lovlige planer');
+  const tryIt = page.getByRole('button', { name: 'Prøv planen' });
+  await expect(tryIt).toBeEnabled();
+  const [planner] = await Promise.all([page.waitForEvent('popup'), tryIt.click()]);
+  await expect(planner.locator('#client')).not.toHaveAttribute('aria-busy', 'true');
+  await expect(planner).toHaveTitle('Fagmosaik på Odense Katedralskole 2027-30');
+  await planner.locator('#NaturPanel').click();
+  await planner.locator('#StudieretningComboBox').selectOption('Biologi A - Kemi B');
+  await expect(planner.locator('#Label2')).not.toHaveText('');
+});
