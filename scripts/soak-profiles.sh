@@ -2,7 +2,8 @@
 # Walks thousands of generated school profiles (tools/randomprofile) with new seeds and
 # reports every one whose walk meets an engine fault:
 #   scripts/soak-profiles.sh [COUNT] [FIRST_SEED]
-# COUNT defaults to 2000, FIRST_SEED to a new one from the clock. Builds a release
+# COUNT defaults to 2000, FIRST_SEED to a new one from the clock. SOAK_RULES=2017 soaks
+# profiles under today's rules instead, each checked with the planner's own walk. Builds a release
 # fagmosaik-soak in build-soak/. Each profile is walked in a child process under a CPU-time
 # and memory limit (SOAK_CPU_SECONDS, default 120; SOAK_MEMORY_MB, default 4096), so a walk
 # that explodes is reported as too big instead of taking the machine down. Failing and too
@@ -22,4 +23,4 @@ echo "soak: $count seeds from $first"
 exec nice -n 10 build-soak/tools/randomprofile/fagmosaik-soak --first "$first" --count "$count" \
   --out build-soak/failing --stats build-soak/stats.csv \
   --cpu-seconds "${SOAK_CPU_SECONDS:-120}" --memory-mb "${SOAK_MEMORY_MB:-4096}" \
-  --base profiles/nordskov.toml --base profiles/vestkyst.toml
+  --base profiles/nordskov.toml --base profiles/vestkyst.toml --regler "${SOAK_RULES:-2005}"

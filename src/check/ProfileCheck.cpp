@@ -3,7 +3,6 @@
 #include "LawCheck.h"
 #include "PathCheck.h"
 #include "RequirementCheck.h"
-#include "TodaysWalk.h"
 #include "profile/ProfileChecks.h"
 #include "profile/ProfileReport.h"
 
@@ -12,15 +11,16 @@ namespace fagmosaik {
 namespace {
 
 CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& progress, CheckScope scope) {
-    CheckedProfile checked{std::move(read), {}, {}};
+    CheckedProfile checked{std::move(read), {}, {}, {}};
     if (checked.read.todays) {
         if (exitStatus(checked.read.diagnostics) != 0) return checked;
         checked.todaysPlans = law::legalPlans(*checked.read.todays);
         addLawDiagnostics(*checked.read.todays, *checked.todaysPlans, checked.read.diagnostics);
         // With a plan for every direction, the planner's own walk proves it offers exactly those.
-        if (scope == CheckScope::Everything && exitStatus(checked.read.diagnostics) == 0)
-            addTodaysWalkDiagnostics(*checked.read.todays, walkTodaysProfile(*checked.read.todays, *checked.todaysPlans),
-                                     checked.read.diagnostics);
+        if (scope == CheckScope::Everything && exitStatus(checked.read.diagnostics) == 0) {
+            checked.todaysWalk = walkTodaysProfile(*checked.read.todays, *checked.todaysPlans);
+            addTodaysWalkDiagnostics(*checked.read.todays, checked.todaysWalk, checked.read.diagnostics);
+        }
         return checked;
     }
     if (!checked.read.document) return checked;

@@ -6,20 +6,24 @@
 // law and the school allow, then the planner's own walk, which proves it offers exactly those.
 
 #include "explore/Explorer.h"
+#include "TodaysWalk.h"
 #include "law/LegalPlans.h"
 #include "profile/ProfileFile.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fagmosaik {
 
 struct CheckedProfile {
     ProfileReadResult read;  // the document and every diagnostic, the walk's included
     explore::Report walk;    // empty unless the static checks passed
-    // Under today's rules: the plans of every direction, once the file could be read.
+    // Under today's rules: the plans of every direction, once the file could be read, and
+    // the planner's own walk of each, once every direction has a plan.
     std::optional<law::PlansOfProfile> todaysPlans;
+    std::vector<TodaysDirectionWalk> todaysWalk;
 };
 
 // How far a check goes under today's rules: the overviews need the plans, the check itself

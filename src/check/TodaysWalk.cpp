@@ -110,34 +110,44 @@ std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile,
     return out;
 }
 
+Problem problemOf(TodaysWalkFault::Kind kind) {
+    switch (kind) {
+    case TodaysWalkFault::Kind::Stranded:
+        break;
+    case TodaysWalkFault::Kind::IllegalPlan:
+        return Problem::PathIllegalPlan;
+    case TodaysWalkFault::Kind::UndoNotBack:
+        return Problem::PathUndoNotBack;
+    case TodaysWalkFault::Kind::PlansDiffer:
+        return Problem::PathPlansDiffer;
+    }
+    return Problem::PathStuck;
+}
+
 void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<TodaysDirectionWalk>& walks,
                               Diagnostics& diagnostics) {
     for (const TodaysDirectionWalk& w : walks) {
         if (!w.fault) continue;
         const TodaysDirection& direction = profile.directions[w.direction];
         std::string message = "retningen \"" + toUtf8(direction.name) + "\": ";
-        Problem problem = Problem::PathStuck;
         switch (w.fault->kind) {
         case TodaysWalkFault::Kind::Stranded:
             message += "valgboksen er tom, men planen er ikke færdig";
             break;
         case TodaysWalkFault::Kind::IllegalPlan:
-            problem = Problem::PathIllegalPlan;
             message += "planlæggeren når en færdig plan, som loven eller skolens krav ikke tillader";
             break;
         case TodaysWalkFault::Kind::UndoNotBack:
-            problem = Problem::PathUndoNotBack;
             message += "\"Fortryd valg\" giver ikke planen tilbage, som den var";
             break;
         case TodaysWalkFault::Kind::PlansDiffer:
-            problem = Problem::PathPlansDiffer;
             message += "planlæggerens færdige planer er ikke de planer, loven og skolen tillader";
             break;
         }
         std::string hint = "meld det til programmets udviklere med vejen herunder\n  vej: " +
                            toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
         for (const std::string& pick : w.fault->path) hint += " › " + pick;
-        diagnostics.push_back({direction.at, Severity::Error, problem, message, hint});
+        diagnostics.push_back({direction.at, Severity::Error, problemOf(w.fault->kind), message, hint});
     }
 }
 

@@ -37,6 +37,9 @@ struct TodaysDirectionWalk {
 // Walks each direction of `plans` (legalPlans of the same profile).
 std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile, const law::PlansOfProfile& plans);
 
+// The diagnostic kind of a fault: "path-undo-not-back".
+Problem problemOf(TodaysWalkFault::Kind kind);
+
 // A diagnostic at its direction for each fault: the program's own, to be reported.
 void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<TodaysDirectionWalk>& walks,
                               Diagnostics& diagnostics);

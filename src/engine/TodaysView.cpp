@@ -140,7 +140,12 @@ void ChoiceSteps::ShowTodaysPlan() {
 
 void ChoiceSteps::ShowTodaysSlots() {
     const std::vector<law::WayPick> picks = way ? way->picks() : std::vector<law::WayPick>{};
+    // The slot the way asks for now; past the last one once the way is finished.
     const std::optional<law::WayPosition> now = way ? way->step() : std::nullopt;
+    const std::size_t slotNow = !now ? todays->slots.size()
+                                : now->step == law::WayStep::Elective ? now->index
+                                                                      : std::size_t{0};
+    const bool atSlots = !now || now->step == law::WayStep::Elective;
     // The band's other fields stay hidden from the start (TodaysFormCreate).
     for (std::size_t j = 0; j < ElectiveSlotRows.size(); ++j) {
         const SlotRowFields& row = ElectiveSlotRows[j];
@@ -157,11 +162,11 @@ void ChoiceSteps::ShowTodaysSlots() {
         const auto picked = std::find_if(picks.begin(), picks.end(), [&](const law::WayPick& p) {
             return p.at.step == law::WayStep::Elective && p.at.index == j;
         });
-        const bool passed = !now || (now->step == law::WayStep::Elective && now->index > j);
+        const bool passed = atSlots && slotNow > j;
         if (picked != picks.end()) {
             fill.text = u(todays->catalogue.nameAt(picked->subject, picked->level));
             paint(row.fill, FillMeaning::Elective);
-        } else if (now && now->step == law::WayStep::Elective && now->index == j) {
+        } else if (atSlots && slotNow == j) {
             fill.text = U"Vælges nu i valgboksen";
         } else if (passed) {
             fill.text = U"Ikke med i din plan";

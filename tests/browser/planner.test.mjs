@@ -331,7 +331,10 @@ test('the page carries out every kind, action and menu item the model names', as
       controls: shown.controls.map((c) => action(`#client #${c.name}`)),
       menu: shown.menu.map((item) => action(`#menu [data-name="${item.name}"]`)) } };
   });
-  model.controls.forEach((c, i) => { if (c.kind !== 'window') expect(built.controls[i], c.name).toBe(c.action); });
+  // A control the window does not have (today's second plan lines, under the 2005 rules) is not built.
+  model.controls.forEach((c, i) => {
+    if (c.kind !== 'window') expect(built.controls[i], c.name).toBe(c.exists === false ? null : c.action);
+  });
   model.menu.forEach((item, i) => expect(built.menu[i], item.name).toBe(item.action === 'close' ? null : item.action));
   expect(problems).toEqual([]);
 });

@@ -9,6 +9,19 @@ namespace fagmosaik::randomprofile {
 WalkedProfile walkProfile(const std::string& toml) {
     const CheckedProfile checked = checkProfileText(toml, "genereret.toml");
     WalkedProfile walked;
+    if (checked.read.todays) {
+        // Under today's rules every fault of the planner's walk is the engine's.
+        walked.staticClean = !checked.todaysWalk.empty();
+        for (const TodaysDirectionWalk& w : checked.todaysWalk) {
+            walked.states += w.states;
+            if (!w.fault) continue;
+            std::string path;
+            for (const std::string& pick : w.fault->path) path += (path.empty() ? "" : " › ") + pick;
+            walked.engineFaults.push_back({problemCode(problemOf(w.fault->kind)),
+                                           toUtf8(checked.read.todays->directions[w.direction].name), path});
+        }
+        return walked;
+    }
     walked.staticClean = checked.read.document.has_value() && !checked.walk.directions.empty();
     for (const explore::DirectionReport& d : checked.walk.directions) {
         walked.states += d.states;

@@ -2,7 +2,7 @@
 // counsellor's check does, and reports every profile whose walk meets an engine fault.
 //
 //   fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]
-//                  [--stats FILE] [--base PROFILE]...
+//                  [--stats FILE] [--base PROFILE]... [--regler 2017]
 //
 // Each profile is walked in a child process under a CPU-time and address-space limit,
 // so that a walk that explodes costs one profile, not the machine; such a profile is
@@ -13,6 +13,7 @@
 
 #include "EngineFaults.h"
 #include "RandomProfile.h"
+#include "TodaysProfiles.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,11 +41,12 @@ struct Options {
     unsigned memoryMb = 4096;  // 0: no limit
     std::string stats;
     std::vector<std::string> bases;
+    bool todaysRules = false;  // profiles under today's rules instead of the 2005 ones
 };
 
 constexpr const char* Usage =
     "usage: fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]\n"
-    "                      [--stats FILE] [--base PROFILE]...\n";
+    "                      [--stats FILE] [--base PROFILE]... [--regler 2017]\n";
 
 bool parse(int argc, char* argv[], Options& options) {
     bool haveFirst = false, haveCount = false;
@@ -67,6 +69,8 @@ bool parse(int argc, char* argv[], Options& options) {
                 options.stats = value;
             } else if (option == "--base") {
                 options.bases.push_back(value);
+            } else if (option == "--regler" && (value == "2017" || value == "2005")) {
+                options.todaysRules = value == "2017";
             } else {
                 return false;
             }
@@ -211,7 +215,8 @@ int main(int argc, char* argv[]) {
     Walk largest;
     std::uint64_t largestSeed = 0;
     for (std::uint64_t seed = options.first; seed < options.first + options.count; ++seed) {
-        const std::optional<GeneratedProfile> generated = generateProfile(seed, bases);
+        const std::optional<GeneratedProfile> generated =
+            options.todaysRules ? generateTodaysProfile(seed) : generateProfile(seed, bases);
         if (!generated) {
             std::cout << "seed " << seed << ": no draft passed the static checks\n";
             ++noProfile;
