@@ -22,7 +22,7 @@ WishList engineer() {
 
 void BM_FirstAnswerWithTheWalk(benchmark::State& state) {
     for (auto _ : state) {
-        const Finder finder(fagmosaik::explore::exploreProfile(fagmosaik::BuiltInProfile()));
+        const Finder finder(fagmosaik::wishes::schoolPlans(fagmosaik::explore::exploreProfile(fagmosaik::BuiltInProfile())));
         benchmark::DoNotOptimize(finder.answer(engineer()));
     }
 }
@@ -31,14 +31,14 @@ BENCHMARK(BM_FirstAnswerWithTheWalk)->Unit(benchmark::kMillisecond);
 // As the program opens the window: the plans the build walked, read back, and the first answer.
 void BM_FirstAnswerFromTheBuildsPlans(benchmark::State& state) {
     for (auto _ : state) {
-        const Finder finder(fagmosaik::wishes::builtInPlans());
+        const Finder finder(fagmosaik::wishes::schoolPlans(fagmosaik::wishes::builtInPlans()));
         benchmark::DoNotOptimize(finder.answer(WishList{}));
     }
 }
 BENCHMARK(BM_FirstAnswerFromTheBuildsPlans)->Unit(benchmark::kMillisecond);
 
 void BM_AnswerAfterAWishChange(benchmark::State& state) {
-    const Finder finder(fagmosaik::explore::exploreProfile(fagmosaik::BuiltInProfile()));
+    const Finder finder(fagmosaik::wishes::schoolPlans(fagmosaik::explore::exploreProfile(fagmosaik::BuiltInProfile())));
     WishList wishes = engineer();
     for (auto _ : state) {
         // Kemi A together with the others meets nothing, so every other answer also weighs the hints.

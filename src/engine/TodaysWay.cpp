@@ -33,8 +33,6 @@ void ChoiceSteps::TodaysFormCreate() {
     window[Ctl::BasisForm].height = 738;
     window[Menu::Slvalgboksvisningtil1].caption = U"Slå valgboksvisning fra";
     settings.BlockViewShown = true;
-    // The wishes window finds plans under the 2005 rules only, so far.
-    window[Menu::FindStudieretning1].enabled = false;
 
     ShowTodaysWay();
 }

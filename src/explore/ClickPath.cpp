@@ -5,8 +5,10 @@
 
 namespace fagmosaik::explore {
 
-void clickPath(const SchoolProfile& profile, Session& session, AreaIndex area, const Text& direction,
-               const Path& picks) {
+namespace {
+
+template <class Profile>
+void clickWith(const Profile& profile, Session& session, AreaIndex area, const Text& direction, const Path& picks) {
     PathDialogs dialogs;
     const ChoiceEngine engine(profile, dialogs);
     engine.AreaPanelClick(session, area);
@@ -19,6 +21,18 @@ void clickPath(const SchoolProfile& profile, Session& session, AreaIndex area, c
         dialogs.threeLanguageAnswer = action.threeLanguageAnswer.value_or(false);
         engine.pick(session, action.text);
     }
+}
+
+}  // namespace
+
+void clickPath(const SchoolProfile& profile, Session& session, AreaIndex area, const Text& direction,
+               const Path& picks) {
+    clickWith(profile, session, area, direction, picks);
+}
+
+void clickPath(const TodaysProfile& profile, Session& session, AreaIndex area, const Text& direction,
+               const Path& picks) {
+    clickWith(profile, session, area, direction, picks);
 }
 
 }  // namespace fagmosaik::explore

@@ -7,11 +7,15 @@
 #include "Path.h"
 #include "engine/Session.h"
 #include "profile/SchoolProfile.h"
+#include "profile/TodaysProfile.h"
 
 namespace fagmosaik::explore {
 
 // Works from any state of the session: the area click starts the plan afresh.
 void clickPath(const SchoolProfile& profile, Session& session, AreaIndex area, const Text& direction,
+               const Path& picks);
+// The same for a school under today's rules.
+void clickPath(const TodaysProfile& profile, Session& session, AreaIndex area, const Text& direction,
                const Path& picks);
 
 }  // namespace fagmosaik::explore

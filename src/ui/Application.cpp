@@ -54,7 +54,12 @@ FagmosaikWindows startFagmosaik() {
     windows.OKBottomDlg = new TOKBottomDlg(mainColour, main);
     main->attachWindows(windows.OmprogrammetForm, windows.Valgfagsform, windows.Vejledningsform, windows.OKBottomDlg);
     windows.Onskeform = new TOnskeform(
-        &wishes::builtInPlans,
+        [main]() {
+            const ChoiceEngine& engine = main->engine();
+            return engine.rules() == RuleSet::Law2017
+                       ? wishes::schoolPlans(engine.todaysProfile(), law::legalPlans(engine.todaysProfile()))
+                       : wishes::schoolPlans(wishes::builtInPlans());
+        },
         [main](const wishes::Match& m) { main->applyPath(m.area, m.direction, m.shortest->picks); }, mainColour, main);
     main->attachWishesWindow(windows.Onskeform);
 

@@ -80,13 +80,13 @@ void TOnskeform::createWishBoxes() {
         const SubjectIndex subject = m_finder->subjects()[i];
         const int left = 16 + static_cast<int>(i) / RowsPerColumn * ColumnWidth;
         const int top = 40 + static_cast<int>(i) % RowsPerColumn * RowHeight;
-        const QByteArray name = toQString(SubjectNames[subject]).toUtf8();
-        auto* label = new QLabel(toQString(SubjectNames[subject]), this);
+        const QByteArray name = toQString(m_finder->name(subject)).toUtf8();
+        auto* label = new QLabel(toQString(m_finder->name(subject)), this);
         place(label, ("Label_" + name).constData(), "label", left, top + 1, LabelWidth, 22);
         label->setFont(standardBoldFont());
         auto* box = new QComboBox(this);
         // Named first: filling the box already asks for its accessible interface.
-        box->setAccessibleName(toQString(wishes::wishAccessibleName(subject, m_wishes[subject])));
+        box->setAccessibleName(toQString(wishes::wishAccessibleName(m_finder->name(subject), m_wishes[subject])));
         place(box, ("Onske_" + name).constData(), "combobox", left + LabelWidth, top, 44, 24);
         for (TextView choice : wishes::WishChoices) box->addItem(toQString(choice));
         box->setCurrentIndex(static_cast<int>(m_wishes[subject]));
@@ -108,7 +108,7 @@ void TOnskeform::createWishBoxes() {
 void TOnskeform::wishChanged(std::size_t box) {
     const SubjectIndex subject = m_finder->subjects()[box];
     m_wishes[subject] = static_cast<wishes::Wish>(WishBoxes[box]->currentIndex());
-    WishBoxes[box]->setAccessibleName(toQString(wishes::wishAccessibleName(subject, m_wishes[subject])));
+    WishBoxes[box]->setAccessibleName(toQString(wishes::wishAccessibleName(m_finder->name(subject), m_wishes[subject])));
     showAnswer();
 }
 
@@ -127,7 +127,7 @@ void TOnskeform::showSelected() {
     std::optional<std::size_t> selected;
     if (row >= 0) selected = static_cast<std::size_t>(row);
     QStringList lines;
-    for (const Text& line : wishes::answerLines(m_answer, m_wishes, selected)) lines << toQString(line);
+    for (const Text& line : wishes::answerLines(*m_finder, m_answer, m_wishes, selected)) lines << toQString(line);
     setLines(Memo1, lines);
 }
 

@@ -22,7 +22,7 @@ namespace fagmosaik {
 // Puts a found plan into the main window: area, direction, picks.
 using ApplyPlan = std::function<void(const wishes::Match&)>;
 // The final plans of every direction of the school.
-using PlansSource = std::function<explore::Report()>;
+using PlansSource = std::function<wishes::SchoolPlans()>;
 
 class TOnskeform : public TSecondaryForm {
     Q_OBJECT

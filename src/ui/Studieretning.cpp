@@ -445,8 +445,10 @@ void TBasisForm::FindStudieretning1Click() {
 }
 
 void TBasisForm::applyPath(AreaIndex area, const Text& direction, const explore::Path& picks) {
-    // The wishes window finds plans under the 2005 rules only.
-    if (m_engine.rules() == RuleSet::Reform2005) explore::clickPath(m_engine.profile(), m_session, area, direction, picks);
+    if (m_engine.rules() == RuleSet::Law2017)
+        explore::clickPath(m_engine.todaysProfile(), m_session, area, direction, picks);
+    else
+        explore::clickPath(m_engine.profile(), m_session, area, direction, picks);
     render();
 }
 

@@ -28,34 +28,35 @@ Text picksText(const explore::Path& picks) {
 }
 
 // The subjects of one level, in catalogue order: "Dansk, Historie, Biologi".
-Text levelText(SubjectSet subjects) {
+Text levelText(const Finder& finder, const law::PlanLevels& levels, Level level) {
     Text t;
-    for (SubjectIndex s : subjects.members()) {
+    for (SubjectIndex s : levels.subjects()) {
+        if (levels.level(s) != level) continue;
         if (!t.empty()) t += U", ";
-        t += SubjectNames[s];
+        t += finder.name(s);
     }
     return t;
 }
 
 }  // namespace
 
-Text wishText(SubjectIndex subject, Wish wish) {
-    Text t(SubjectNames[subject]);
+Text wishText(TextView subject, Wish wish) {
+    Text t(subject);
     if (wish != Wish::None) (t += U' ') += WishChoices[static_cast<std::size_t>(wish)];
     return t;
 }
 
-Text wishAccessibleName(SubjectIndex subject, Wish wish) {
-    Text t(SubjectNames[subject]);
+Text wishAccessibleName(TextView subject, Wish wish) {
+    Text t(subject);
     if (wish == Wish::None) return t + U": intet ønske";
     return ((t += U": mindst ") += WishChoices[static_cast<std::size_t>(wish)]) += U"-niveau";
 }
 
-Text reliefText(const Relief& relief, const WishList& wishes) {
+Text reliefText(const Finder& finder, const Relief& relief, const WishList& wishes) {
     Text t = U"Uden ";
     for (std::size_t i = 0; i < relief.without.size(); ++i) {
         if (i > 0) t += U" og ";
-        t += wishText(relief.without[i], wishes[relief.without[i]]);
+        t += wishText(finder.name(relief.without[i]), wishes[relief.without[i]]);
     }
     return (t += U": ") += counted(static_cast<std::size_t>(relief.directions), U"studieretning", U"studieretninger");
 }
@@ -67,19 +68,20 @@ Text matchHeadline(const Match& match) {
     return (t += counted(match.shortest->picks.size(), U"valg", U"valg")) += U")";
 }
 
-std::vector<Text> answerLines(const Answer& answer, const WishList& wishes, std::optional<std::size_t> selected) {
+std::vector<Text> answerLines(const Finder& finder, const Answer& answer, const WishList& wishes,
+                              std::optional<std::size_t> selected) {
     std::vector<Text> lines;
     if (answer.matches.empty()) {
         lines.emplace_back(NoMatchText);
         if (!answer.reliefs.empty())
             lines.emplace_back(answer.reliefs.front().without.size() == 1 ? GiveUpOneText : GiveUpTwoText);
-        for (const Relief& relief : answer.reliefs) lines.push_back(reliefText(relief, wishes));
+        for (const Relief& relief : answer.reliefs) lines.push_back(reliefText(finder, relief, wishes));
     } else if (selected && *selected < answer.matches.size()) {
-        const explore::FinalPlan& plan = *answer.matches[*selected].shortest;
+        const Plan& plan = *answer.matches[*selected].shortest;
         lines.push_back(plan.picks.empty() ? Text(NoPicksText) : U"Dine valg: " + picksText(plan.picks));
-        lines.push_back(U"A-niveau: " + levelText(plan.a));
-        lines.push_back(U"B-niveau: " + levelText(plan.b));
-        lines.push_back(U"C-niveau: " + levelText(plan.c));
+        lines.push_back(U"A-niveau: " + levelText(finder, plan.levels, LevelA));
+        lines.push_back(U"B-niveau: " + levelText(finder, plan.levels, LevelB));
+        lines.push_back(U"C-niveau: " + levelText(finder, plan.levels, LevelC));
     }
     return lines;
 }

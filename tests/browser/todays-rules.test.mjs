@@ -80,3 +80,21 @@ for (const [site, school] of Object.entries(schools)) {
     expect(problems).toEqual([]);
   });
 }
+
+test('Find studieretning under today\'s rules finds the directions that give Kemi A and shows one in the plan', async ({ page }) => {
+  const problems = await open(page, 'odense');
+  await page.locator('#menu [data-name="FindStudieretning1"]').click();
+  await expect(page.locator('#ask-title')).toHaveText('Find studieretning ud fra dine ønsker');
+  await page.getByRole('combobox', { name: 'Kemi: intet ønske' }).selectOption({ label: 'A' });
+  const matches = page.locator('#wish-matches option');
+  await expect(matches.first()).toBeAttached({ timeout: 30_000 });
+  await expect(matches.filter({ hasText: 'Matematik A - Fysik A - Kemi B' })).toHaveCount(1);
+  await page.locator('#wish-matches').selectOption({ index: 0 });
+  await expect(page.locator('#wish-lines')).toContainText('A-niveau: ');
+  await expect(page.locator('#wish-lines')).toContainText('Kemi');
+  await page.getByRole('button', { name: 'Vis i planen' }).click();
+  await expect(page.locator('dialog#ask[open]')).toHaveCount(0);
+  await expect(page.getByRole('button', { name: 'Print' })).toBeEnabled();
+  await expect(page.locator('#ObligatoriskeFagGroupBox')).toContainText('Kemi');
+  expect(problems).toEqual([]);
+});

@@ -28,7 +28,8 @@ QComboBox* wishBox(TOnskeform& form, SubjectIndex subject) {
 TEST(WishesWindow, WorksFromTheKeyboardAndKeepsTheWishes) {
     std::vector<Text> shown;
     TOnskeform form(
-        &wishes::builtInPlans, [&](const wishes::Match& m) { shown.push_back(m.direction); }, grey, nullptr);
+        [] { return wishes::schoolPlans(wishes::builtInPlans()); },
+        [&](const wishes::Match& m) { shown.push_back(m.direction); }, grey, nullptr);
     EXPECT_TRUE(form.subjects().empty());
     EXPECT_TRUE(form.WishBoxes.empty());
 

@@ -176,8 +176,16 @@ TEST(WebPlanner, AProfileUnderTodaysRulesPlansToAPrintout) {
         EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
     // The electives overview lists the slots' subjects by level.
     EXPECT_NE(web::windowTextsJson(planner.electiveLists()).find(R"("lists": [[")"), std::string::npos);
-    // Find studieretning is not there under today's rules yet: the page is told so.
-    EXPECT_FALSE(planner.session().window()[Menu::FindStudieretning1].enabled);
+    // Find studieretning: a wish, and the found way shown in the plan as the page asks for it.
+    const wishes::Finder finder(planner.schoolPlans());
+    wishes::WishList wanted{};
+    wanted[today::Kemi] = wishes::Wish::A;
+    const wishes::Answer answer = finder.answer(wanted);
+    ASSERT_FALSE(answer.matches.empty());
+    const wishes::Match& m = answer.matches.front();
+    planner.showPath(m.area, m.direction, *web::pathOfToken(web::pathToken(m.shortest->picks)));
+    ASSERT_TRUE(planFinished(planner.session()));
+    EXPECT_TRUE(planner.session().way()->plan().levels().holdsAtLeast(today::Kemi, LevelA));
 }
 
 TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
@@ -209,7 +217,7 @@ TEST(WebPlanner, TheSecondaryWindowsTextsComeWithTheSchoolsElectives) {
 // The wishes window's answer with the path "Vis i planen" clicks, the three-language answer included.
 TEST(WebPlanner, WishesGiveTheDirectionsWithThePicksToClick) {
     Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
-    const wishes::Finder finder(explore::exploreProfile(planner.profile()));
+    const wishes::Finder finder(planner.schoolPlans());
     const std::string subjects = web::wishSubjectsJson(finder);
     EXPECT_NE(subjects.find(R"("levels": ["–", "C", "B", "A"])"), std::string::npos) << subjects;
     EXPECT_NE(subjects.find(R"({"name": "Græsk", "choices": ["Græsk: intet ønske", "Græsk: mindst C-niveau")"), std::string::npos) << subjects;
@@ -231,7 +239,7 @@ TEST(WebPlanner, WishesGiveTheDirectionsWithThePicksToClick) {
 // planner clicks it in as the desktop does.
 TEST(WebPlanner, AFoundPathComesBackWholeAndIsClickedInAsOnTheDesktop) {
     Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
-    const wishes::Finder finder(explore::exploreProfile(planner.profile()));
+    const wishes::Finder finder(planner.schoolPlans());
     wishes::WishList wishes{};
     wishes[subject::Graesk] = wishes::Wish::B;
     const wishes::Answer answer = finder.answer(wishes);

@@ -24,14 +24,22 @@ wishes::WishList someWishes() {
     return list;
 }
 
-const explore::FinalPlan Picked{
-    {Dansk, Historie, Matematik},
-    {Engelsk, Fysik},
-    {Astronomi, Idraet, Musik},
-    {{Kind::Pick, U"Musik", {}}, {Kind::Pick, U"Fysik C", {}}, {Kind::Undo, {}, {}}, {Kind::Pick, U"Astronomi C", {}}}};
-const explore::FinalPlan Unpicked{{Dansk, Historie}, {Engelsk}, {}, {}};
+wishes::Plan plan(SubjectSet a, SubjectSet b, SubjectSet c, explore::Path picks) {
+    wishes::Plan p{{}, std::move(picks)};
+    for (const auto& [set, level] : {std::pair{a, LevelA}, {b, LevelB}, {c, LevelC}})
+        for (SubjectIndex s : set.members()) p.levels.raise(s, level);
+    return p;
+}
 
-wishes::Match match(const explore::FinalPlan& plan) {
+const wishes::Plan Picked = plan(
+    {Dansk, Historie, Matematik}, {Engelsk, Fysik}, {Astronomi, Idraet, Musik},
+    {{Kind::Pick, U"Musik", {}}, {Kind::Pick, U"Fysik C", {}}, {Kind::Undo, {}, {}}, {Kind::Pick, U"Astronomi C", {}}});
+const wishes::Plan Unpicked = plan({Dansk, Historie}, {Engelsk}, {}, {});
+
+// A finder of no plans, for the names of the 2005 catalogue.
+const wishes::Finder Names(wishes::schoolPlans(explore::Report{}));
+
+wishes::Match match(const wishes::Plan& plan) {
     return {0, U"Naturvidenskabelige", U"Fysik A - Kemi B", 1, &plan};
 }
 
@@ -78,7 +86,7 @@ class AnswerLines : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(AnswerLines, AreTheLinesTheWindowShows) {
     const LinesCase& c = GetParam();
-    EXPECT_EQ(wishes::answerLines(c.answer, someWishes(), c.selected), c.lines);
+    EXPECT_EQ(wishes::answerLines(Names, c.answer, someWishes(), c.selected), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerLines, ::testing::ValuesIn(LinesCases),

@@ -63,7 +63,7 @@ protected:
 
     static void SetUpTestSuite() {
         walked = new explore::Report(explore::exploreProfile(BuiltInProfile()));
-        finder = new wishes::Finder(*walked);
+        finder = new wishes::Finder(wishes::schoolPlans(*walked));
         directions = new std::vector<Direction>;
         for (const explore::DirectionReport& d : walked->directions) {
             Direction clicked{d.direction, {}};
@@ -173,7 +173,7 @@ TEST_F(BuiltInWishes, WishesNoDirectionMeetsNameEachWishWhoseRemovalGivesAnAnswe
     const wishes::Answer answer = finder->answer(wishList(wanted));
     EXPECT_TRUE(answer.matches.empty());
     std::vector<Text> hints;
-    for (const wishes::Relief& relief : answer.reliefs) hints.push_back(wishes::reliefText(relief, wishList(wanted)));
+    for (const wishes::Relief& relief : answer.reliefs) hints.push_back(wishes::reliefText(*finder, relief, wishList(wanted)));
     std::vector<Text> want;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         Wanted fewer = wanted;
@@ -210,14 +210,14 @@ TEST(WishRelief, WhenNoSingleWishIsInTheWayPairsOfWishesAreNamed) {
     };
     report.directions.push_back(direction(U"Fysik A", {Fysik}));
     report.directions.push_back(direction(U"Kemi A", {Kemi}));
-    const wishes::Finder finder(std::move(report));
+    const wishes::Finder finder(wishes::schoolPlans(report));
 
     wishes::WishList wanted{};
     wanted[Fysik] = wanted[Kemi] = wanted[Musik] = Wish::A;
     const wishes::Answer answer = finder.answer(wanted);
     EXPECT_TRUE(answer.matches.empty());
     std::vector<Text> hints;
-    for (const wishes::Relief& relief : answer.reliefs) hints.push_back(wishes::reliefText(relief, wanted));
+    for (const wishes::Relief& relief : answer.reliefs) hints.push_back(wishes::reliefText(finder, relief, wanted));
     EXPECT_EQ(hints, (std::vector<Text>{U"Uden Fysik A og Musik A: 1 studieretning",
                                         U"Uden Kemi A og Musik A: 1 studieretning"}));
 
@@ -225,7 +225,7 @@ TEST(WishRelief, WhenNoSingleWishIsInTheWayPairsOfWishesAreNamed) {
     wanted[Kemi] = Wish::None;
     const wishes::Answer single = finder.answer(wanted);
     ASSERT_EQ(single.reliefs.size(), 1u);
-    EXPECT_EQ(wishes::reliefText(single.reliefs[0], wanted), U"Uden Musik A: 1 studieretning");
+    EXPECT_EQ(wishes::reliefText(finder, single.reliefs[0], wanted), U"Uden Musik A: 1 studieretning");
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ std::vector<std::string> someOf(Choices& choices, const std::vector<const char*>
         const std::string extra = items[choices.below(static_cast<std::uint32_t>(items.size()))];
         if (std::find(picked.begin(), picked.end(), extra) == picked.end()) picked.push_back(extra);
     }
-    while (static_cast<int>(picked.size()) > most) picked.erase(picked.begin() + choices.below(static_cast<std::uint32_t>(picked.size())));
+    while (static_cast<int>(picked.size()) > most)
+        picked.erase(picked.begin() + static_cast<std::ptrdiff_t>(choices.below(static_cast<std::uint32_t>(picked.size()))));
     return picked;
 }
 

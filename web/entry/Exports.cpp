@@ -114,9 +114,8 @@ EMSCRIPTEN_KEEPALIVE int fm_show_path(int area, const char* direction, const cha
 // Walks every pupil's path of the school (the page does it in a Web Worker) and
 // gives the subjects a pupil can wish for.
 EMSCRIPTEN_KEEPALIVE const char* fm_wishes_prepare() {
-    // Under today's rules the finder is not there yet: the page says so instead of a list.
-    if (!planner || !planner->started() || planner->rules() == RuleSet::Law2017) return give("null");
-    if (!finder) finder = std::make_unique<wishes::Finder>(explore::exploreProfile(planner->profile()));
+    if (!planner || !planner->started()) return give("null");
+    if (!finder) finder = std::make_unique<wishes::Finder>(planner->schoolPlans());
     return give(wishSubjectsJson(*finder));
 }
 

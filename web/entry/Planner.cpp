@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 #include "engine/Printout.h"
 #include "explore/ClickPath.h"
+#include "explore/Explorer.h"
 #include "profile/ProfileChecks.h"
 #include "profile/ProfileReport.h"
 #include "profile/SchoolName.h"
@@ -63,6 +64,11 @@ ChoiceEngine Planner::engine(Dialogs& dialogs) const {
     return m_todays ? ChoiceEngine(*m_todays, dialogs) : ChoiceEngine(m_profile, dialogs);
 }
 
+wishes::SchoolPlans Planner::schoolPlans() const {
+    return m_todays ? wishes::schoolPlans(*m_todays, law::legalPlans(*m_todays))
+                    : wishes::schoolPlans(explore::exploreProfile(m_profile));
+}
+
 ElectiveLists Planner::electiveLists() const {
     return m_todays ? fagmosaik::electiveLists(*m_todays) : fagmosaik::electiveLists(m_profile);
 }
@@ -97,7 +103,11 @@ bool Planner::type(Ctl id, Text text) {
 }
 
 void Planner::showPath(AreaIndex area, const Text& direction, const explore::Path& picks) {
-    if (area < AreaCount && !m_todays) explore::clickPath(m_profile, *m_session, area, direction, picks);
+    if (area >= AreaCount) return;
+    if (m_todays)
+        explore::clickPath(*m_todays, *m_session, area, direction, picks);
+    else
+        explore::clickPath(m_profile, *m_session, area, direction, picks);
 }
 
 }  // namespace fagmosaik::web

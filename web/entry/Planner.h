@@ -10,6 +10,7 @@
 #include "engine/ChoiceEngine.h"
 #include "engine/WindowTexts.h"
 #include "explore/Path.h"
+#include "wishes/Wishes.h"
 #include "profile/ProfileFile.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ public:
     // Under the 2005 rules. Precondition: rules() == RuleSet::Reform2005.
     const SchoolProfile& profile() const { return m_profile; }
     ElectiveLists electiveLists() const;
+    // Every final plan of the school, for "Find studieretning": walked or worked out here.
+    wishes::SchoolPlans schoolPlans() const;
 
     // Runs the action with these answers on a copy; keeps the copy unless a question is left open.
     // Precondition: started().

@@ -29,8 +29,8 @@ std::string wishSubjectsJson(const wishes::Finder& finder) {
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         std::vector<Text> choices;
         for (std::size_t k = 0; k <= static_cast<std::size_t>(highestWish(finder, subjects[i])); ++k)
-            choices.push_back(wishes::wishAccessibleName(subjects[i], static_cast<wishes::Wish>(k)));
-        json += std::string(i ? ", " : "") + "{\"name\": " + str(SubjectNames[subjects[i]]) +
+            choices.push_back(wishes::wishAccessibleName(finder.name(subjects[i]), static_cast<wishes::Wish>(k)));
+        json += std::string(i ? ", " : "") + "{\"name\": " + str(finder.name(subjects[i])) +
                 ", \"choices\": " + texts(choices) + "}";
     }
     return json + "]}";
@@ -46,7 +46,7 @@ std::string wishAnswerJson(const wishes::Finder& finder, const wishes::WishList&
                 ", \"area\": " + std::to_string(m.area) + ", \"direction\": " + str(m.direction) +
                 ", \"path\": " + jsonString(pathToken(m.shortest->picks)) + "}";
     }
-    return json + "], \"lines\": " + texts(wishes::answerLines(answer, wishes, selected)) + "}";
+    return json + "], \"lines\": " + texts(wishes::answerLines(finder, answer, wishes, selected)) + "}";
 }
 
 std::string pathToken(const explore::Path& path) {
