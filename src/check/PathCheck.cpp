@@ -126,26 +126,10 @@ RowsPast rowsPast(const explore::PathEnd& end) {
     return past;
 }
 
-// The offer lists under [udbud] that fill a step's list (ChoiceOffers.cpp, ChoiceList.cpp);
-// none for the steps that the direction or the reform's rules fill.
+// The offer lists under [udbud] that fill a step's list, as the step table says.
 std::vector<OfferKind> offersOf(Step step) {
-    switch (step) {
-    case Step::ArtSubject:
-        return {OfferArtistic};
-    case Step::Language:
-        return {OfferLanguages};
-    case Step::Elective:
-        return {OfferElectivesA, OfferElectivesB, OfferElectivesC};
-    case Step::ExtraC:
-        return {OfferElectivesC};
-    case Step::ThirdSubject:
-    case Step::Science:
-    case Step::ScienceUpgrade:
-    case Step::ReplaceUpgrade:
-    case Step::Count:
-        break;
-    }
-    return {};
+    const StepOffers& offers = stepRow(step).offers;
+    return {offers.kinds.begin(), offers.kinds.begin() + static_cast<std::ptrdiff_t>(offers.count)};
 }
 
 // "valgfag_a, valgfag_b og valgfag_c"
@@ -165,38 +149,19 @@ bool offersEmpty(const ProfileDocument& document, Step step) {
            std::all_of(offers.begin(), offers.end(), [&](OfferKind k) { return document.offers[k].subjects.empty(); });
 }
 
-// What fills the list of a step that opened empty, and what to change.
+// Every "{name}" of the text replaced by the value.
+std::string filledIn(std::string text, std::string_view name, const std::string& value) {
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+        text.replace(at, name.size(), value);
+    return text;
+}
+
+// What fills the list of a step that opened empty, and what to change (the step table's words).
 std::string emptyStepHint(const explore::PathEnd& end) {
-    const std::string keys = offerKeys(offersOf(end.step));
-    switch (end.step) {
-    case Step::ThirdSubject:
-        return "listen er pladsens valgmuligheder: skriv de fag, eleven kan vælge imellem";
-    case Step::ArtSubject:
-        return "listen er udbuddet " + keys + " uden retningens egne fag: tilføj fag til " + keys +
-               ", eller giv retningen et kunstnerisk_fag";
-    case Step::Language:
-        return "listen er udbuddet " + keys +
-               " uden retningens egne sprog (og uden begyndersprog, når planen ikke har plads til et): tilføj sprog "
-               "til " +
-               keys;
-    case Step::Science:
-        return "listen er Biologi, Kemi og Naturgeografi uden dem, planen har, og kun når en blok i række C er ledig; "
-               "planen bruger " +
-               blockLedger(end) + ": giv retningen færre fag, der bruger blokke i række C";
-    case Step::ScienceUpgrade:
-        return "et naturvidenskabeligt fag skal hæves til B, men ingen blok i række B eller C er ledig; planen "
-               "bruger " +
-               blockLedger(end) + ": giv retningen færre fag, der bruger blokke";
-    case Step::Elective:
-        return "listen er de fag i udbuddene " + keys + ", som de ledige blokke kan betale; planen bruger " +
-               blockLedger(end) + ": tilføj valgfag";
-    case Step::ExtraC:
-        return "listen er udbuddet " + keys + " uden de fag, planen har: tilføj fag til " + keys;
-    case Step::ReplaceUpgrade:
-    case Step::Count:
-        break;
-    }
-    return ReportToDevelopers;
+    const TextView hint = end.step == Step::Count ? TextView() : stepRow(end.step).emptyHint;
+    if (hint.empty()) return ReportToDevelopers;
+    std::string text = filledIn(toUtf8(hint), "{keys}", offerKeys(offersOf(end.step)));
+    return text.find("{blocks}") == std::string::npos ? text : filledIn(std::move(text), "{blocks}", blockLedger(end));
 }
 
 Diagnostic diagnosticOf(const ProfileDocument& document, const explore::DirectionReport& d,

@@ -1,11 +1,13 @@
 #pragma once
 // The choice steps as data: for each step the choice box's heading, whether
-// its items carry a level letter, the instruction it opens with and the name
-// the profile checker gives it. The pick decoder, the offers, the walk and
-// the checker read this table; a step's routines live in the engine.
+// its items carry a level letter, the instruction it opens with, the names the
+// profile checker and the handout give it, the offer lists that fill it and what
+// the checker says when it opens empty. The pick decoder, the offers, the walk
+// and the checker read this table; a step's routines live in the engine.
 
 #include "PlanningState.h"
 #include "catalogue/Text.h"
+#include "profile/ProfileFile.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +33,12 @@ enum class InstructionCode : std::uint8_t {
     InstrAnotherC,
 };
 
+// The offer lists under [udbud] that fill a step's list.
+struct StepOffers {
+    std::array<OfferKind, 3> kinds{};
+    std::size_t count = 0;
+};
+
 struct StepRow {
     Step step;
     TextView heading;             // over the choice box while the step is open
@@ -38,24 +46,43 @@ struct StepRow {
     InstructionCode instruction;  // shown when the step opens; its offer may show a variant instead
     TextView checkerName;         // how the profile checker names the step
     TextView handoutName;         // how the handout for pupils and parents names the step
+    StepOffers offers;            // none for the steps the direction or the reform's rules fill
+    // What the checker says fills the list when it opens empty, and what to change:
+    // "{keys}" stands for the keys of the offer lists, "{blocks}" for the blocks the plan
+    // uses. Empty for a step that cannot open empty unless the program errs.
+    TextView emptyHint;
 };
 
 // One row per step, in the order of Step.
 inline constexpr std::array<StepRow, StepCount> StepTable{{
     {Step::ThirdSubject, U"3. Studieretningsfag", true, InstructionCode::InstrChooseThirdSubject,
-     U"3. studieretningsfag", U"Tredje studieretningsfag"},
+     U"3. studieretningsfag", U"Tredje studieretningsfag", {},
+     U"listen er pladsens valgmuligheder: skriv de fag, eleven kan vælge imellem"},
     {Step::ArtSubject, U"Obligatorisk kunstnerisk fag", false, InstructionCode::InstrChooseArtSubject,
-     U"kunstnerisk fag", U"Kunstnerisk fag"},
-    {Step::Language, U"Sprogvalg", false, InstructionCode::InstrChooseLanguage, U"sprog", U"Sprog"},
+     U"kunstnerisk fag", U"Kunstnerisk fag", {{OfferArtistic}, 1},
+     U"listen er udbuddet {keys} uden retningens egne fag: tilføj fag til {keys}, eller giv retningen et "
+     U"kunstnerisk_fag"},
+    {Step::Language, U"Sprogvalg", false, InstructionCode::InstrChooseLanguage, U"sprog", U"Sprog",
+     {{OfferLanguages}, 1},
+     U"listen er udbuddet {keys} uden retningens egne sprog (og uden begyndersprog, når planen ikke har plads "
+     U"til et): tilføj sprog til {keys}"},
     {Step::Science, U"Naturvidenskabeligt fag", false, InstructionCode::InstrChooseFirstNatSci,
-     U"naturvidenskabeligt fag", U"Naturvidenskabeligt fag"},
+     U"naturvidenskabeligt fag", U"Naturvidenskabeligt fag", {},
+     U"listen er Biologi, Kemi og Naturgeografi uden dem, planen har, og kun når en blok i række C er ledig; "
+     U"planen bruger {blocks}: giv retningen færre fag, der bruger blokke i række C"},
     {Step::ScienceUpgrade, U"Naturvidenskabeligt fag", false, InstructionCode::InstrUpgradeNatSci,
-     U"opgradering af naturvidenskabeligt fag", U"Naturvidenskabeligt fag løftes"},
-    {Step::Elective, U"Valgfag", true, InstructionCode::InstrElectiveFromC, U"valgfag", U"Valgfag"},
+     U"opgradering af naturvidenskabeligt fag", U"Naturvidenskabeligt fag løftes", {},
+     U"et naturvidenskabeligt fag skal hæves til B, men ingen blok i række B eller C er ledig; planen bruger "
+     U"{blocks}: giv retningen færre fag, der bruger blokke"},
+    {Step::Elective, U"Valgfag", true, InstructionCode::InstrElectiveFromC, U"valgfag", U"Valgfag",
+     {{OfferElectivesA, OfferElectivesB, OfferElectivesC}, 3},
+     U"listen er de fag i udbuddene {keys}, som de ledige blokke kan betale; planen bruger {blocks}: tilføj "
+     U"valgfag"},
     {Step::ReplaceUpgrade, U"Opgraderede B-niveau fag", false, InstructionCode::InstrReplaceB,
-     U"erstatning af opgraderet fag", U"Tre sprog: et løftet fag byttes"},
+     U"erstatning af opgraderet fag", U"Tre sprog: et løftet fag byttes", {}, U""},
     {Step::ExtraC, U"C-niveau fag", false, InstructionCode::InstrAnotherC, U"ekstra C-fag",
-     U"Tre sprog: et C-fag mere"},
+     U"Tre sprog: et C-fag mere", {{OfferElectivesC}, 1},
+     U"listen er udbuddet {keys} uden de fag, planen har: tilføj fag til {keys}"},
 }};
 
 // A step without its row leaves a value-initialised row behind, which this catches.
