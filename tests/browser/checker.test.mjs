@@ -64,19 +64,45 @@ test('"Prøv planen" opens the planner with the profile being edited, and nothin
   expect(await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length)).toBe(0);
 });
 
-test('a file that is opened is checked as it is, and saved as it was edited', async ({ page }) => {
+test('a Windows-1252 file is read as such, edited and saved as UTF-8 with every æ, ø and å kept', async ({ page }) => {
   await openChecker(page);
-  // Saved as Windows-1252, not UTF-8: the check sees the file's own bytes.
+  // Saved as Windows-1252, as Danish Windows editors do: read as such, shown whole, saved as UTF-8.
   await page.locator('#open').setInputFiles({ name: 'minskole.toml', mimeType: 'text/plain',
-    buffer: Buffer.from('skole = "Min Skole"\n# K\xf8ge\n', 'latin1') });
+    buffer: Buffer.from(readFileSync(new URL('../../profiles/nordskov.toml', import.meta.url), 'utf8').replace('skole = "Nordskov', 'skole = "Køge Å'), 'latin1') });
   await expect(page.locator('#file-name')).toHaveText('minskole.toml');
-  await expect(page.locator('#diagnostics li').first()).toContainText('Linje 2', { timeout: 30_000 });
-  await expect(page.locator('#diagnostics li').first()).toContainText('UTF-8');
-  await expect(page.locator('#status')).toContainText('minskole.toml');
-  await page.locator('#text').fill('skole = "Min Skole"\n');
+  await expect(page.locator('#encoding')).toContainText('læst som Windows-1252');
+  await expect(page.locator('#text')).toHaveValue(/skole = "Køge Å/);
+  await expect(page.locator('#status')).toHaveText('minskole.toml: ingen fejl', { timeout: 30_000 });
+  // Edited past the letters, they stay; the file is saved as UTF-8.
+  const editor = page.locator('#text');
+  await editor.press('End');
+  await editor.type('\n# Ændret på Øster Allé\n');
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Gem filen' }).click()]);
   expect(download.suggestedFilename()).toBe('minskole.toml');
-  expect(readFileSync(await download.path(), 'utf8')).toBe('skole = "Min Skole"\n');
+  const saved = readFileSync(await download.path(), 'utf8');
+  expect(saved).toContain('skole = "Køge Å');
+  expect(saved).toContain('# Ændret på Øster Allé');
+  expect(saved).not.toContain('\ufffd');
+});
+
+// The verdict belongs to the text it was made for: an edit takes it away at once, and
+// "Prøv planen" says why it cannot be used until the next check.
+test('an edit clears the verdict and "Prøv planen" at once, with the reason', async ({ page }) => {
+  await openChecker(page);
+  const tryIt = page.getByRole('button', { name: 'Prøv planen' });
+  await expect(tryIt).toBeEnabled({ timeout: 30_000 });
+  const editor = page.locator('#text');
+  await editor.evaluate((el) => {
+    el.value = el.value.replace('"Biologi A - Kemi B - Matematik B"', '"Biolgi A - Kemi B - Matematik B"');
+    el.dispatchEvent(new Event('input'));
+  });
+  // At once, before the check of the new text has run.
+  expect(await page.evaluate(() => [document.getElementById('status').textContent, document.getElementById('try').disabled]))
+    .toEqual(['Ændret siden sidste tjek', true]);
+  await expect(page.locator('#try-why')).toHaveText('Tjek filen først: den er ændret siden sidste tjek.');
+  await expect(page.locator('#diagnostics li')).toHaveCount(1, { timeout: 30_000 });
+  await expect(tryIt).toBeDisabled();
+  await expect(page.locator('#try-why')).toHaveText('Ret fejlene i rapporten, så kan planen prøves.');
 });
 
 test('a profile under today\'s rules is checked, the planner\'s own walk included, and tried', async ({ page }) => {

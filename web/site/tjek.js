@@ -1,7 +1,8 @@
 // The counsellor's page: a school profile opened, dropped or edited here is
 // checked in a Web Worker (check-worker.js) by the same checks as
 // fagmosaik-profile check, its findings shown at their lines; "Prøv planen"
-// opens the planner with it, and "Gem filen" saves it. Nothing leaves the browser.
+// opens the planner with it, and "Gem filen" saves it as UTF-8. Nothing leaves
+// the browser.
 import { isolated } from './bidi.mjs';
 
 const text = document.getElementById('text');
@@ -10,9 +11,10 @@ const status = document.getElementById('status');
 const list = document.getElementById('diagnostics');
 const reportText = document.getElementById('report-text');
 const tryButton = document.getElementById('try');
+const tryWhy = document.getElementById('try-why');
+const encodingNote = document.getElementById('encoding');
 const Severity = { error: 'fejl', warning: 'advarsel' };
 
-let bytes = null;  // the file as opened, until it is edited: a file that is not UTF-8 is checked as it is
 let checked = 0;   // the number of the latest check asked for
 let planner = null;  // the planner window opened by "Prøv planen"
 
@@ -26,12 +28,25 @@ worker.addEventListener('message', ({ data }) => {
   if (data.id === checked) show(data.result);
 });
 
+// "Prøv planen" is there for a profile the check passed as it stands, and says why not otherwise.
+function offerTry(why) {
+  tryButton.disabled = why !== null;
+  tryWhy.textContent = why ?? '';
+}
+
+// The text as it stands has no verdict yet: the last one no longer holds.
+function changed() {
+  ++checked;
+  status.textContent = 'Ændret siden sidste tjek';
+  offerTry('Tjek filen først: den er ændret siden sidste tjek.');
+}
+
 async function check() {
   const id = ++checked;
   status.textContent = 'Tjekker filen og prøver elevernes veje …';
-  tryButton.disabled = true;
+  offerTry('Vent, til tjekket er færdigt.');
   await ready;
-  worker.postMessage({ id, name: fileName.textContent, bytes: bytes ?? new TextEncoder().encode(text.value) });
+  worker.postMessage({ id, name: fileName.textContent, bytes: new TextEncoder().encode(text.value) });
 }
 
 function show({ report, text: whole }) {
@@ -52,7 +67,7 @@ function show({ report, text: whole }) {
     return item;
   }));
   reportText.replaceChildren(...isolated(whole));
-  tryButton.disabled = report.status !== 0;
+  offerTry(report.status === 0 ? null : 'Ret fejlene i rapporten, så kan planen prøves.');
 }
 
 // Puts the caret at a line and column of the editor (both from 1).
@@ -74,16 +89,25 @@ function showCaret() {
   document.getElementById('caret').textContent = `${before.length}, ${before.at(-1).length + 1}`;
 }
 
+// A file that is not UTF-8 is read as Windows-1252, which Danish Windows editors save,
+// so that no æ, ø or å is lost; the page says so, and saves it as UTF-8.
 function open(name, buffer) {
-  bytes = new Uint8Array(buffer);
+  const bytes = new Uint8Array(buffer);
   fileName.textContent = name;
-  text.value = new TextDecoder('utf-8').decode(bytes);
+  try {
+    text.value = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+    encodingNote.textContent = '';
+  } catch {
+    text.value = new TextDecoder('windows-1252').decode(bytes);
+    encodingNote.textContent = 'Filen var ikke gemt som UTF-8. Den er læst som Windows-1252, sådan som ' +
+      'Windows-programmer gemmer dansk tekst, og "Gem filen" gemmer den som UTF-8.';
+  }
   check();
 }
 
 let pending = null;
 text.addEventListener('input', () => {
-  bytes = null;
+  changed();
   clearTimeout(pending);
   pending = setTimeout(check, 700);
 });
@@ -103,7 +127,7 @@ document.addEventListener('drop', async (event) => {
 
 document.getElementById('save').addEventListener('click', () => {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes ?? text.value], { type: 'application/toml' }));
+  link.href = URL.createObjectURL(new Blob([text.value], { type: 'application/toml' }));
   link.download = fileName.textContent;
   link.click();
   URL.revokeObjectURL(link.href);
