@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the profile reader, the checks and both reports. A crash,
 // a sanitizer finding, a hang or an unusable input without a message is a finding.
 
-#include "profile/ProfileChecks.h"
+#include "profile/StaticChecks.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileReport.h"
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view content(reinterpret_cast<const char*>(data), size);
     ProfileReadResult read = readProfile(content, "fuzz.toml");
     if (read.document) {
-        checkProfile(*read.document, read.diagnostics);
+        checkStatically(*read.document, read.diagnostics);
         const SchoolProfile profile = schoolProfileOf(*read.document, U"");
         static_cast<void>(profile);
     } else if (read.diagnostics.empty() || exitStatus(read.diagnostics) != 2) {

@@ -3,7 +3,7 @@
 #include "LawCheck.h"
 #include "PathCheck.h"
 #include "RequirementCheck.h"
-#include "profile/ProfileChecks.h"
+#include "profile/StaticChecks.h"
 #include "profile/ProfileReport.h"
 
 namespace fagmosaik {
@@ -24,7 +24,7 @@ CheckedProfile checkRead(ProfileReadResult read, const explore::AreaProgress& pr
         return checked;
     }
     if (!checked.read.document) return checked;
-    checkProfile(*checked.read.document, checked.read.diagnostics);
+    checkStatically(*checked.read.document, checked.read.diagnostics);
     if (exitStatus(checked.read.diagnostics) != 0) return checked;
     checked.walk = explore::exploreProfile(profileToWalk(*checked.read.document), progress);
     addPathDiagnostics(*checked.read.document, checked.walk, checked.read.diagnostics);

@@ -1,7 +1,7 @@
 #include "TodaysProfileFile.h"
 
 #include "NearestName.h"
-#include "ProfileChecks.h"
+#include "StaticChecks.h"
 #include "WrittenSubjects.h"
 #include "catalogue/Parser.h"
 #include "law/Rules.h"

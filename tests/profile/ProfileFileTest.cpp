@@ -24,7 +24,7 @@ TEST(ProfileFiles, EverySchoolProfileChecksClean) {
             ASSERT_TRUE(read.todays) << entry.path();
         else
             ASSERT_TRUE(read.document) << entry.path();
-        if (read.document) checkProfile(*read.document, read.diagnostics);
+        if (read.document) checkStatically(*read.document, read.diagnostics);
         for (const Diagnostic& d : read.diagnostics)
             ADD_FAILURE() << entry.path() << ":" << d.at.line << ":" << d.at.column << ": " << d.message;
     }

@@ -2,7 +2,7 @@
 // Helpers of the profile-file tests: check a profile given as text, and find where
 // a piece of that text stands, as the checker counts lines and columns.
 
-#include "profile/ProfileChecks.h"
+#include "profile/StaticChecks.h"
 #include "profile/ProfileFile.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace fagmosaik::test {
 // Reads and checks content as a file named "test.toml".
 inline Diagnostics checkText(std::string_view content) {
     ProfileReadResult read = readProfile(content, "test.toml");
-    if (read.document) checkProfile(*read.document, read.diagnostics);
+    if (read.document) checkStatically(*read.document, read.diagnostics);
     return read.diagnostics;
 }
 

@@ -7,7 +7,7 @@
 // KEY_FILE holds the key phrase (FAGMOSAIK_KEY_PHRASE) as one UTF-8 line.
 
 #include "check/LawCheck.h"
-#include "profile/ProfileChecks.h"
+#include "profile/StaticChecks.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileReport.h"
 #include "profile/SchoolName.h"
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     Diagnostics& diagnostics = read.diagnostics;
     std::optional<Text> scrambled;
     if (read.document) {
-        checkProfile(*read.document, diagnostics);
+        checkStatically(*read.document, diagnostics);
         if (read.document->schoolName) scrambled = scrambledName(*read.document->schoolName, key, diagnostics);
     }
     // Under today's rules no direction may be without a legal plan, as the checker says.

@@ -1,7 +1,7 @@
 #include "RandomProfile.h"
 
 #include "catalogue/Parser.h"
-#include "profile/ProfileChecks.h"
+#include "profile/StaticChecks.h"
 #include "profile/SubjectKeys.h"
 #include "profile/WrittenSubjects.h"
 
@@ -471,7 +471,7 @@ Draft draftProfile(Choices& choices, std::span<const BaseProfile> bases, Size si
 bool passesStaticChecks(const std::string& toml) {
     ProfileReadResult read = readProfile(toml, "genereret.toml");
     if (!read.document) return false;
-    checkProfile(*read.document, read.diagnostics);
+    checkStatically(*read.document, read.diagnostics);
     return exitStatus(read.diagnostics) == 0;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/Printout.h"
 #include "explore/ClickPath.h"
 #include "explore/Explorer.h"
-#include "profile/ProfileChecks.h"
+#include "profile/StaticChecks.h"
 #include "profile/ProfileReport.h"
 #include "profile/SchoolName.h"
 
@@ -39,7 +39,7 @@ void run(const ChoiceEngine& engine, Session& session, const Action& action) {
 
 Planner::Planner(std::string_view profileText, std::string fileName) {
     ProfileReadResult read = readProfile(profileText, fileName);
-    if (read.document) checkProfile(*read.document, read.diagnostics);
+    if (read.document) checkStatically(*read.document, read.diagnostics);
     // A profile with errors gives no planner: a half-working one would mislead the pupil.
     if ((!read.document && !read.todays) || exitStatus(read.diagnostics) != 0) {
         m_report = textReport(fileName, read.diagnostics);

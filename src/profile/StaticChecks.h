@@ -1,5 +1,6 @@
 #pragma once
-// The checks of a read profile that need no pupil's path through the program:
+// The static checks of a read profile, those that need no pupil's path through the
+// program (the whole check, walk included, is check/ProfileCheck.h):
 // every text, subject name, slot and offer, each problem with its place in the file.
 
 #include "Diagnostic.h"
@@ -8,7 +9,7 @@
 namespace fagmosaik {
 
 // Appends what is wrong with document to diagnostics.
-void checkProfile(const ProfileDocument& document, Diagnostics& diagnostics);
+void checkStatically(const ProfileDocument& document, Diagnostics& diagnostics);
 
 // Every text of a profile is shown on one line of the screen, at most this long.
 inline constexpr std::size_t MaxShownTextLength = 100;

@@ -1,4 +1,4 @@
-#include "ProfileChecks.h"
+#include "StaticChecks.h"
 
 #include "ListItemNumber.h"
 #include "SubjectKeys.h"
@@ -507,7 +507,7 @@ void checkShownText(const ProfileText& text, Diagnostics& diagnostics) {
                                    number(MaxShownTextLength)});
 }
 
-void checkProfile(const ProfileDocument& document, Diagnostics& diagnostics) {
+void checkStatically(const ProfileDocument& document, Diagnostics& diagnostics) {
     Checker(document, diagnostics).run();
 }
 

@@ -55,7 +55,7 @@ std::string patched(std::string_view find, std::string_view replace) {
     return patchedText(ValidProfile, find, replace);
 }
 
-TEST(ProfileChecks, TheValidProfileIsClean) {
+TEST(StaticChecks, TheValidProfileIsClean) {
     EXPECT_TRUE(checkText(ValidProfile).empty());
 }
 
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(MisreadOffers, Said, testing::ValuesIn(misreadOffers),
 constexpr std::string_view OwnArtSubjectSlot =
     "\"Engelsk A - Musik A\"\nkunstnerisk_fag = \"Musik\"\nnaturfag = \"Biologi - Geo\"";
 
-TEST(ProfileChecks, AKeyTakesExactlyTheSubjectsTheListGivesIt) {
+TEST(StaticChecks, AKeyTakesExactlyTheSubjectsTheListGivesIt) {
     struct Place {
         SubjectKey key;
         std::string_view find;
@@ -364,14 +364,14 @@ TEST(ProfileChecks, AKeyTakesExactlyTheSubjectsTheListGivesIt) {
     }
 }
 
-TEST(ProfileChecks, UnknownSubjectHintsAtTheNearestCatalogueName) {
+TEST(StaticChecks, UnknownSubjectHintsAtTheNearestCatalogueName) {
     const Diagnostics d = checkText(patched("Biologi A - Kemi B", "Biolgi A - Kemi B"));
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].message, "ukendt fag \"Biolgi\"");
     EXPECT_EQ(d[0].hint, "mente du \"Biologi\"?");
 }
 
-TEST(ProfileChecks, ColumnsCountCharactersAndEscapes) {
+TEST(StaticChecks, ColumnsCountCharactersAndEscapes) {
     // "\u00e6" is six characters in the file and one in the text.
     const std::string content = patched("Testskolen", "T\\u00e6stskolen Ω");
     const Diagnostics d = checkText(content);
@@ -379,7 +379,7 @@ TEST(ProfileChecks, ColumnsCountCharactersAndEscapes) {
     EXPECT_EQ(d[0].at, positionOf(content, "Ω"));
 }
 
-TEST(ProfileChecks, ShortFormsTheParserReadsRightAreAccepted) {
+TEST(StaticChecks, ShortFormsTheParserReadsRightAreAccepted) {
     EXPECT_TRUE(checkText(patched("Engelsk A - Spansk A", "1. Eng A - Spansk Begynder A - Mat B")).empty());
     EXPECT_TRUE(checkText(patched("naturfag = \"Bio\"", "naturfag = \"Fys - Kemi\"")).empty());
 }
