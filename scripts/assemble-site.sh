@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Puts the web planner's static site together: the page, its scripts and
 # styles, the icon, the module from an emscripten build folder, and a school's
-# profile as skoleprofil.toml.
+# profile as skoleprofil.toml, with the stamp of the whole check when it passes
+# (the pupil's page plans only with a stamped profile; one that fails goes on the
+# site as it is, and the page tells pupils it is not ready).
 # Usage: scripts/assemble-site.sh BUILD_DIR SITE_DIR PROFILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,4 +15,7 @@ cp web/site/tjek.html web/site/tjek.js web/site/tjek.css web/site/check-worker.j
 cp data/icons/dk.fagmosaik.Fagmosaik.svg "$site"/icon.svg
 cp "$build"/web/entry/fagmosaik-web.mjs "$build"/web/entry/fagmosaik-web.wasm "$site"/
 cp "$build"/web/entry/fagmosaik-check.mjs "$build"/web/entry/fagmosaik-check.wasm "$site"/
-cp "$profile" "$site"/skoleprofil.toml
+if ! node scripts/check-site-profile.mjs "$build"/web/entry/fagmosaik-check.mjs "$profile" "$site"/skoleprofil.toml \
+    >/dev/null; then
+  cp "$profile" "$site"/skoleprofil.toml
+fi

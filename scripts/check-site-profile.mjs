@@ -1,12 +1,14 @@
 // The whole check of a site's profile, as the counsellor's page runs it, under node:
 // prints the report and exits with the check's status (0 clean, 1 problems, 2 unreadable).
-// Usage: node scripts/check-site-profile.mjs CHECK_MODULE PROFILE
-import { readFileSync } from 'node:fs';
+// With STAMPED, a profile that passed is written there with the check's stamp, which the
+// pupil's page asks for (src/profile/CheckStamp.h).
+// Usage: node scripts/check-site-profile.mjs CHECK_MODULE PROFILE [STAMPED]
+import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { basename, dirname, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [modulePath, profilePath] = process.argv.slice(2);
+const [modulePath, profilePath, stampedPath] = process.argv.slice(2);
 // The module is made for the browser; under node it looks for these, and is handed its wasm.
 globalThis.__dirname = dirname(resolve(modulePath));
 globalThis.require = createRequire(import.meta.url);
@@ -15,8 +17,9 @@ const checker = await createChecker({ wasmBinary: readFileSync(modulePath.replac
 const bytes = readFileSync(profilePath);
 const at = checker._malloc(Math.max(bytes.length, 1));
 checker.HEAPU8.set(bytes, at);
-const { report, text } = JSON.parse(checker.ccall('fm_check', 'string', ['number', 'number', 'string'],
+const { report, text, stamped } = JSON.parse(checker.ccall('fm_check', 'string', ['number', 'number', 'string'],
   [at, bytes.length, basename(profilePath)]));
 checker._free(at);
 process.stdout.write(text);
+if (stampedPath && stamped !== null) writeFileSync(stampedPath, stamped);
 process.exit(report.status);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web planner in Debian's Chromium: puts test sites together from the
 # emscripten build of scripts/test-wasm.sh (the built-in school, the second
-# school, the real schools under today's rules and the built-in school's file with a misspelt subject), installs the browser tests' npm packages from
+# school, the real schools under today's rules, the built-in school's file with a misspelt subject
+# and one that strands pupils), installs the browser tests' npm packages from
 # their lock file (no browser download) and runs them headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,10 @@ done
 mkdir -p "$sites"
 sed 's/"Biologi A - Kemi B - Matematik B"/"Biolgi A - Kemi B - Matematik B"/' profiles/nordskov.toml >"$sites/broken.toml"
 ./scripts/assemble-site.sh build-wasm "$sites/broken" "$sites/broken.toml"
+# The built-in school's file with no language to choose: it passes the static checks, and
+# the walk finds pupils stranded.
+sed 's/^sprog = .*/sprog = []/' profiles/nordskov.toml >"$sites/stranded.toml"
+./scripts/assemble-site.sh build-wasm "$sites/stranded" "$sites/stranded.toml"
 cd tests/browser
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 SITES_DIR=$sites RESULTS_DIR=$PWD/../../build-wasm/browser-results npx playwright test

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web planner with emscripten into build-web/ and puts the static site in
 # build-web/site/: the page, its scripts and styles, the module and a school's profile as
-# skoleprofil.toml, checked first as the counsellor's page checks it.
+# skoleprofil.toml, checked first as the counsellor's page checks it and stamped as checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

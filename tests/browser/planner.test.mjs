@@ -80,6 +80,20 @@ test('a broken profile shows the checker\'s report with its line and column', as
   await expect(page.locator('#NaturPanel')).toHaveCount(0);
 });
 
+// A profile that passes the static checks but strands pupils on the walk has no stamp of the
+// whole check: the pupil is told the planner is not ready and whom to ask, with the school's
+// part folded away, and no planner is offered.
+test('a profile that fails the walk gives the pupil a notice and no planner', async ({ page }) => {
+  const problems = await open(page, 'stranded');
+  const notice = page.getByRole('alert');
+  await expect(notice).toContainText('Skolens planlægger er ikke klar endnu. Spørg skolens studievejleder');
+  await expect(notice.locator('details')).not.toHaveAttribute('open', '');
+  await expect(notice.locator('.report')).toContainText('profilen er ikke tjekket');
+  await expect(notice.locator('.report')).toBeHidden();
+  await expect(page.locator('#NaturPanel')).toHaveCount(0);
+  expect(problems).toEqual([]);
+});
+
 test('on a phone the window is one column with no sideways scrolling and nothing on top of another', async ({ page }) => {
   await page.setViewportSize({ width: 360, height: 640 });
   await open(page, 'nordskov');
@@ -459,7 +473,7 @@ test('a start that fails tells the pupil in plain words, the details folded away
 
 test('a broken profile\'s report quotes the profile\'s text in its own direction', async ({ page }) => {
   await open(page, 'broken');
-  await expect(page.getByRole('alert')).toContainText('Planlæggeren kunne ikke starte.');
+  await expect(page.getByRole('alert')).toContainText('Skolens planlægger er ikke klar endnu.');
   await expect(page.locator('.report bdi').filter({ hasText: '"Biolgi"' }).first()).toBeAttached();
 });
 

@@ -4,7 +4,6 @@
 // after every step.
 import { test, expect } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 
 const root = new URL('../../', import.meta.url).pathname;
 const webSteps = process.env.WEB_STEPS ?? `${root}build/tests/web/web_steps`;
@@ -24,9 +23,11 @@ for (const [school, scenario] of scenarios) {
       .trim().split('\n').map((line) => JSON.parse(line));
     expect(steps.length).toBeGreaterThan(0);
     await page.goto(`/${school}/index.html`);
-    const models = await page.evaluate(async ({ steps, profileText }) => {
+    // The site's own file: the school's profile with the stamp of its check.
+    const models = await page.evaluate(async ({ steps }) => {
       const { default: createPlanner } = await import('./fagmosaik-web.mjs');
       const m = await createPlanner();
+      const profileText = await (await fetch('skoleprofil.toml')).text();
       if (!m.ccall('fm_load', 'number', ['string'], [profileText])) return null;
       const out = [];
       for (const step of steps) {
@@ -45,7 +46,7 @@ for (const [school, scenario] of scenarios) {
         out.push(outcome.question ? { unanswered: outcome.question } : JSON.parse(m.ccall('fm_model', 'string', [], [])));
       }
       return out;
-    }, { steps, profileText: readFileSync(profile, 'utf8') });
+    }, { steps });
     expect(models).not.toBeNull();
     for (let k = 0; k < steps.length; ++k) expect(models[k], `step ${k + 1}: ${steps[k].call} ${steps[k].args}`).toEqual(steps[k].model);
   });

@@ -10,6 +10,7 @@
 #include "entry/WishesJson.h"
 #include "explore/ClickPath.h"
 #include "explore/PathDialogs.h"
+#include "profile/CheckStamp.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,12 @@ std::string fileText(const std::string& name) {
     return text.str();
 }
 
+// A school's file as a published site holds it: with the stamp of the whole check, which
+// these profiles pass (their tool tests prove it).
+std::string publishedFile(const std::string& name) {
+    return withCheckStamp(fileText(name));
+}
+
 Action area(AreaIndex a) {
     return {.kind = Action::Kind::Control, .control = AreaPanels[a]};
 }
@@ -50,7 +57,7 @@ Action menu(Menu item) {
 }
 
 TEST(WebPlanner, TheBuiltInSchoolsFileGivesTheDesktopsSessionAtEveryStep) {
-    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("nordskov.toml"), "skoleprofil.toml");
     ASSERT_TRUE(planner.started()) << planner.report();
     explore::PathDialogs dialogs;
     const ChoiceEngine engine(BuiltInProfile(), dialogs);
@@ -77,7 +84,7 @@ TEST(WebPlanner, TheBuiltInSchoolsFileGivesTheDesktopsSessionAtEveryStep) {
 }
 
 TEST(WebPlanner, AMessageIsPassedOnInTheOrderTheEngineShowsIt) {
-    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("nordskov.toml"), "skoleprofil.toml");
     planner.act(area(0), {});
     const web::Outcome outcome = planner.act(direction(U"Biologi A - Idræt B - Matematik B"), {});
     ASSERT_EQ(outcome.messages.size(), 1u);
@@ -90,7 +97,7 @@ TEST(WebPlanner, AMessageIsPassedOnInTheOrderTheEngineShowsIt) {
 TEST(WebPlanner, TheThreeLanguageQuestionIsAskedThenAnswered) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Ja" : "Nej");
-        Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
+        Planner planner(publishedFile("vestkyst.toml"), "skoleprofil.toml");
         ASSERT_TRUE(planner.started()) << planner.report();
         for (const Action& a : {area(2), direction(U"Engelsk A - Græsk B"), pick(U"Fransk Begynder"),
                                 pick(U"Biologi"), pick(U"Latin C")})
@@ -109,7 +116,7 @@ TEST(WebPlanner, TheThreeLanguageQuestionIsAskedThenAnswered) {
 }
 
 TEST(WebPlanner, TheNameOnThePrintoutIsAskedAtPrintingAndKeptNowhere) {
-    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("nordskov.toml"), "skoleprofil.toml");
     // Switching the name on asks for the box's caption, its prompt and the name's place.
     std::vector<Answer> answers;
     web::Outcome outcome = planner.act(menu(Menu::Slnavnpudskrifttil1), answers);
@@ -154,10 +161,27 @@ TEST(WebPlanner, ABrokenProfileGivesTheCheckersLocatedReportAndNoPlanner) {
     }
 }
 
+// Only a profile the whole check passed reaches pupils: one without the check's stamp,
+// or edited after it, starts no planner, and the report says what the school must do.
+TEST(WebPlanner, AProfileWithoutTheChecksStampGivesNoPlanner) {
+    const std::string clean = fileText("nordskov.toml");
+    const std::string edited = withCheckStamp(clean) + "# ændret bagefter\n";
+    for (const std::string& text : {clean, edited}) {
+        const Planner planner(text, "skoleprofil.toml");
+        EXPECT_FALSE(planner.started());
+        EXPECT_NE(planner.report().find("skoleprofil.toml: profilen er ikke tjekket"), std::string::npos)
+            << planner.report();
+    }
+    EXPECT_TRUE(Planner(withCheckStamp(edited), "skoleprofil.toml").started());
+    // A stamp taken out and put back is the same stamp.
+    EXPECT_EQ(withCheckStamp(withoutCheckStamp(withCheckStamp(clean))), withCheckStamp(clean));
+    EXPECT_TRUE(carriesCheckStamp(withCheckStamp(clean)));
+}
+
 // A profile under today's rules plans as the desktop does: the first offer at every step
 // leads to a finished plan, whose printout names the school, the direction and the slots.
 TEST(WebPlanner, AProfileUnderTodaysRulesPlansToAPrintout) {
-    Planner planner(fileText("odense-katedralskole.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("odense-katedralskole.toml"), "skoleprofil.toml");
     ASSERT_TRUE(planner.started()) << planner.report();
     EXPECT_EQ(planner.rules(), RuleSet::Law2017);
     EXPECT_EQ(planner.session().window()[Ctl::BasisForm].text, U"Fagmosaik på Odense Katedralskole 2027-30");
@@ -189,7 +213,7 @@ TEST(WebPlanner, AProfileUnderTodaysRulesPlansToAPrintout) {
 }
 
 TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
-    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("nordskov.toml"), "skoleprofil.toml");
     for (const Action& a : {area(0), direction(U"Biologi A - Kemi B - Matematik B")}) planner.act(a, {});
     const std::string json = web::modelJson(planner.session());
     for (const char* part : {
@@ -205,7 +229,7 @@ TEST(WebPlanner, TheModelSaysWhatThePageDraws) {
 }
 
 TEST(WebPlanner, TheSecondaryWindowsTextsComeWithTheSchoolsElectives) {
-    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("nordskov.toml"), "skoleprofil.toml");
     const std::string json = web::windowTextsJson(planner.electiveLists());
     for (const char* part : {R"("about": {"caption": "Fagmosaik 2.9", "lines": ["Lavet for Vesterå Amt 2004-05")",
                              R"("headings": ["Valgfag på A-niveau", "Valgfag på B-niveau", "Valgfag på C-niveau"])",
@@ -216,7 +240,7 @@ TEST(WebPlanner, TheSecondaryWindowsTextsComeWithTheSchoolsElectives) {
 
 // The wishes window's answer with the path "Vis i planen" clicks, the three-language answer included.
 TEST(WebPlanner, WishesGiveTheDirectionsWithThePicksToClick) {
-    Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("vestkyst.toml"), "skoleprofil.toml");
     const wishes::Finder finder(planner.schoolPlans());
     const std::string subjects = web::wishSubjectsJson(finder);
     EXPECT_NE(subjects.find(R"("levels": ["–", "C", "B", "A"])"), std::string::npos) << subjects;
@@ -238,7 +262,7 @@ TEST(WebPlanner, WishesGiveTheDirectionsWithThePicksToClick) {
 // "Vis i planen" hands the path back as the token the answer gave, and the
 // planner clicks it in as the desktop does.
 TEST(WebPlanner, AFoundPathComesBackWholeAndIsClickedInAsOnTheDesktop) {
-    Planner planner(fileText("vestkyst.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("vestkyst.toml"), "skoleprofil.toml");
     const wishes::Finder finder(planner.schoolPlans());
     wishes::WishList wishes{};
     wishes[subject::Graesk] = wishes::Wish::B;
@@ -262,7 +286,7 @@ TEST(WebPlanner, AFoundPathComesBackWholeAndIsClickedInAsOnTheDesktop) {
 }
 
 TEST(WebPlanner, TypingReachesTheSessionOnlyWhereAPersonCanType) {
-    Planner planner(fileText("nordskov.toml"), "skoleprofil.toml");
+    Planner planner(publishedFile("nordskov.toml"), "skoleprofil.toml");
     EXPECT_TRUE(planner.type(Ctl::Bfag4Edit, U"Filosofi"));
     EXPECT_EQ(planner.session().window()[Ctl::Bfag4Edit].text, U"Filosofi");
     const Session before = planner.session();

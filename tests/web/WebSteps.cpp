@@ -13,6 +13,7 @@
 #include "engine/KeyboardAccess.h"
 #include "entry/ModelJson.h"
 #include "entry/Planner.h"
+#include "profile/CheckStamp.h"
 #include "profile/ProfileReport.h"
 
 #include <deque>
@@ -101,7 +102,8 @@ int main(int argc, char* argv[]) {
     std::ifstream scriptFile(argv[1]), profileFile(argv[2]);
     std::stringstream profile;
     profile << profileFile.rdbuf();
-    Planner planner(profile.str(), "skoleprofil.toml");
+    // The profile as its site would hold it, checked and stamped (the tests check it).
+    Planner planner(withCheckStamp(profile.str()), "skoleprofil.toml");
     if (!scriptFile || !planner.started()) {
         std::cerr << "web_steps: cannot run " << argv[1] << "\n" << planner.report();
         return 2;

@@ -14,6 +14,19 @@ globalThis.require = createRequire(modulePath);
 const { default: createPlanner } = await import(modulePath);
 // Node's fetch reads no file: the module gets its WebAssembly handed over.
 const m = await createPlanner({ wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, '.wasm')) });
+// The counsellor's checker beside it stamps a profile that passes, as a site holds it.
+const checkerPath = modulePath.replace(/fagmosaik-web\.mjs$/, 'fagmosaik-check.mjs');
+const { default: createChecker } = await import(checkerPath);
+const checker = await createChecker({ wasmBinary: readFileSync(checkerPath.replace(/\.mjs$/, '.wasm')) });
+const published = (text) => {
+  const bytes = new TextEncoder().encode(text);
+  const at = checker._malloc(Math.max(bytes.length, 1));
+  checker.HEAPU8.set(bytes, at);
+  const { stamped } = JSON.parse(checker.ccall('fm_check', 'string', ['number', 'number', 'string'],
+    [at, bytes.length, 'skoleprofil.toml']));
+  checker._free(at);
+  return stamped;
+};
 
 const call = (name, types, args) => m.ccall(name, types.ret, types.args, args);
 const load = (text) => call('fm_load', { ret: 'number', args: ['string'] }, [text]);
@@ -30,8 +43,14 @@ assert.equal(load('skole = "Nordskov\n'), 0);
 assert.match(call('fm_report', { ret: 'string', args: [] }, []), /^skoleprofil\.toml:\d+:\d+: fejl: /m);
 assert.equal(json('fm_model'), null);
 
-// The built-in school, planned to the end.
-assert.equal(load(readFileSync(`${profilesDir}/nordskov.toml`, 'utf8')), 1);
+// A clean profile the check has not stamped: no planner, and the pupil is told so.
+const builtIn = readFileSync(`${profilesDir}/nordskov.toml`, 'utf8');
+assert.equal(load(builtIn), 0);
+assert.match(call('fm_notice', { ret: 'string', args: [] }, []), /^Skolens planlægger er ikke klar endnu\./);
+assert.match(call('fm_report', { ret: 'string', args: [] }, []), /profilen er ikke tjekket/);
+
+// The built-in school as its site holds it, planned to the end.
+assert.equal(load(published(builtIn)), 1);
 let model = json('fm_model');
 assert.equal(model.finished, false);
 assert.equal(model.controls[0].name, 'BasisForm');

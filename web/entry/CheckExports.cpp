@@ -4,6 +4,7 @@
 // reports.
 
 #include "check/ProfileCheck.h"
+#include "profile/CheckStamp.h"
 #include "profile/ProfileReport.h"
 
 #include <emscripten/emscripten.h>
@@ -20,13 +21,16 @@ extern "C" {
 
 // The profile's bytes as they are, so that a file that is not UTF-8 is told as
 // such. Gives {"report": the report as fagmosaik-profile check --json gives it,
-// "text": the same as the tool writes it}, valid until the next call.
+// "text": the same as the tool writes it, "stamped": the profile with the stamp of the
+// check (CheckStamp.h) when it passed, else null}, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* fm_check(const char* bytes, int length, const char* fileName) {
     using namespace fagmosaik;
     const std::string_view content(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
     const CheckedProfile checked = checkProfileText(content, fileName);
+    const bool passed = exitStatus(checked.read.diagnostics) == 0;
     returned = "{\"report\": " + checkReportJson(fileName, checked) +
-               ", \"text\": " + jsonString(checkReportText(fileName, checked)) + "}";
+               ", \"text\": " + jsonString(checkReportText(fileName, checked)) +
+               ", \"stamped\": " + (passed ? jsonString(withCheckStamp(content)) : std::string("null")) + "}";
     return returned.c_str();
 }
 

@@ -42,6 +42,11 @@ EMSCRIPTEN_KEEPALIVE const char* fm_report() {
     return give(planner ? planner->report() : std::string());
 }
 
+// What the pupil is told when fm_load gave 0.
+EMSCRIPTEN_KEEPALIVE const char* fm_notice() {
+    return give(Planner::Notice);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* fm_model() {
     return give(planner && planner->started() ? modelJson(planner->session()) : "null");
 }

@@ -5,6 +5,7 @@
 #include "explore/ClickPath.h"
 #include "explore/Explorer.h"
 #include "profile/StaticChecks.h"
+#include "profile/CheckStamp.h"
 #include "profile/ProfileReport.h"
 #include "profile/SchoolName.h"
 
@@ -43,6 +44,13 @@ Planner::Planner(std::string_view profileText, std::string fileName) {
     // A profile with errors gives no planner: a half-working one would mislead the pupil.
     if ((!read.document && !read.todays) || exitStatus(read.diagnostics) != 0) {
         m_report = textReport(fileName, read.diagnostics);
+        return;
+    }
+    // Only the whole check, the walk of every pupil's path included, proves a profile; its
+    // stamp says it ran on exactly this text.
+    if (!carriesCheckStamp(profileText)) {
+        m_report = fileName + ": profilen er ikke tjekket, eller den er ændret siden: tjek den på tjek.html og gem "
+                              "den derfra, eller læg den på siden med scripts/web.sh\n";
         return;
     }
     RecordingDialogs none({});

@@ -37,8 +37,9 @@ struct Outcome {
 
 class Planner {
 public:
-    // Reads and checks the profile. On errors the planner does not start and
-    // report() holds the checker's located report.
+    // Reads the profile and runs the static checks. A profile with errors, or without the
+    // whole check's stamp for its text (CheckStamp.h), starts no planner: report() says why
+    // for the school, notice() what the pupil is told.
     Planner(std::string_view profileText, std::string fileName);
     // The school profile views the document's texts, so a planner stays where it is made.
     Planner(const Planner&) = delete;
@@ -46,6 +47,10 @@ public:
 
     bool started() const { return m_session != nullptr; }
     const std::string& report() const { return m_report; }
+    // What the pupil is told when the planner did not start.
+    static constexpr const char* Notice =
+        "Skolens planlægger er ikke klar endnu. Spørg skolens studievejleder; det, skolen skal rette, står "
+        "under \"Oplysninger til skolen\".";
     const Session& session() const { return *m_session; }  // precondition: started()
     RuleSet rules() const { return m_todays ? RuleSet::Law2017 : RuleSet::Reform2005; }
     // Under the 2005 rules. Precondition: rules() == RuleSet::Reform2005.

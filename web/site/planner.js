@@ -32,12 +32,12 @@ let model = null;
 let texts = null;
 
 // The pupil is told in plain words; what went wrong, for the school, is folded away.
-function showFailure(details) {
+function showFailure(details, told = StartFailed) {
   client.replaceChildren();
   const said = document.createElement('div');
   said.className = 'failure';
   said.setAttribute('role', 'alert');
-  said.textContent = StartFailed;
+  said.textContent = told;
   const fold = document.createElement('details');
   const summary = document.createElement('summary');
   summary.textContent = 'Oplysninger til skolen';
@@ -721,7 +721,7 @@ if (!module) {
 } else if (profileText === null) {
   showFailure('skoleprofil.toml kunne ikke hentes. Læg skolens profil ved siden af siden.');
 } else if (!call('fm_load', 'number', ['string'], profileText)) {
-  showFailure(call('fm_report', 'string', []));
+  showFailure(call('fm_report', 'string', []), call('fm_notice', 'string', []));
 } else {
   model = json('fm_model');
   texts = json('fm_window_texts');

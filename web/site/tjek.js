@@ -16,6 +16,7 @@ const encodingNote = document.getElementById('encoding');
 const Severity = { error: 'fejl', warning: 'advarsel' };
 
 let checked = 0;   // the number of the latest check asked for
+let stamped = null;  // the text as the check passed it, with the check's stamp; null when it did not pass
 let planner = null;  // the planner window opened by "Prøv planen"
 
 const worker = new Worker('check-worker.js', { type: 'module' });
@@ -37,19 +38,22 @@ function offerTry(why) {
 // The text as it stands has no verdict yet: the last one no longer holds.
 function changed() {
   ++checked;
+  stamped = null;
   status.textContent = 'Ændret siden sidste tjek';
   offerTry('Tjek filen først: den er ændret siden sidste tjek.');
 }
 
 async function check() {
   const id = ++checked;
+  stamped = null;
   status.textContent = 'Tjekker filen og prøver elevernes veje …';
   offerTry('Vent, til tjekket er færdigt.');
   await ready;
   worker.postMessage({ id, name: fileName.textContent, bytes: new TextEncoder().encode(text.value) });
 }
 
-function show({ report, text: whole }) {
+function show({ report, text: whole, stamped: passed }) {
+  stamped = passed;
   status.textContent = whole.split('\n')[0];
   list.replaceChildren(...report.diagnostics.map((d) => {
     const item = document.createElement('li');
@@ -127,7 +131,8 @@ document.addEventListener('drop', async (event) => {
 
 document.getElementById('save').addEventListener('click', () => {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text.value], { type: 'application/toml' }));
+  // A file the check passed is saved with its stamp, which the pupil's page asks for.
+  link.href = URL.createObjectURL(new Blob([stamped ?? text.value], { type: 'application/toml' }));
   link.download = fileName.textContent;
   link.click();
   URL.revokeObjectURL(link.href);
@@ -139,7 +144,7 @@ tryButton.addEventListener('click', () => {
 });
 window.addEventListener('message', ({ origin, source, data }) => {
   if (origin !== location.origin || source !== planner || data?.want !== 'profile') return;
-  planner.postMessage({ profile: text.value }, location.origin);
+  planner.postMessage({ profile: stamped ?? text.value }, location.origin);
 });
 
 // The school's published profile is where a counsellor starts.
