@@ -48,6 +48,11 @@ FaultText textOf(FaultKind kind) {
     case FaultKind::UndoNotBack:
         return {Problem::PathUndoNotBack, "\"Fortryd valg\" giver ikke planen tilbage, som den var",
                 ReportToDevelopers};
+    case FaultKind::TooLarge:
+        // Told with the number of states walked (diagnosticOf).
+        return {Problem::PathTooLarge, "har flere tilstande, end tjekket går igennem",
+                "retningens valg giver flere veje, end programmet kan prøve; giv retningen færre valgmuligheder, "
+                "fx færre fag i udbuddene"};
     case FaultKind::ManyHeldSciences:
         return {Problem::PathManyHeldSciences, "retningen har tre naturvidenskabelige fag, når de vælges",
                 "programmet går videre til opgraderingen; se efter, at det er meningen"};
@@ -190,6 +195,10 @@ Diagnostic diagnosticOf(const ProfileDocument& document, const explore::Directio
     case FaultKind::EmptyStep:
         message = "valget af " + stepName(fault.end.step) + " " + text.message + " i retningen " + direction;
         hint += ": " + emptyStepHint(fault.end);
+        break;
+    case FaultKind::TooLarge:
+        message = "retningen " + direction + " " + text.message + ": det stopper efter " + std::to_string(d.states) +
+                  " tilstande, og resten af retningens veje er ikke prøvet";
         break;
     default:  // told in the words of textOf
         break;

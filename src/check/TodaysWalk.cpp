@@ -37,6 +37,7 @@ public:
     // False once a fault is found; the walk stops there.
     bool walk(const Session& at) {
         if (!m_seen.insert(keyOf(*at.way())).second) return true;
+        if (m_seen.size() > MaxTodaysWalkStates) return fail(TodaysWalkFault::Kind::TooLarge);
         if (planFinished(at)) {
             m_finals.insert(levelsOf(at.way()->plan().levels()));
             if (!law::judge(at.way()->plan(), m_profile.catalogue).empty())
@@ -120,6 +121,8 @@ Problem problemOf(TodaysWalkFault::Kind kind) {
         return Problem::PathUndoNotBack;
     case TodaysWalkFault::Kind::PlansDiffer:
         return Problem::PathPlansDiffer;
+    case TodaysWalkFault::Kind::TooLarge:
+        return Problem::PathTooLarge;
     }
     return Problem::PathStuck;
 }
@@ -142,6 +145,10 @@ void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<To
             break;
         case TodaysWalkFault::Kind::PlansDiffer:
             message += "planlæggerens færdige planer er ikke de planer, loven og skolen tillader";
+            break;
+        case TodaysWalkFault::Kind::TooLarge:
+            message += "der er flere veje, end tjekket går igennem: det stopper efter " +
+                       std::to_string(MaxTodaysWalkStates) + " tilstande";
             break;
         }
         std::string hint = "meld det til programmets udviklere med vejen herunder\n  vej: " +

@@ -22,10 +22,15 @@ struct TodaysWalkFault {
         IllegalPlan,  // a finished plan the law or the school forbids
         UndoNotBack,  // "Fortryd valg" right after a pick did not give the session back
         PlansDiffer,  // the finished plans are not the law module's
+        TooLarge,     // more ways than the walk goes through (MaxTodaysWalkStates)
     };
     Kind kind = Kind::Stranded;
     std::vector<std::string> path;  // the pupil's picks after the direction, first first
 };
+
+// How many ways of one direction the walk goes through before it stops, as the 2005
+// walk's bound does (explore::WalkBound); the largest real school has a few thousand.
+inline constexpr std::size_t MaxTodaysWalkStates = 2'000'000;
 
 struct TodaysDirectionWalk {
     std::size_t direction = 0;  // index of TodaysProfile::directions

@@ -24,6 +24,7 @@ bool isError(FaultKind kind) {
     case FaultKind::SubjectTwice:
     case FaultKind::TooManyC:
     case FaultKind::UndoNotBack:
+    case FaultKind::TooLarge:
         return true;
     case FaultKind::ManyHeldSciences:
     case FaultKind::LanguageRuleFewCBlocks:
@@ -114,8 +115,8 @@ StateKey stateKey(const Session& s, TextLists& texts) {
 
 class Walker {
 public:
-    Walker(const SchoolProfile& profile, const AreaProgress& progress)
-        : m_engine(profile, m_dialogs), m_progress(progress) {}
+    Walker(const SchoolProfile& profile, const AreaProgress& progress, WalkBound bound)
+        : m_engine(profile, m_dialogs), m_progress(progress), m_bound(bound) {}
 
     Report run() {
         Report report;
@@ -180,6 +181,11 @@ private:
         // Breadth first, so the first path found to anything is a shortest one: the
         // nodes are walked in the order they were found.
         for (std::size_t index = 0; index < m_nodes.size(); ++index) {
+            if (report.states >= m_bound.states) {
+                // Told at the state the walk stopped at, which a pupil can reach.
+                fault(FaultKind::TooLarge, index, endAt(sessionAt(index).plan()));
+                break;
+            }
             const Session& s = sessionAt(index);
             const bool onlyUndo = m_nodes[index].onlyUndo;
             if (s.window()[Ctl::ComboBox].enabled) {
@@ -411,6 +417,7 @@ private:
     PathDialogs m_dialogs;
     ChoiceEngine m_engine;
     const AreaProgress& m_progress;
+    const WalkBound m_bound;
     TextLists m_texts;
     // The direction's nodes in the order found, and its states by their key.
     std::vector<Node> m_nodes;
@@ -426,8 +433,8 @@ private:
 
 }  // namespace
 
-Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress) {
-    return Walker(profile, progress).run();
+Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress, WalkBound bound) {
+    return Walker(profile, progress, bound).run();
 }
 
 std::string progressLine(AreaIndex area, TextView caption) {

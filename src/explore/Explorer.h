@@ -32,6 +32,7 @@ enum class FaultKind : std::uint8_t {
     SubjectTwice,    // a subject at two levels, or shown twice
     TooManyC,        // more C subjects than the C row can show
     UndoNotBack,     // undo right after a pick does not give the plan back
+    TooLarge,        // the direction has more states than the walk goes through (WalkBound)
     // Warnings: situations the rules leave open and this program decided.
     ManyHeldSciences,
     LanguageRuleFewCBlocks,
@@ -102,8 +103,16 @@ struct Report {
 // area panel shows it), so that a tool can show progress on long work.
 using AreaProgress = std::function<void(AreaIndex area, TextView caption)>;
 
+// How far the walk goes in one direction before it stops with a TooLarge fault, so that a
+// profile that grows past every real school's, or an engine fault that keeps making new
+// states, ends the walk instead of the machine's memory. The largest real profile has a few
+// hundred thousand states a direction.
+struct WalkBound {
+    std::size_t states = 2'000'000;
+};
+
 // Walks the whole profile. Every direction is walked from a freshly started program.
-Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress = {});
+Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress = {}, WalkBound bound = {});
 
 // The line a tool shows for an area as the walk comes to it.
 std::string progressLine(AreaIndex area, TextView caption);

@@ -63,6 +63,7 @@ enum class Problem {
     PathSubjectTwice,
     PathTooManyC,
     PathUndoNotBack,
+    PathTooLarge,  // a direction with more states than the walk goes through
     PathManyHeldSciences,
     PathLanguageRuleFewCBlocks,
     PathPickWithoutBlock,

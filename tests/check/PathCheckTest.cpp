@@ -234,3 +234,27 @@ TEST(PathCheck, AnEngineFaultIsWhatTheCounsellorIsToldToReport) {
 
 }  // namespace
 }  // namespace fagmosaik::test
+
+namespace fagmosaik::test {
+namespace {
+
+// A walk past its bound stops, and the check says so at the direction, with the figure and
+// the way to where it stopped: a profile, or a fault, that keeps making states ends the check.
+TEST(PathCheck, AWalkPastItsBoundStopsWithTheDirectionAndTheFigure) {
+    const ProfileReadResult read = readProfile(School, "test.toml");
+    ASSERT_TRUE(read.document);
+    const explore::Report report = explore::exploreProfile(profileToWalk(*read.document), {}, {.states = 5});
+    Diagnostics diagnostics;
+    addPathDiagnostics(*read.document, report, diagnostics);
+    const std::vector<Diagnostic> found = ofKind(diagnostics, Problem::PathTooLarge);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].message, "retningen \"Biologi A - Kemi B - Matematik B\" har flere tilstande, end tjekket går "
+                                "igennem: det stopper efter 5 tilstande, og resten af retningens veje er ikke prøvet");
+    EXPECT_NE(found[0].hint.find("vej: Naturvidenskabelige › Biologi A - Kemi B - Matematik B"), std::string::npos)
+        << found[0].hint;
+    EXPECT_EQ(exitStatus(diagnostics), 1);
+    for (const explore::DirectionReport& d : report.directions) EXPECT_LE(d.states, 5u);
+}
+
+}  // namespace
+}  // namespace fagmosaik::test

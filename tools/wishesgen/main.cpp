@@ -13,10 +13,20 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // The build waits for the walk: a line as it comes to each area.
-    const std::string text = fagmosaik::wishes::plansText(fagmosaik::explore::exploreProfile(
+    const fagmosaik::explore::Report report = fagmosaik::explore::exploreProfile(
         fagmosaik::BuiltInProfile(), [](fagmosaik::AreaIndex area, fagmosaik::TextView caption) {
             std::cerr << fagmosaik::explore::progressLine(area, caption) << std::endl;
-        }));
+        });
+    // A walk stopped at its bound has not found every plan: the build stops, as the check does.
+    for (const fagmosaik::explore::DirectionReport& d : report.directions)
+        for (const fagmosaik::explore::Fault& f : d.faults)
+            if (f.kind == fagmosaik::explore::FaultKind::TooLarge) {
+                std::cerr << "fagmosaik-wishesgen: fejl: retningen \"" << fagmosaik::toUtf8(d.direction)
+                          << "\" har flere tilstande, end gennemgangen går igennem (den stoppede efter " << d.states
+                          << "); kør fagmosaik-profile check på profilen\n";
+                return 1;
+            }
+    const std::string text = fagmosaik::wishes::plansText(report);
     // The texts are a school's names and the program's picks: none holds the raw string's end.
     if (text.find(")plans\"") != std::string::npos) {
         std::cerr << "fagmosaik-wishesgen: a text holds )plans\"\n";
