@@ -36,7 +36,7 @@ std::string summary(std::string_view fileName, const Diagnostics& diagnostics) {
     if (errors == 0 && warnings == 0) return file + ": ingen fejl\n";
     return file + ": " + std::to_string(errors) + " fejl og " + std::to_string(warnings) +
            (warnings == 1 ? " advarsel" : " advarsler") +
-           (errors ? "; programmet kan ikke bygges med profilen, før fejlene er rettet\n" : "\n");
+           (errors ? "; planlæggeren kan ikke bruge profilen, før fejlene er rettet\n" : "\n");
 }
 
 std::string place(std::string_view fileName, SourcePosition at) {

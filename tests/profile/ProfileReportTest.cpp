@@ -12,7 +12,7 @@ const Diagnostic missingSchool{{}, Severity::Error, Problem::MissingEntry, "\"sk
 
 TEST(TextReport, SummaryFirstThenErrorsBeforeWarningsInCompilerForm) {
     EXPECT_EQ(textReport("skoleprofil.toml", {sharedRow, unknownSubject, missingSchool}),
-              "skoleprofil.toml: 2 fejl og 1 advarsel; programmet kan ikke bygges med profilen, før fejlene er "
+              "skoleprofil.toml: 2 fejl og 1 advarsel; planlæggeren kan ikke bruge profilen, før fejlene er "
               "rettet\n"
               "skoleprofil.toml: fejl: \"skole\" mangler i filen\n"
               "skoleprofil.toml:12:9: fejl: ukendt fag \"Biolgi\"\n"
