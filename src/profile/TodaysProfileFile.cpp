@@ -378,6 +378,22 @@ std::optional<SubjectIndex> TodaysReader::subjectNamed(TextView name) const {
 void TodaysReader::unknownSubject(const ProfileText& written, SourcePosition at, TextView name, std::size_t start,
                                   TextView levels, ItemPlace place) {
     const std::string message = "ukendt fag " + quoted(name);
+    // "Musik A/B", "Musik A-B": two levels, joined another way than the file's.
+    const auto isLevel = [](char32_t c) { return c == U'A' || c == U'B' || c == U'C'; };
+    if (const std::size_t k = name.size();
+        k >= 5 && isLevel(name[k - 1]) && isLevel(name[k - 3]) && name[k - 4] == U' ' && name[k - 2] != U' ') {
+        if (const auto subject = subjectNamed(name.substr(0, k - 4))) {
+            const Text subjectName(nameOf(*subject));
+            const std::string one = quoted(TextView(subjectName + U" " + Text(1, name[k - 3])));
+            const std::string two =
+                quoted(TextView(subjectName + U" " + Text(1, name[k - 3]) + U" eller " + Text(1, name[k - 1])));
+            report(at, Problem::UnknownSubject, message,
+                   place == ItemPlace::Direction
+                       ? "to niveauer, som eleven vælger imellem, skrives " + two + "; ét niveau skrives " + one
+                       : "skriv ét niveau, fx " + one);
+            return;
+        }
+    }
     if (const auto separator = name.find_first_of(WrongSeparators); separator != TextView::npos) {
         const std::string wrong = quoted(TextView(Text(1, name[separator])));
         report(written.positionOf(start + separator), Problem::UnknownSubject, message,

@@ -311,6 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
         broken("missingLevel", "\"Psykologi C\"", "\"Psykologi\"", Problem::MissingLevel, "\"Psykologi\""),
         broken("notALevel", "\"Psykologi C\"", "\"Psykologi D\"", Problem::BadLevel, "Psykologi D", 10),
         broken("openLevelInSlot", "\"Psykologi C\"", "\"Psykologi C eller B\"", Problem::BadLevel, "C eller B", 2),
+        broken("openLevelWithASlash", "\"Mediefag A eller B - Engelsk A\"", "\"Mediefag A/B - Engelsk A\"",
+               Problem::UnknownSubject, "Mediefag A/B", 0,
+               "to niveauer, som eleven vælger imellem, skrives \"Mediefag A eller B\"; ét niveau skrives "
+               "\"Mediefag A\""),
         broken("openLevelTwice", "Mediefag A eller B", "Mediefag A eller A", Problem::DuplicateEntry, "eller A", 6),
         broken("emptyDirectionItem", "Samfundsfag A - Matematik A", "Samfundsfag A - - Matematik A", Problem::EmptyItem,
                "- - Matematik", 2),
