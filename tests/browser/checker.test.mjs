@@ -4,6 +4,7 @@
 // and "Prøv planen" opens the planner with the profile being edited.
 import { test, expect } from '@playwright/test';
 import AxeBuilder from '@axe-core/playwright';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
 async function openChecker(page) {
@@ -117,4 +118,18 @@ test('a profile under today\'s rules is checked, the planner\'s own walk include
   await planner.locator('#NaturPanel').click();
   await planner.locator('#StudieretningComboBox').selectOption('Biologi A - Kemi B');
   await expect(planner.locator('#Label2')).not.toHaveText('');
+});
+
+test('the handout is saved from the page as the command line makes it', async ({ page }) => {
+  await openChecker(page);
+  const handout = page.getByRole('button', { name: 'Gem håndseddel' });
+  await expect(handout).toBeEnabled({ timeout: 30_000 });
+  const [download] = await Promise.all([page.waitForEvent('download'), handout.click()]);
+  expect(download.suggestedFilename()).toBe('haandseddel.html');
+  const html = readFileSync(await download.path(), 'utf8');
+  const year = new Date().getMonth() >= 7 ? new Date().getFullYear() + 1 : new Date().getFullYear();
+  const tool = new URL('../../build/tools/profile/fagmosaik-profile', import.meta.url).pathname;
+  const profile = new URL('../../profiles/nordskov.toml', import.meta.url).pathname;
+  const expected = execFileSync(tool, ['levels', profile, '--format', 'html', '--aar', String(year)], { encoding: 'utf8' });
+  expect(html).toBe(expected);
 });

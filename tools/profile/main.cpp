@@ -13,17 +13,15 @@
 // today's rules (regler = "2017") is checked against the law, and plans and levels show
 // the plans the law and the school allow.
 
-#include "Handout.h"
+#include "CheckedHandout.h"
 #include "Overview.h"
 #include "SubjectList.h"
-#include "TodaysHandout.h"
 #include "TodaysOverview.h"
 #include "check/PathCheck.h"
 #include "check/ProfileCheck.h"
 #include "profile/ProfileReport.h"
 
 #include <algorithm>
-#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -69,13 +67,6 @@ int check(const std::vector<std::string>& args) {
     return exitStatus(checked.read.diagnostics);
 }
 
-// The year whose August begins the coming school year.
-int comingSchoolYear() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* today = std::localtime(&now);
-    return 1900 + today->tm_year + (today->tm_mon >= 7 ? 1 : 0);  // tm_mon 7 is August
-}
-
 std::optional<int> fourDigitYear(const std::string& text) {
     if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
@@ -93,7 +84,7 @@ int todaysOverview(const std::string& path, const CheckedProfile& checked, bool 
         return 1;
     }
     if (format == Format::Html)
-        std::cout << todaysHandoutHtml(profile, allowed, {toUtf8(profile.schoolName), year.value_or(profile.startYear), counts, {}});
+        std::cout << checkedHandoutHtml(checked, year, counts);
     else
         std::cout << (plans ? todaysPlansReport(profile, allowed, direction, format)
                             : todaysLevelsReport(profile, allowed, format));
@@ -153,10 +144,7 @@ int overview(const std::string& command, const std::vector<std::string>& args) {
         return 1;
     }
     if (format == Format::Html) {
-        const ProfileDocument& document = *checked.read.document;
-        std::cout << handoutHtml(profile, checked.walk,
-                                 {document.schoolName ? toUtf8(document.schoolName->text) : "",
-                                  year.value_or(comingSchoolYear()), counts, document.requirements});
+        std::cout << checkedHandoutHtml(checked, year, counts);
     } else {
         std::cout << (plans ? plansReport(profile, checked.walk, direction, format)
                             : levelsReport(profile, checked.walk, format));

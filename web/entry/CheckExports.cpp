@@ -3,6 +3,7 @@
 // module of its own so that the pupils' planner does not carry the checker's
 // reports.
 
+#include "CheckedHandout.h"
 #include "check/ProfileCheck.h"
 #include "profile/CheckStamp.h"
 #include "profile/ProfileReport.h"
@@ -31,6 +32,16 @@ EMSCRIPTEN_KEEPALIVE const char* fm_check(const char* bytes, int length, const c
     returned = "{\"report\": " + checkReportJson(fileName, checked) +
                ", \"text\": " + jsonString(checkReportText(fileName, checked)) +
                ", \"stamped\": " + (passed ? jsonString(withCheckStamp(content)) : std::string("null")) + "}";
+    return returned.c_str();
+}
+
+// The handout for the information evening of a profile the check passed, as
+// `fagmosaik-profile levels --format html` makes it; empty for a profile with errors.
+EMSCRIPTEN_KEEPALIVE const char* fm_handout(const char* bytes, int length, const char* fileName) {
+    using namespace fagmosaik;
+    const std::string_view content(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
+    const CheckedProfile checked = checkProfileText(content, fileName);
+    returned = exitStatus(checked.read.diagnostics) == 0 ? checkedHandoutHtml(checked, std::nullopt, false) : "";
     return returned.c_str();
 }
 

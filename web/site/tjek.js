@@ -1,8 +1,8 @@
 // The counsellor's page: a school profile opened, dropped or edited here is
 // checked in a Web Worker (check-worker.js) by the same checks as
 // fagmosaik-profile check, its findings shown at their lines; "Prøv planen"
-// opens the planner with it, and "Gem filen" saves it as UTF-8. Nothing leaves
-// the browser.
+// opens the planner with it, "Gem filen" saves it as UTF-8 and "Gem håndseddel"
+// saves the handout for the information evening. Nothing leaves the browser.
 import { isolated } from './bidi.mjs';
 
 const text = document.getElementById('text');
@@ -11,6 +11,7 @@ const status = document.getElementById('status');
 const list = document.getElementById('diagnostics');
 const reportText = document.getElementById('report-text');
 const tryButton = document.getElementById('try');
+const handoutButton = document.getElementById('handout');
 const tryWhy = document.getElementById('try-why');
 const encodingNote = document.getElementById('encoding');
 const Severity = { error: 'fejl', warning: 'advarsel' };
@@ -26,12 +27,15 @@ const ready = new Promise((resolve) => worker.addEventListener('message', functi
   resolve();
 }));
 worker.addEventListener('message', ({ data }) => {
+  if (data.kind === 'handout') return saveHandout(data.result);
   if (data.id === checked) show(data.result);
 });
 
-// "Prøv planen" is there for a profile the check passed as it stands, and says why not otherwise.
+// "Prøv planen" and the handout are there for a profile the check passed as it stands;
+// the page says why not otherwise.
 function offerTry(why) {
   tryButton.disabled = why !== null;
+  handoutButton.disabled = why !== null;
   tryWhy.textContent = why ?? '';
 }
 
@@ -129,13 +133,28 @@ document.addEventListener('drop', async (event) => {
   if (file) open(file.name, await file.arrayBuffer());
 });
 
-document.getElementById('save').addEventListener('click', () => {
+// Saves a file the browser offers to download.
+function download(name, content, type) {
   const link = document.createElement('a');
-  // A file the check passed is saved with its stamp, which the pupil's page asks for.
-  link.href = URL.createObjectURL(new Blob([stamped ?? text.value], { type: 'application/toml' }));
-  link.download = fileName.textContent;
+  link.href = URL.createObjectURL(new Blob([content], { type }));
+  link.download = name;
   link.click();
   URL.revokeObjectURL(link.href);
+}
+
+// The handout for the information evening, as `fagmosaik-profile levels --format html` makes
+// it: a page of its own, which the browser opens and prints on A4.
+handoutButton.addEventListener('click', () => {
+  worker.postMessage({ id: checked, kind: 'handout', name: fileName.textContent,
+                       bytes: new TextEncoder().encode(text.value) });
+});
+function saveHandout(html) {
+  if (html) download('haandseddel.html', html, 'text/html');
+}
+
+// A file the check passed is saved with its stamp, which the pupil's page asks for.
+document.getElementById('save').addEventListener('click', () => {
+  download(fileName.textContent, stamped ?? text.value, 'application/toml');
 });
 
 // The planner asks this page for the profile as soon as it loads (start.mjs).
