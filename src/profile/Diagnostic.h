@@ -93,6 +93,9 @@ struct Diagnostic {
     Problem problem = Problem::Syntax;
     std::string message;  // UTF-8
     std::string hint;     // UTF-8; empty when there is nothing to add
+    // UTF-8: what the hint refers to and other diagnostics may share, said once at the end
+    // of the report (the subjects a key takes); empty when there is none.
+    std::string footnote = {};
 };
 
 using Diagnostics = std::vector<Diagnostic>;

@@ -76,6 +76,13 @@ std::string textReport(std::string_view fileName, const Diagnostics& diagnostics
     }
     if (sorted.size() > MaxReportedProblems)
         report += "… og " + std::to_string(sorted.size() - MaxReportedProblems) + " problemer mere\n";
+    // What many diagnostics refer to (the subjects a key takes) is said once, at the end.
+    std::vector<std::string> footnotes;
+    for (std::size_t i = 0; i < sorted.size() && i < MaxReportedProblems; ++i)
+        if (const std::string& f = sorted[i].footnote;
+            !f.empty() && std::find(footnotes.begin(), footnotes.end(), f) == footnotes.end())
+            footnotes.push_back(f);
+    for (const std::string& f : footnotes) report += "\n" + f + "\n";
     return report;
 }
 
@@ -89,16 +96,10 @@ std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics
         json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(d.at.line) +
                 ", \"column\": " + std::to_string(d.at.column) + ", \"severity\": \"" +
                 (d.severity == Severity::Error ? "error" : "warning") + "\", \"kind\": \"" + problemCode(d.problem) +
-                "\", \"message\": " + jsonString(d.message) + ", \"hint\": " + jsonString(d.hint) + "}";
+                "\", \"message\": " + jsonString(d.message) + ", \"hint\": " + jsonString(d.hint) +
+                (d.footnote.empty() ? "" : ", \"footnote\": " + jsonString(d.footnote)) + "}";
     }
     return json + "]" + std::string(extraMembers) + "}\n";
-}
-
-std::string todaysRulesNotPlannedReport(std::string_view fileName) {
-    return std::string(fileName) +
-           ": fejl: skoleprofilen følger dagens regler (regler = \"2017\"), og planlæggeren kan endnu kun bruge en "
-           "profil efter 2005-reglerne\n  tjek og oversigter: fagmosaik-profile check " +
-           std::string(fileName) + "\n";
 }
 
 }  // namespace fagmosaik

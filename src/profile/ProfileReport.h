@@ -17,9 +17,6 @@ inline constexpr std::size_t MaxReportedProblems = 100;
 std::string jsonString(std::string_view text);
 
 std::string textReport(std::string_view fileName, const Diagnostics& diagnostics);
-// What the planner says of a clean profile under today's rules, which it cannot run yet:
-// the counsellor's tool checks such a file, the planner follows the 2005 rules.
-std::string todaysRulesNotPlannedReport(std::string_view fileName);
 
 // extraMembers: more members of the object, each written as ", \"name\": value".
 std::string jsonReport(std::string_view fileName, const Diagnostics& diagnostics, std::string_view extraMembers = {});

@@ -58,8 +58,9 @@ public:
     void run();
 
 private:
-    void error(SourcePosition at, Problem problem, std::string message, std::string hint) {
-        m_out.push_back({at, Severity::Error, problem, std::move(message), std::move(hint)});
+    void error(SourcePosition at, Problem problem, std::string message, std::string hint,
+               std::string footnote = {}) {
+        m_out.push_back({at, Severity::Error, problem, std::move(message), std::move(hint), std::move(footnote)});
     }
     void warning(SourcePosition at, Problem problem, std::string message, std::string hint) {
         m_out.push_back({at, Severity::Warning, problem, std::move(message), std::move(hint)});
@@ -99,13 +100,15 @@ void Checker::checkCharacters(const ProfileText& text) {
     checkShownText(text, m_out);
 }
 
-// A hint only to a subject the counsellor plausibly meant; else the names the key takes.
+// A hint only to a subject the counsellor plausibly meant; else to the names the key takes,
+// which the report lists once at its end however many unknown names point to them.
 void Checker::unknownSubject(SourcePosition at, TextView written, SubjectKey key) {
-    const std::string accepted = "i " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
-                                 " (alle fag: fagmosaik-profile fag)";
+    const std::string list = "I " + std::string(keyName(key)) + " kan stå: " + names(acceptedSubjects(key)) +
+                             " (alle fag: fagmosaik-profile fag)";
+    const std::string accepted = "fagene, der kan stå i " + std::string(keyName(key)) + ", står sidst i rapporten";
     const auto [message, hint] = offerOfKey(key) ? unknownOfferItemTexts(written, keyName(key), accepted)
                                                  : unknownSubjectTexts(written, accepted);
-    error(at, Problem::UnknownSubject, message, hint);
+    error(at, Problem::UnknownSubject, message, hint, hint.find(accepted) == std::string::npos ? "" : list);
 }
 
 // A "," or a dash other than "-" between subjects leaves them one unknown subject.

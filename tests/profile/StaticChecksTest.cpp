@@ -2,6 +2,7 @@
 // right place, with the right exit status, and no other problem reported with it.
 
 #include "ProfileTestText.h"
+#include "profile/ProfileReport.h"
 #include "profile/SubjectKeys.h"
 
 #include <gtest/gtest.h>
@@ -209,13 +210,14 @@ TEST_P(Said, IsReportedOnceWithItsMessageAndHint) {
     EXPECT_TRUE(d[0].hint.starts_with(c.hintStart)) << d[0].hint;
 }
 
-constexpr std::string_view NotInCatalogue = "programmet kan ikke regne med faget; i ";
+constexpr std::string_view NotInCatalogue = "programmet kan ikke regne med faget; fagene, der kan stå i ";
 
 // Names that once got a misleading "mente du" (Dramatik for Informatik, Dansk for
 // Fransk): a hint now only to a near miss or to what a short form stands for.
 const SaidCase misleadingNames[] = {
     {"informatik", "Kemi B - Matematik B", "Informatik B - Matematik B", "Informatik", Problem::UnknownSubject,
-     "\"Informatik\" findes ikke i programmets fagkatalog", "programmet kan ikke regne med faget; i retning kan stå: "},
+     "\"Informatik\" findes ikke i programmets fagkatalog",
+     "programmet kan ikke regne med faget; fagene, der kan stå i retning, står sidst i rapporten"},
     {"innovation", "valgfag_c = [\"Astronomi\"]", "valgfag_c = [\"Innovation\"]", "\"Innovation",
      Problem::UnknownSubject, "\"Innovation\" findes ikke i programmets fagkatalog", NotInCatalogue},
     {"bioteknologi", "retning = \"Biologi A", "retning = \"Bioteknologi A", "Bioteknologi", Problem::UnknownSubject,
@@ -232,8 +234,7 @@ const SaidCase misleadingNames[] = {
      Problem::UnknownSubject, "ukendt fag \"Fransk\"", "mente du \"Fransk Begynder\" eller \"Fransk Fortsætter\"?"},
     {"nameFarFromEveryName", "[\"Spansk\", \"Tysk Fortsætter\"]", "[\"Spansk\", \"Esperanto\"]", "\"Esperanto",
      Problem::UnknownSubject, "ukendt fag \"Esperanto\": det findes ikke i programmets fagkatalog",
-     "i sprog kan stå: Fransk Begynder, Fransk Fortsætter, Italiensk, Kinesisk, Russisk, Spansk, Tysk Begynder, "
-     "Tysk Fortsætter (alle fag: fagmosaik-profile fag)"},
+     "fagene, der kan stå i sprog, står sidst i rapporten"},
     // An offer list gives the level itself: the name is written without it.
     {"levelInValgfagA", "valgfag_a = [\"Biologi\", \"Engelsk\"]", "valgfag_a = [\"Biologi\", \"Tysk A\"]", "\"Tysk A",
      Problem::UnknownSubject, "\"Tysk A\" har et niveau, men i valgfag_a skrives fagene uden niveau",
@@ -261,6 +262,19 @@ const SaidCase misleadingNames[] = {
 
 INSTANTIATE_TEST_SUITE_P(MisleadingNames, Said, testing::ValuesIn(misleadingNames),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The subjects a key takes are listed once, at the end of the report, however many
+// unknown names there point to them.
+TEST(StaticChecks, TheSubjectsAKeyTakesAreListedOnceAtTheEnd) {
+    const std::string content = patched("[\"Spansk\", \"Tysk Fortsætter\"]", "[\"Esperanto\", \"Klingon\"]");
+    const std::string report = textReport("test.toml", checkText(content));
+    const std::string list = "I sprog kan stå: Fransk Begynder, Fransk Fortsætter, Italiensk, Kinesisk, Russisk, "
+                             "Spansk, Tysk Begynder, Tysk Fortsætter (alle fag: fagmosaik-profile fag)\n";
+    ASSERT_NE(report.find(list), std::string::npos) << report;
+    EXPECT_EQ(report.find(list), report.rfind(list)) << report;
+    EXPECT_TRUE(report.ends_with(list)) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 7) << report;  // summary, two errors, blank, list
+}
 
 // Without the slot's kunstnerisk_fag, the direction's own artistic subject does not
 // count: the pupil is asked for another one, and the subject may cost more blocks.
