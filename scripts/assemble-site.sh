@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Puts the web planner's static site together: the page, its scripts and
 # styles, the icon, the module from an emscripten build folder, and a school's
-# profile as skoleprofil.toml, with the stamp of the whole check when it passes
-# (the pupil's page plans only with a stamped profile; one that fails goes on the
-# site as it is, and the page tells pupils it is not ready).
+# profile as skoleprofil.toml, as it is: the callers stamp it when it passes the check
+# (scripts/check-site-profile.mjs), and the pupil's page plans only with a stamped one.
 # Usage: scripts/assemble-site.sh BUILD_DIR SITE_DIR PROFILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,11 +10,8 @@ build=$1 site=$2 profile=$3
 rm -rf "$site"
 mkdir -p "$site"
 cp web/site/index.html web/site/start.mjs web/site/planner.js web/site/bidi.mjs web/site/wishes-worker.js web/site/planner.css web/site/print.css "$site"/
-cp web/site/tjek.html web/site/tjek.js web/site/tjek.css web/site/check-worker.js "$site"/
+cp web/site/tjek.html web/site/tjek.js web/site/tjek.css web/site/check-worker.js web/site/check-call.mjs "$site"/
 cp data/icons/dk.fagmosaik.Fagmosaik.svg "$site"/icon.svg
 cp "$build"/web/entry/fagmosaik-web.mjs "$build"/web/entry/fagmosaik-web.wasm "$site"/
 cp "$build"/web/entry/fagmosaik-check.mjs "$build"/web/entry/fagmosaik-check.wasm "$site"/
-if ! node scripts/check-site-profile.mjs "$build"/web/entry/fagmosaik-check.mjs "$profile" "$site"/skoleprofil.toml \
-    >/dev/null; then
-  cp "$profile" "$site"/skoleprofil.toml
-fi
+cp "$profile" "$site"/skoleprofil.toml

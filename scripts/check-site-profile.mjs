@@ -7,6 +7,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { basename, dirname, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { callChecker } from '../web/site/check-call.mjs';
 
 const [modulePath, profilePath, stampedPath] = process.argv.slice(2);
 // The module is made for the browser; under node it looks for these, and is handed its wasm.
@@ -14,12 +15,8 @@ globalThis.__dirname = dirname(resolve(modulePath));
 globalThis.require = createRequire(import.meta.url);
 const { default: createChecker } = await import(pathToFileURL(resolve(modulePath)).href);
 const checker = await createChecker({ wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, '.wasm')) });
-const bytes = readFileSync(profilePath);
-const at = checker._malloc(Math.max(bytes.length, 1));
-checker.HEAPU8.set(bytes, at);
-const { report, text, stamped } = JSON.parse(checker.ccall('fm_check', 'string', ['number', 'number', 'string'],
-  [at, bytes.length, basename(profilePath)]));
-checker._free(at);
+const { report, text, stamped } =
+  JSON.parse(callChecker(checker, 'fm_check', readFileSync(profilePath), basename(profilePath)));
 process.stdout.write(text);
 if (stampedPath && stamped !== null) writeFileSync(stampedPath, stamped);
 process.exit(report.status);

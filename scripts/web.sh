@@ -43,11 +43,12 @@ fi
 ./scripts/deps.sh web
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DFAGMOSAIK_QT=OFF -DFAGMOSAIK_TESTS=OFF >/dev/null
 cmake --build build-web --target fagmosaik-web fagmosaik-check
-if ! node scripts/check-site-profile.mjs build-web/web/entry/fagmosaik-check.mjs "$profile"; then
+stamped=$(mktemp)
+if ! node scripts/check-site-profile.mjs build-web/web/entry/fagmosaik-check.mjs "$profile" "$stamped"; then
   echo "web.sh: profilen har fejl og lægges ikke på siden; ret dem og prøv igen" >&2
   exit 1
 fi
-./scripts/assemble-site.sh build-web "$site" "$profile"
+./scripts/assemble-site.sh build-web "$site" "$stamped"
 echo "Siden ligger i $site"
 if ((serve)); then
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"

@@ -15,7 +15,6 @@ namespace {
 
 using explore::FaultKind;
 
-constexpr const char* ReportToDevelopers = "meld det til programmets udviklere med vejen herunder";
 
 struct FaultText {
     Problem problem;

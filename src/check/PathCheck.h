@@ -17,6 +17,9 @@ SchoolProfile profileToWalk(const ProfileDocument& document);
 // Where the walked direction is written in the file: its "retning" text, else its area's header.
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d);
 
+// The hint of a fault that is the program's own, not the profile's.
+inline constexpr const char* ReportToDevelopers = "meld det til programmets udviklere med vejen herunder";
+
 // Whether a fault of the walk is the program's own, not the profile's: the counsellor is
 // asked to report it with its path. A subject twice on the walk of a profile that passed the
 // static checks is the program's too: a step offered what the plan held, or the static

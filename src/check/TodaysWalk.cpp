@@ -1,5 +1,6 @@
 #include "TodaysWalk.h"
 
+#include "PathCheck.h"
 #include "engine/ChoiceEngine.h"
 #include "engine/Queries.h"
 #include "explore/PathDialogs.h"
@@ -111,20 +112,33 @@ std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile,
     return out;
 }
 
-Problem problemOf(TodaysWalkFault::Kind kind) {
+namespace {
+
+struct FaultText {
+    Problem problem;
+    const char* message;  // after "retningen "X": "
+};
+
+FaultText textOf(TodaysWalkFault::Kind kind) {
     switch (kind) {
     case TodaysWalkFault::Kind::Stranded:
-        break;
+        break;  // told below, where every kind the switch does not return ends
     case TodaysWalkFault::Kind::IllegalPlan:
-        return Problem::PathIllegalPlan;
+        return {Problem::PathIllegalPlan, "planlæggeren når en færdig plan, som loven eller skolens krav ikke tillader"};
     case TodaysWalkFault::Kind::UndoNotBack:
-        return Problem::PathUndoNotBack;
+        return {Problem::PathUndoNotBack, "\"Fortryd valg\" giver ikke planen tilbage, som den var"};
     case TodaysWalkFault::Kind::PlansDiffer:
-        return Problem::PathPlansDiffer;
+        return {Problem::PathPlansDiffer, "planlæggerens færdige planer er ikke de planer, loven og skolen tillader"};
     case TodaysWalkFault::Kind::TooLarge:
-        return Problem::PathTooLarge;
+        return {Problem::PathTooLarge, "der er flere veje, end tjekket går igennem: det stopper efter "};
     }
-    return Problem::PathStuck;
+    return {Problem::PathStuck, "valgboksen er tom, men planen er ikke færdig"};
+}
+
+}  // namespace
+
+Problem problemOf(TodaysWalkFault::Kind kind) {
+    return textOf(kind).problem;
 }
 
 void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<TodaysDirectionWalk>& walks,
@@ -132,26 +146,10 @@ void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<To
     for (const TodaysDirectionWalk& w : walks) {
         if (!w.fault) continue;
         const TodaysDirection& direction = profile.directions[w.direction];
-        std::string message = "retningen \"" + toUtf8(direction.name) + "\": ";
-        switch (w.fault->kind) {
-        case TodaysWalkFault::Kind::Stranded:
-            message += "valgboksen er tom, men planen er ikke færdig";
-            break;
-        case TodaysWalkFault::Kind::IllegalPlan:
-            message += "planlæggeren når en færdig plan, som loven eller skolens krav ikke tillader";
-            break;
-        case TodaysWalkFault::Kind::UndoNotBack:
-            message += "\"Fortryd valg\" giver ikke planen tilbage, som den var";
-            break;
-        case TodaysWalkFault::Kind::PlansDiffer:
-            message += "planlæggerens færdige planer er ikke de planer, loven og skolen tillader";
-            break;
-        case TodaysWalkFault::Kind::TooLarge:
-            message += "der er flere veje, end tjekket går igennem: det stopper efter " +
-                       std::to_string(MaxTodaysWalkStates) + " tilstande";
-            break;
-        }
-        std::string hint = "meld det til programmets udviklere med vejen herunder\n  vej: " +
+        std::string message = "retningen \"" + toUtf8(direction.name) + "\": " + textOf(w.fault->kind).message;
+        if (w.fault->kind == TodaysWalkFault::Kind::TooLarge)
+            message += std::to_string(MaxTodaysWalkStates) + " tilstande";
+        std::string hint = std::string(ReportToDevelopers) + "\n  vej: " +
                            toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
         for (const std::string& pick : w.fault->path) hint += " › " + pick;
         diagnostics.push_back({direction.at, Severity::Error, problemOf(w.fault->kind), message, hint});

@@ -4,39 +4,39 @@ namespace fagmosaik {
 
 void ChoiceSteps::AreaPanelClick(AreaIndex area) {
     state.SelectedArea = area;
-    ResetAreaPanels();
-    const Ctl panel = AreaPanels[area];
-    window[panel].lowered = true;
-    window.setFontStyle(panel, {.bold = true});
+    MarkAreaPanel(area);
+    ShowAreaDirections();
 }
 
-void ChoiceSteps::ResetAreaPanels() {
+void ChoiceSteps::MarkAreaPanel(AreaIndex area) {
     for (Ctl panel : window.children(Ctl::GroupBox1)) {
         window.setFontStyle(panel, {});
         window[panel].lowered = false;
     }
-    ShowAreaDirections();
+    const Ctl panel = AreaPanels[area];
+    window[panel].lowered = true;
+    window.setFontStyle(panel, {.bold = true});
 }
 
 void ChoiceSteps::ShowAreaDirections() {
     ResetBlockView();
     ShowMandatoryPlaceholders();
     ShowInstruction(InstructionCode::InstrChooseDirection);
-    for (Ctl label : {Ctl::Label3, Ctl::Label2, Ctl::Label5}) window.setColour(label, colours.ChoiceLabelColour);
-
-    window[Ctl::Label4].text = capitalized(profile.AreaNames[state.SelectedArea]) + U" studieretninger";
-    window[Ctl::Label5].text.clear();
-
-    Control& directions = window[Ctl::StudieretningComboBox];
-    directions.items.clear();
-    directions.text = U"Vælg her";
     const auto& row = profile.DirectionNames[state.SelectedArea];
-    directions.items.push_back(Text(row[0]));
-    for (std::size_t slot = 1; slot < DirectionSlots && !row[slot].empty(); ++slot)
-        directions.items.push_back(Text(row[slot]));
+    std::vector<Text> directions{Text(row[0])};
+    for (std::size_t slot = 1; slot < DirectionSlots && !row[slot].empty(); ++slot) directions.emplace_back(row[slot]);
+    OfferDirections(capitalized(profile.AreaNames[state.SelectedArea]) + U" studieretninger", std::move(directions));
+}
 
+void ChoiceSteps::OfferDirections(Text heading, std::vector<Text> directions) {
+    for (Ctl label : {Ctl::Label3, Ctl::Label2, Ctl::Label5}) window.setColour(label, colours.ChoiceLabelColour);
+    window[Ctl::Label4].text = std::move(heading);
+    window[Ctl::Label5].text.clear();
+    Control& box = window[Ctl::StudieretningComboBox];
+    box.items = std::move(directions);
+    box.text = U"Vælg her";
     window[Ctl::Label3].text = U"Der kan altid vælges et andet område ";
-    directions.enabled = true;
+    box.enabled = true;
     window[Ctl::ComboBox].enabled = false;
     window.setColour(Ctl::Label4, clLime);
     settings.PlanOnScreen = false;

@@ -45,20 +45,31 @@ std::vector<Text> wrapped(const Text& lead, const std::vector<Text>& entries, Te
     return lines;
 }
 
-std::vector<Text> todaysPrintout(const Session& session, const std::optional<Text>& nameLine) {
-    const law::PupilsWay& way = *session.way();
-    const TodaysProfile& profile = way.profile();
-    const TodaysDirection& direction = profile.directions[way.direction()];
-    const bool nameAtTop = session.settings().NameAtTop;
+// The printout's lines around its body: three blank lines, then the pupil's name line, when
+// it is switched on, above the body after three more or below it after three.
+std::vector<Text> framed(const std::vector<Text>& body, const std::optional<Text>& nameLine, bool nameAtTop) {
     std::vector<Text> lines(3);
-    auto add = [&](std::vector<Text> more) {
-        lines.insert(lines.end(), more.begin(), more.end());
-        lines.emplace_back();
-    };
     if (nameLine && nameAtTop) {
         lines.push_back(Indent + *nameLine);
         lines.insert(lines.end(), 3, Text());
     }
+    lines.insert(lines.end(), body.begin(), body.end());
+    if (nameLine && !nameAtTop) {
+        lines.insert(lines.end(), 3, Text());
+        lines.push_back(Indent + *nameLine);
+    }
+    return lines;
+}
+
+std::vector<Text> todaysPrintout(const Session& session, const std::optional<Text>& nameLine) {
+    const law::PupilsWay& way = *session.way();
+    const TodaysProfile& profile = way.profile();
+    const TodaysDirection& direction = profile.directions[way.direction()];
+    std::vector<Text> lines;
+    auto add = [&](std::vector<Text> more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        lines.emplace_back();
+    };
     add({Indent + session.schoolName()});
     add({U"        Du har valgt studieretningen "});
     add({Indent + direction.name});
@@ -86,15 +97,10 @@ std::vector<Text> todaysPrintout(const Session& session, const std::optional<Tex
         std::vector<Text> names;
         for (SubjectIndex s : levels.subjects())
             if (levels.level(s) == level) names.push_back(Text(profile.catalogue.name(s)));
-        std::vector<Text> block = wrapped(Indent + heading, names, U" - ", 5);
-        add(block);
+        add(wrapped(Indent + heading, names, U" - ", 5));
     }
     lines.pop_back();
-    if (nameLine && !nameAtTop) {
-        lines.insert(lines.end(), 3, Text());
-        lines.push_back(Indent + *nameLine);
-    }
-    return lines;
+    return framed(lines, nameLine, session.settings().NameAtTop);
 }
 
 }  // namespace
@@ -113,11 +119,7 @@ Text NaturalScienceLine(SubjectSet sciences) {
 
 std::vector<Text> PrintoutLines(const PlanningState& st, const Text& schoolName, const std::optional<Text>& nameLine,
                                 bool nameAtTop) {
-    std::vector<Text> lines(3);
-    if (nameLine && nameAtTop) {
-        lines.push_back(Indent + *nameLine);
-        lines.insert(lines.end(), 3, Text());
-    }
+    std::vector<Text> lines;
     lines.push_back(Indent + schoolName);
     lines.emplace_back();
     lines.push_back(U"        Du har valgt studieretningen ");
@@ -142,11 +144,7 @@ std::vector<Text> PrintoutLines(const PlanningState& st, const Text& schoolName,
     lines.emplace_back();
     lines.push_back(Indent + levelLine(U"C-niveau: ", st.PlanC & FirstCLine));
     lines.push_back(Text(24, U' ') + levelLine(U"", st.PlanC & SecondCLine));
-    if (nameLine && !nameAtTop) {
-        lines.insert(lines.end(), 3, Text());
-        lines.push_back(Indent + *nameLine);
-    }
-    return lines;
+    return framed(lines, nameLine, nameAtTop);
 }
 
 void ChoiceSteps::Slnavnpudskrifttil1Click() {

@@ -30,10 +30,6 @@ static_assert(TodaysRowA.size() == law::ShownAtLevel[LevelA] && TodaysRowB.size(
               PlanRowC.size() == law::ShownAtLevel[LevelC]);
 static_assert(ElectiveSlotRows.size() == MaxElectiveSlots);
 
-Text u(const std::string& utf8) {
-    return fromUtf8(utf8);
-}
-
 Text paragraph(law::Rule rule) {
     return fromUtf8(law::ruleParagraph(rule));
 }
@@ -164,7 +160,7 @@ void ChoiceSteps::ShowTodaysSlots() {
         });
         const bool passed = atSlots && slotNow > j;
         if (picked != picks.end()) {
-            fill.text = u(todays->catalogue.nameAt(picked->subject, picked->level));
+            fill.text = fromUtf8(todays->catalogue.nameAt(picked->subject, picked->level));
             paint(row.fill, FillMeaning::Elective);
         } else if (atSlots && slotNow == j) {
             fill.text = U"Vælges nu i valgboksen";
@@ -252,9 +248,9 @@ void ChoiceSteps::ShowTodaysStep(const Text& lastAction) {
     bool leftOut = false;
     for (const law::WayOffer& offer : way->offers()) {
         if (offer.offered) {
-            box.items.push_back(u(todays->catalogue.nameAt(offer.subject, offer.level)));
+            box.items.push_back(fromUtf8(todays->catalogue.nameAt(offer.subject, offer.level)));
         } else {
-            explanation.push_back(u(offer.reason));
+            explanation.push_back(fromUtf8(offer.reason));
             leftOut = true;
         }
     }
@@ -265,7 +261,7 @@ void ChoiceSteps::ShowTodaysStep(const Text& lastAction) {
 }
 
 Text ChoiceSteps::pickExplanation(const law::WayPosition& at, SubjectIndex subject, Level level, Level from) const {
-    const Text name = u(todays->catalogue.nameAt(subject, level));
+    const Text name = fromUtf8(todays->catalogue.nameAt(subject, level));
     const auto served = [&](TextView what) {
         Text text = U"Du har valgt " + name + Text(what);
         if (const std::optional<law::Rule> rule = law::ruleOfStep(at.step))

@@ -39,27 +39,13 @@ void ChoiceSteps::TodaysFormCreate() {
 
 void ChoiceSteps::TodaysAreaPanelClick(AreaIndex area) {
     state.SelectedArea = area;
-    for (Ctl panel : window.children(Ctl::GroupBox1)) {
-        window.setFontStyle(panel, {});
-        window[panel].lowered = false;
-    }
-    window[AreaPanels[area]].lowered = true;
-    window.setFontStyle(AreaPanels[area], {.bold = true});
-    for (Ctl label : {Ctl::Label3, Ctl::Label2, Ctl::Label5}) window.setColour(label, colours.ChoiceLabelColour);
-    window.setColour(Ctl::Label4, clLime);
-
+    MarkAreaPanel(area);
     way.reset();
     setFinished(false);
-    settings.PlanOnScreen = false;
-    window[Ctl::Label4].text = todays->areaNames[area];
-    window[Ctl::Label3].text = U"Der kan altid vælges et andet område ";
-    window[Ctl::Label5].text.clear();
-    Control& directions = window[Ctl::StudieretningComboBox];
-    directions.items.clear();
-    directions.text = U"Vælg her";
+    std::vector<Text> directions;
     for (const TodaysDirection& d : todays->directions)
-        if (d.area == area) directions.items.push_back(d.name);
-    directions.enabled = true;
+        if (d.area == area) directions.push_back(d.name);
+    OfferDirections(todays->areaNames[area], std::move(directions));
     ShowTodaysWay();
 }
 

@@ -5,6 +5,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname } from 'node:path';
 import assert from 'node:assert/strict';
+import { callChecker } from '../../web/site/check-call.mjs';
 
 const [modulePath, profilesDir] = process.argv.slice(2);
 // The module is made for the page; under node it looks for the CommonJS names
@@ -18,15 +19,8 @@ const m = await createPlanner({ wasmBinary: readFileSync(modulePath.replace(/\.m
 const checkerPath = modulePath.replace(/fagmosaik-web\.mjs$/, 'fagmosaik-check.mjs');
 const { default: createChecker } = await import(checkerPath);
 const checker = await createChecker({ wasmBinary: readFileSync(checkerPath.replace(/\.mjs$/, '.wasm')) });
-const published = (text) => {
-  const bytes = new TextEncoder().encode(text);
-  const at = checker._malloc(Math.max(bytes.length, 1));
-  checker.HEAPU8.set(bytes, at);
-  const { stamped } = JSON.parse(checker.ccall('fm_check', 'string', ['number', 'number', 'string'],
-    [at, bytes.length, 'skoleprofil.toml']));
-  checker._free(at);
-  return stamped;
-};
+const published = (text) =>
+  JSON.parse(callChecker(checker, 'fm_check', new TextEncoder().encode(text), 'skoleprofil.toml')).stamped;
 
 const call = (name, types, args) => m.ccall(name, types.ret, types.args, args);
 const load = (text) => call('fm_load', { ret: 'number', args: ['string'] }, [text]);

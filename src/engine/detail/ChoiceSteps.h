@@ -61,8 +61,11 @@ public:
 
     // --- Area selection ---
     void AreaPanelClick(AreaIndex area);
-    void ResetAreaPanels();
+    // The chosen area's panel lowered and bold, the others raised.
+    void MarkAreaPanel(AreaIndex area);
     void ShowAreaDirections();
+    // The direction box with an area's directions under its heading, as an area click leaves it.
+    void OfferDirections(Text heading, std::vector<Text> directions);
     void FortrydPanelMouseDown();
     void FortrydPanelMouseUp();
 
