@@ -1,5 +1,7 @@
 #include "PathCheck.h"
 
+#include "DirectionMends.h"
+
 #include "engine/BlockRules.h"
 #include "engine/Steps.h"
 #include "profile/ProfileReport.h"
@@ -14,7 +16,6 @@ namespace fagmosaik {
 namespace {
 
 using explore::FaultKind;
-
 
 struct FaultText {
     Problem problem;
@@ -99,18 +100,26 @@ int blocksUsed(const explore::PathEnd& end) {
     return end.blocksUsed[0] + end.blocksUsed[1] + end.blocksUsed[2];
 }
 
-// "A 2 af 2, B 5 af 3, C 2 af 3"
+// "A 2 af 2, B 2 af 3 og 1 reserveret, C 3 af 3"
 std::string blockRows(const explore::PathEnd& end) {
     std::string rows;
-    for (std::size_t row = 0; row < RowBlocks.size(); ++row)
+    for (std::size_t row = 0; row < RowBlocks.size(); ++row) {
         rows += std::string(row == 0 ? "" : ", ") + "ABC"[row] + " " + std::to_string(end.blocksUsed[row]) + " af " +
                 std::to_string(RowBlocks[row]);
+        if (end.blocksReserved[row]) rows += " og " + std::to_string(end.blocksReserved[row]) + " reserveret";
+    }
     return rows;
 }
 
-// "9 af de 8 valgblokke (A 2 af 2, B 5 af 3, C 2 af 3)"
+// "9 af de 8 valgblokke (A 2 af 2, B 5 af 3, C 2 af 3)", and what a reserved block is for.
 std::string blockLedger(const explore::PathEnd& end) {
-    return std::to_string(blocksUsed(end)) + " af de 8 valgblokke (" + blockRows(end) + ")";
+    const bool reserved =
+        std::any_of(end.blocksReserved.begin(), end.blocksReserved.end(), [](std::uint8_t n) { return n > 0; });
+    return std::to_string(blocksUsed(end)) + " af de 8 valgblokke (" + blockRows(end) +
+           (reserved ? "; en reserveret blok holdes fri til et naturvidenskabeligt fag, der endnu skal vælges eller "
+                       "hæves til B"
+                     : "") +
+           ")";
 }
 
 // The rows used past their blocks, "5 blokke i række B ("C til B"), hvor der kun er 3", and what
@@ -160,12 +169,18 @@ std::string filledIn(std::string text, std::string_view name, const std::string&
     return text;
 }
 
-// What fills the list of a step that opened empty, and what to change (the step table's words).
-std::string emptyStepHint(const explore::PathEnd& end) {
-    const TextView hint = end.step == Step::Count ? TextView() : stepRow(end.step).emptyHint;
-    if (hint.empty()) return ReportToDevelopers;
-    std::string text = filledIn(toUtf8(hint), "{keys}", offerKeys(offersOf(end.step)));
-    return text.find("{blocks}") == std::string::npos ? text : filledIn(std::move(text), "{blocks}", blockLedger(end));
+// What fills the list of a step that opened empty (the step table's words), and what to
+// change: the mends tried on the direction that helped, cheapest first, else the table's.
+std::string emptyStepHint(const explore::PathEnd& end, const std::vector<std::string>& mends = {}) {
+    if (end.step == Step::Count || stepRow(end.step).emptyList.empty()) return ReportToDevelopers;
+    const StepRow& row = stepRow(end.step);
+    const std::string keys = offerKeys(offersOf(end.step));
+    std::string text = filledIn(filledIn(toUtf8(row.emptyList), "{keys}", keys), "{blocks}", blockLedger(end));
+    if (mends.empty()) return text + ": " + filledIn(toUtf8(row.emptyMend), "{keys}", keys);
+    text += ". Det hjælper, billigst først: ";
+    for (std::size_t k = 0; k < mends.size(); ++k) text += (k ? "; " : "") + mends[k];
+    if (!keys.empty()) text += "; eller tilføj fag til " + keys;
+    return text;
 }
 
 Diagnostic diagnosticOf(const ProfileDocument& document, const explore::DirectionReport& d,
@@ -193,7 +208,7 @@ Diagnostic diagnosticOf(const ProfileDocument& document, const explore::Directio
     }
     case FaultKind::EmptyStep:
         message = "valget af " + stepName(fault.end.step) + " " + text.message + " i retningen " + direction;
-        hint += ": " + emptyStepHint(fault.end);
+        hint += ": " + emptyStepHint(fault.end, mendsOfEmptyStep(document, d, fault.end.step));
         break;
     case FaultKind::TooLarge:
         message = "retningen " + direction + " " + text.message + ": det stopper efter " + std::to_string(d.states) +

@@ -47,42 +47,91 @@ struct StepRow {
     TextView checkerName;         // how the profile checker names the step
     TextView handoutName;         // how the handout for pupils and parents names the step
     StepOffers offers;            // none for the steps the direction or the reform's rules fill
-    // What the checker says fills the list when it opens empty, and what to change:
-    // "{keys}" stands for the keys of the offer lists, "{blocks}" for the blocks the plan
-    // uses. Empty for a step that cannot open empty unless the program errs.
-    TextView emptyHint;
+    // What the checker says fills the list when it opens empty, and the change it names
+    // when none of those it tries on the direction helps: "{keys}" stands for the keys of
+    // the offer lists, "{blocks}" for the blocks the plan uses. Empty for a step that
+    // cannot open empty unless the program errs.
+    TextView emptyList;
+    TextView emptyMend;
 };
 
 // One row per step, in the order of Step.
 inline constexpr std::array<StepRow, StepCount> StepTable{{
-    {Step::ThirdSubject, U"3. Studieretningsfag", true, InstructionCode::InstrChooseThirdSubject,
-     U"3. studieretningsfag", U"Tredje studieretningsfag", {},
-     U"listen er pladsens valgmuligheder: skriv de fag, eleven kan vælge imellem"},
-    {Step::ArtSubject, U"Obligatorisk kunstnerisk fag", false, InstructionCode::InstrChooseArtSubject,
-     U"kunstnerisk fag", U"Kunstnerisk fag", {{OfferArtistic}, 1},
-     U"listen er udbuddet {keys} uden retningens egne fag: tilføj fag til {keys}, eller giv retningen et "
-     U"kunstnerisk_fag"},
-    {Step::Language, U"Sprogvalg", false, InstructionCode::InstrChooseLanguage, U"sprog", U"Sprog",
+    {Step::ThirdSubject,
+     U"3. Studieretningsfag",
+     true,
+     InstructionCode::InstrChooseThirdSubject,
+     U"3. studieretningsfag",
+     U"Tredje studieretningsfag",
+     {},
+     U"listen er pladsens valgmuligheder",
+     U"skriv de fag, eleven kan vælge imellem"},
+    {Step::ArtSubject,
+     U"Obligatorisk kunstnerisk fag",
+     false,
+     InstructionCode::InstrChooseArtSubject,
+     U"kunstnerisk fag",
+     U"Kunstnerisk fag",
+     {{OfferArtistic}, 1},
+     U"listen er udbuddet {keys} uden retningens egne fag",
+     U"tilføj fag til {keys}, eller giv retningen et kunstnerisk_fag"},
+    {Step::Language,
+     U"Sprogvalg",
+     false,
+     InstructionCode::InstrChooseLanguage,
+     U"sprog",
+     U"Sprog",
      {{OfferLanguages}, 1},
      U"listen er udbuddet {keys} uden retningens egne sprog (og uden begyndersprog, når planen ikke har plads "
-     U"til et): tilføj sprog til {keys}"},
-    {Step::Science, U"Naturvidenskabeligt fag", false, InstructionCode::InstrChooseFirstNatSci,
-     U"naturvidenskabeligt fag", U"Naturvidenskabeligt fag", {},
+     U"til et)",
+     U"tilføj sprog til {keys}"},
+    {Step::Science,
+     U"Naturvidenskabeligt fag",
+     false,
+     InstructionCode::InstrChooseFirstNatSci,
+     U"naturvidenskabeligt fag",
+     U"Naturvidenskabeligt fag",
+     {},
      U"listen er Biologi, Kemi og Naturgeografi uden dem, planen har, og kun når en blok i række C er ledig; "
-     U"planen bruger {blocks}: giv retningen færre fag, der bruger blokke i række C"},
-    {Step::ScienceUpgrade, U"Naturvidenskabeligt fag", false, InstructionCode::InstrUpgradeNatSci,
-     U"opgradering af naturvidenskabeligt fag", U"Naturvidenskabeligt fag løftes", {},
+     U"planen bruger {blocks}",
+     U"giv retningen færre fag, der bruger blokke i række C"},
+    {Step::ScienceUpgrade,
+     U"Naturvidenskabeligt fag",
+     false,
+     InstructionCode::InstrUpgradeNatSci,
+     U"opgradering af naturvidenskabeligt fag",
+     U"Naturvidenskabeligt fag løftes",
+     {},
      U"et naturvidenskabeligt fag skal hæves til B, men ingen blok i række B eller C er ledig; planen bruger "
-     U"{blocks}: giv retningen færre fag, der bruger blokke"},
-    {Step::Elective, U"Valgfag", true, InstructionCode::InstrElectiveFromC, U"valgfag", U"Valgfag",
+     U"{blocks}",
+     U"giv retningen færre fag, der bruger blokke"},
+    {Step::Elective,
+     U"Valgfag",
+     true,
+     InstructionCode::InstrElectiveFromC,
+     U"valgfag",
+     U"Valgfag",
      {{OfferElectivesA, OfferElectivesB, OfferElectivesC}, 3},
-     U"listen er de fag i udbuddene {keys}, som de ledige blokke kan betale; planen bruger {blocks}: tilføj "
-     U"valgfag"},
-    {Step::ReplaceUpgrade, U"Opgraderede B-niveau fag", false, InstructionCode::InstrReplaceB,
-     U"erstatning af opgraderet fag", U"Tre sprog: et løftet fag byttes", {}, U""},
-    {Step::ExtraC, U"C-niveau fag", false, InstructionCode::InstrAnotherC, U"ekstra C-fag",
-     U"Tre sprog: et C-fag mere", {{OfferElectivesC}, 1},
-     U"listen er udbuddet {keys} uden de fag, planen har: tilføj fag til {keys}"},
+     U"listen er de fag i udbuddene {keys}, som de ledige blokke kan betale; planen bruger {blocks}",
+     U"tilføj valgfag"},
+    {Step::ReplaceUpgrade,
+     U"Opgraderede B-niveau fag",
+     false,
+     InstructionCode::InstrReplaceB,
+     U"erstatning af opgraderet fag",
+     U"Tre sprog: et løftet fag byttes",
+     {},
+     U"",
+     U""},
+    {Step::ExtraC,
+     U"C-niveau fag",
+     false,
+     InstructionCode::InstrAnotherC,
+     U"ekstra C-fag",
+     U"Tre sprog: et C-fag mere",
+     {{OfferElectivesC}, 1},
+     U"listen er udbuddet {keys} uden de fag, planen har",
+     U"tilføj fag til {keys}"},
 }};
 
 // A step without its row leaves a value-initialised row behind, which this catches.

@@ -183,7 +183,7 @@ private:
         for (std::size_t index = 0; index < m_nodes.size(); ++index) {
             if (report.states >= m_bound.states) {
                 // Told at the state the walk stopped at, which a pupil can reach.
-                fault(FaultKind::TooLarge, index, endAt(sessionAt(index).plan()));
+                fault(FaultKind::TooLarge, index, endAt(sessionAt(index)));
                 break;
             }
             const Session& s = sessionAt(index);
@@ -297,8 +297,13 @@ private:
         return path;
     }
 
-    static PathEnd endAt(const PlanningState& p) {
-        return {p.ChoiceStep, {p.ABlocksUsed, p.BBlocksUsed, p.CBlocksUsed}, p.UndoCount > 0};
+    static PathEnd endAt(const Session& s) {
+        const PlanningState& p = s.plan();
+        PathEnd end{p.ChoiceStep, {p.ABlocksUsed, p.BBlocksUsed, p.CBlocksUsed}, p.UndoCount > 0, {}};
+        for (const BlockSlot& slot : BlockSlots)
+            if (blockMeaning(s, slot).use == BlockUse::ReservedForScience)
+                ++end.blocksReserved[static_cast<std::size_t>(slot.row)];
+        return end;
     }
 
     // Notes a fault of a kind once per direction: the first found is on a shortest path.
@@ -317,17 +322,17 @@ private:
         const bool open = w[Ctl::ComboBox].enabled;
         const bool finished = planFinished(s);
         m_report->longestUndoLog = std::max<int>(m_report->longestUndoLog, p.UndoCount);
-        if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index, endAt(p));
-        if (!open && !finished) fault(FaultKind::Stuck, index, endAt(p));
+        if (open && w[Ctl::ComboBox].items.empty()) fault(FaultKind::EmptyStep, index, endAt(s));
+        if (!open && !finished) fault(FaultKind::Stuck, index, endAt(s));
         if (finished && (p.ABlocksUsed != ABlockCount || p.BBlocksUsed != BBlockCount || p.CBlocksUsed != CBlockCount))
-            fault(FaultKind::BlocksNotEight, index, endAt(p));
+            fault(FaultKind::BlocksNotEight, index, endAt(s));
         if (p.ABlocksUsed > ABlockCount || p.BBlocksUsed > BBlockCount || p.CBlocksUsed > CBlockCount)
-            fault(FaultKind::CounterPastRow, index, endAt(p));
-        if (p.UndoCount >= UndoLogCapacity) fault(FaultKind::UndoLogFull, index, endAt(p));
+            fault(FaultKind::CounterPastRow, index, endAt(s));
+        if (p.UndoCount >= UndoLogCapacity) fault(FaultKind::UndoLogFull, index, endAt(s));
         if (!(p.PlanA & p.PlanB).empty() || !(p.PlanA & p.PlanC).empty() || !(p.PlanB & p.PlanC).empty() ||
             shownTwice(w))
-            fault(FaultKind::SubjectTwice, index, endAt(p));
-        if (SubjectCount(p.PlanC) > static_cast<int>(PlanRowC.size())) fault(FaultKind::TooManyC, index, endAt(p));
+            fault(FaultKind::SubjectTwice, index, endAt(s));
+        if (SubjectCount(p.PlanC) > static_cast<int>(PlanRowC.size())) fault(FaultKind::TooManyC, index, endAt(s));
         if (finished) {
             const bool known = std::any_of(m_report->plans.begin(), m_report->plans.end(), [&](const FinalPlan& f) {
                 return f.a == p.PlanA && f.b == p.PlanB && f.c == p.PlanC;
@@ -365,11 +370,11 @@ private:
         const DecidedCases& was = before.decidedCases();
         const DecidedCases& now = after.decidedCases();
         if (now.ManyHeldSciences && !was.ManyHeldSciences)
-            fault(FaultKind::ManyHeldSciences, index, endAt(after.plan()), {pick});
+            fault(FaultKind::ManyHeldSciences, index, endAt(after), {pick});
         if (now.LanguageRuleFewCBlocks && !was.LanguageRuleFewCBlocks)
-            fault(FaultKind::LanguageRuleFewCBlocks, index, endAt(after.plan()), {pick});
+            fault(FaultKind::LanguageRuleFewCBlocks, index, endAt(after), {pick});
         if (now.PickWithoutBlock && !was.PickWithoutBlock)
-            fault(FaultKind::PickWithoutBlock, index, endAt(after.plan()), {pick});
+            fault(FaultKind::PickWithoutBlock, index, endAt(after), {pick});
     }
 
     // Whether undo right after a pick gives back the session before it; a fault where it
@@ -377,7 +382,7 @@ private:
     bool undoGivesBack(std::size_t index, const Session& before, const Action& pick, Session after) {
         if (after.plan().UndoCount <= before.plan().UndoCount) return false;
         m_engine.FortrydPanelClick(after);
-        const PathEnd end = endAt(after.plan());
+        const PathEnd end = endAt(after);
         if (undoGaveBack(before, std::move(after))) return true;
         fault(FaultKind::UndoNotBack, index, end, {pick, Action{Action::Kind::Undo, {}, {}}});
         return false;

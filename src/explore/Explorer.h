@@ -40,13 +40,15 @@ enum class FaultKind : std::uint8_t {
 };
 bool isError(FaultKind kind);
 
-// Where a fault's path ends: the step open there, the blocks used in rows A, B and C,
-// and whether the plan holds a choice of the pupil's own (one that "Fortryd valg" takes
-// back), or only what the direction and its open subject brought.
+// Where a fault's path ends: the step open there, the blocks used in rows A, B and C, whether
+// the plan holds a choice of the pupil's own (one that "Fortryd valg" takes back) or only what
+// the direction and its open subject brought, and the free blocks of each row kept for a
+// natural science still to be chosen or raised.
 struct PathEnd {
     Step step = Step::Count;
     std::array<std::uint8_t, 3> blocksUsed{};
     bool pupilsChoices = false;
+    std::array<std::uint8_t, 3> blocksReserved{};
 };
 
 struct Fault {

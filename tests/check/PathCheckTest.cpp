@@ -191,10 +191,9 @@ TEST(PathCheck, TheEmptyOfferListsEveryDirectionAndAShortestPath) {
 // The offer holds a subject, but not one this direction can take: told at the direction,
 // where the warning that its own Musik does not count comes first.
 TEST(PathCheck, AnEmptyStepNamesTheOfferThatFillsIt) {
-    const std::string content =
-        changed("kunstneriske_fag = [\"Billedkunst\", \"Musik\"]", "kunstneriske_fag = [\"Musik\"]",
-                changed("retning = \"Engelsk A - Musik A\"\nkunstnerisk_fag = \"Musik\"",
-                        "retning = \"Engelsk A - Musik A\""));
+    const std::string content = changed(
+        "kunstneriske_fag = [\"Billedkunst\", \"Musik\"]", "kunstneriske_fag = [\"Musik\"]",
+        changed("retning = \"Engelsk A - Musik A\"\nkunstnerisk_fag = \"Musik\"", "retning = \"Engelsk A - Musik A\""));
     Diagnostics d = checkProfileText(content, "test.toml").read.diagnostics;
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0].problem, Problem::SecondArtSubject);
@@ -203,10 +202,11 @@ TEST(PathCheck, AnEmptyStepNamesTheOfferThatFillsIt) {
     EXPECT_EQ(d[0].problem, Problem::PathEmptyStep);
     EXPECT_EQ(d[0].at, positionOf(content, "\"Engelsk A - Musik A\""));
     EXPECT_EQ(d[0].message, "valget af kunstnerisk fag åbner med en tom liste i retningen \"Engelsk A - Musik A\"");
-    EXPECT_EQ(d[0].hint,
-              "eleven kan ikke komme videre: listen er udbuddet kunstneriske_fag uden retningens egne fag: tilføj fag "
-              "til kunstneriske_fag, eller giv retningen et kunstnerisk_fag\n"
-              "  vej: Kunstneriske › Engelsk A - Musik A");
+    EXPECT_EQ(
+        d[0].hint,
+        "eleven kan ikke komme videre: listen er udbuddet kunstneriske_fag uden retningens egne fag. Det hjælper, "
+        "billigst først: skriv kunstnerisk_fag = \"Musik\" på pladsen; eller tilføj fag til kunstneriske_fag\n"
+        "  vej: Kunstneriske › Engelsk A - Musik A");
 }
 
 // The faults the generated profiles' test stops on (isEngineFault) are exactly those the
@@ -248,12 +248,60 @@ TEST(PathCheck, AWalkPastItsBoundStopsWithTheDirectionAndTheFigure) {
     addPathDiagnostics(*read.document, report, diagnostics);
     const std::vector<Diagnostic> found = ofKind(diagnostics, Problem::PathTooLarge);
     ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found[0].message, "retningen \"Biologi A - Kemi B - Matematik B\" har flere tilstande, end tjekket går "
-                                "igennem: det stopper efter 5 tilstande, og resten af retningens veje er ikke prøvet");
+    EXPECT_EQ(found[0].message,
+              "retningen \"Biologi A - Kemi B - Matematik B\" har flere tilstande, end tjekket går "
+              "igennem: det stopper efter 5 tilstande, og resten af retningens veje er ikke prøvet");
     EXPECT_NE(found[0].hint.find("vej: Naturvidenskabelige › Biologi A - Kemi B - Matematik B"), std::string::npos)
         << found[0].hint;
     EXPECT_EQ(exitStatus(diagnostics), 1);
     for (const explore::DirectionReport& d : report.directions) EXPECT_LE(d.states, 5u);
+}
+
+}  // namespace
+}  // namespace fagmosaik::test
+
+namespace fagmosaik::test {
+namespace {
+
+// The science step opens empty because the direction's own Musik B, without the slot's
+// kunstnerisk_fag, costs a C block more. The hint names what helps, cheapest first, and each
+// change it names does help: the file with it checks without an error.
+TEST(PathCheck, AnEmptyStepNamesEveryChangeThatHelpsCheapestFirst) {
+    const std::string direction = "retning = \"Biologi A - Matematik A - Musik B\"";
+    const std::string content = changed("retning = \"Biologi A - Kemi B - Matematik B\"", direction);
+    const std::vector<Diagnostic> found =
+        ofKind(checkProfileText(content, "test.toml").read.diagnostics, Problem::PathEmptyStep);
+    ASSERT_EQ(found.size(), 1u);
+    const std::string hint = found[0].hint.substr(0, found[0].hint.find('\n'));
+    EXPECT_EQ(hint.substr(hint.find(". Det hjælper")),
+              ". Det hjælper, billigst først: skriv kunstnerisk_fag = \"Musik\" på pladsen; skriv \"Biologi B\" for "
+              "\"Biologi A\" i retningen; skriv \"Matematik B\" for \"Matematik A\" i retningen; skriv \"Musik C\" for "
+              "\"Musik B\" i retningen; tag \"Biologi A\" ud af retningen; tag \"Matematik A\" ud af retningen; tag "
+              "\"Musik B\" ud af retningen");
+    for (const std::string& mended :
+         {direction + "\nkunstnerisk_fag = \"Musik\"", std::string("retning = \"Biologi A - Matematik B - Musik B\""),
+          std::string("retning = \"Biologi A - Musik B\"")}) {
+        const Diagnostics after = checkProfileText(changed(direction, mended, content), "test.toml").read.diagnostics;
+        EXPECT_EQ(exitStatus(after), 0) << mended << ": " << (after.empty() ? "" : after[0].message);
+    }
+}
+
+// Where no one change helps, the hint says what to change in general.
+TEST(PathCheck, AnEmptyStepThatNoOneChangeMendsKeepsTheGeneralHint) {
+    const std::string content =
+        changed("retning = \"Biologi A - Kemi B - Matematik B\"", "retning = \"Psykologi B - Musik B\"");
+    const std::vector<Diagnostic> found =
+        ofKind(checkProfileText(content, "test.toml").read.diagnostics, Problem::PathEmptyStep);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].message,
+              "valget af naturvidenskabeligt fag åbner med en tom liste i retningen \"Psykologi B - Musik B\"");
+    // The third B block is free but kept for raising a natural science: the numbers say so.
+    EXPECT_EQ(
+        found[0].hint.substr(0, found[0].hint.find('\n')),
+        "eleven kan ikke komme videre: listen er Biologi, Kemi og Naturgeografi uden dem, planen har, og kun når "
+        "en blok i række C er ledig; planen bruger 6 af de 8 valgblokke (A 1 af 2, B 2 af 3 og 1 reserveret, C 3 "
+        "af 3; en reserveret blok holdes fri til et naturvidenskabeligt fag, der endnu skal vælges eller hæves til "
+        "B): giv retningen færre fag, der bruger blokke i række C");
 }
 
 }  // namespace
