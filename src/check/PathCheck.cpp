@@ -48,11 +48,11 @@ FaultText textOf(FaultKind kind) {
     case FaultKind::UndoNotBack:
         return {Problem::PathUndoNotBack, "\"Fortryd valg\" giver ikke planen tilbage, som den var",
                 ReportToDevelopers};
+    case FaultKind::NotRepeatable:
+        return {Problem::PathNotRepeatable, "de samme klik giver ikke den samme plan to gange", ReportToDevelopers};
     case FaultKind::TooLarge:
-        // Told with the number of states walked (diagnosticOf).
-        return {Problem::PathTooLarge, "har flere tilstande, end tjekket går igennem",
-                "retningens valg giver flere veje, end programmet kan prøve; giv retningen færre valgmuligheder, "
-                "fx færre fag i udbuddene"};
+        // Told with the figures of the walk (diagnosticOf).
+        return {Problem::PathTooLarge, "har flere veje, end tjekket går igennem", TooLargeHint};
     case FaultKind::ManyHeldSciences:
         return {Problem::PathManyHeldSciences, "retningen har tre naturvidenskabelige fag, når de vælges",
                 "programmet går videre til opgraderingen; se efter, at det er meningen"};
@@ -183,8 +183,8 @@ std::string emptyStepHint(const explore::PathEnd& end, const std::vector<std::st
     return text;
 }
 
-Diagnostic diagnosticOf(const ProfileDocument& document, const explore::DirectionReport& d,
-                        const explore::Fault& fault) {
+Diagnostic diagnosticOf(const ProfileDocument& document, const explore::Report& report,
+                        const explore::DirectionReport& d, const explore::Fault& fault) {
     const FaultText text = textOf(fault.kind);
     const std::string direction = quoted(d.direction);
     std::string message = std::string(text.message) + " i retningen " + direction;
@@ -211,8 +211,8 @@ Diagnostic diagnosticOf(const ProfileDocument& document, const explore::Directio
         hint += ": " + emptyStepHint(fault.end, mendsOfEmptyStep(document, d, fault.end.step));
         break;
     case FaultKind::TooLarge:
-        message = "retningen " + direction + " " + text.message + ": det stopper efter " + std::to_string(d.states) +
-                  " tilstande, og resten af retningens veje er ikke prøvet";
+        message = "retningen " + direction + " " + text.message + ": det stopper " +
+                  explore::stoppedText(d.use(), report.bound) + ", og resten af retningens veje er ikke prøvet";
         break;
     default:  // told in the words of textOf
         break;
@@ -271,7 +271,7 @@ void addPathDiagnostics(const ProfileDocument& document, const explore::Report& 
             if (fault.kind == FaultKind::EmptyStep && offersEmpty(document, fault.end.step))
                 emptyOffer[static_cast<std::size_t>(fault.end.step)].push_back({&d, &fault});
             else
-                diagnostics.push_back(diagnosticOf(document, d, fault));
+                diagnostics.push_back(diagnosticOf(document, report, d, fault));
         }
     }
     for (std::size_t step = 0; step < StepCount; ++step)

@@ -19,6 +19,10 @@ SourcePosition directionPosition(const ProfileDocument& document, const explore:
 
 // The hint of a fault that is the program's own, not the profile's.
 inline constexpr const char* ReportToDevelopers = "meld det til programmets udviklere med vejen herunder";
+// The hint of a walk stopped at its bound, under either rule set.
+inline constexpr const char* TooLargeHint =
+    "retningens valg giver flere veje, end programmet kan prøve; giv retningen færre valgmuligheder, fx færre fag i "
+    "udbuddene";
 
 // Whether a fault of the walk is the program's own, not the profile's: the counsellor is
 // asked to report it with its path. A subject twice on the walk of a profile that passed the

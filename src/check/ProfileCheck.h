@@ -5,8 +5,8 @@
 // school's requirements proven on every final plan. Under today's rules, the plans the
 // law and the school allow, then the planner's own walk, which proves it offers exactly those.
 
-#include "explore/Explorer.h"
 #include "TodaysWalk.h"
+#include "explore/Explorer.h"
 #include "law/LegalPlans.h"
 #include "profile/ProfileFile.h"
 
@@ -30,10 +30,11 @@ struct CheckedProfile {
 // also the planner's own walk, which proves the program rather than the profile.
 enum class CheckScope : std::uint8_t { Everything, Plans };
 
-CheckedProfile checkProfileText(std::string_view content, std::string fileName);
+// Each direction's walk stops at `bound` (explore/WalkBound.h).
+CheckedProfile checkProfileText(std::string_view content, std::string fileName, explore::WalkBound bound = {});
 // The walk tells progress to `progress`, an area at a time, where one is given.
 CheckedProfile checkProfileFile(const std::string& path, const explore::AreaProgress& progress = {},
-                                CheckScope scope = CheckScope::Everything);
+                                CheckScope scope = CheckScope::Everything, explore::WalkBound bound = {});
 
 // The report of every check: each diagnostic at its place, then a line for each
 // walked direction; as text for a person and as JSON for other programs.

@@ -33,12 +33,16 @@ WayKey keyOf(const law::PupilsWay& way) {
 
 class DirectionWalk {
 public:
-    DirectionWalk(const ChoiceEngine& engine, const TodaysProfile& profile) : m_engine(engine), m_profile(profile) {}
+    DirectionWalk(const ChoiceEngine& engine, const TodaysProfile& profile, explore::WalkBound bound)
+        : m_engine(engine), m_profile(profile), m_meter(bound) {}
 
     // False once a fault is found; the walk stops there.
     bool walk(const Session& at) {
-        if (!m_seen.insert(keyOf(*at.way())).second) return true;
-        if (m_seen.size() > MaxTodaysWalkStates) return fail(TodaysWalkFault::Kind::TooLarge);
+        const auto [seen, added] = m_seen.insert(keyOf(*at.way()));
+        if (!added) return true;
+        // A node of the set and its entries, about.
+        m_bytes += 64 + std::get<0>(*seen).capacity() * sizeof(std::tuple<SubjectIndex, Level, law::Origin>);
+        if (m_meter.past(m_seen.size(), m_bytes)) return fail(TodaysWalkFault::Kind::TooLarge);
         if (planFinished(at)) {
             m_finals.insert(levelsOf(at.way()->plan().levels()));
             if (!law::judge(at.way()->plan(), m_profile.catalogue).empty())
@@ -64,7 +68,7 @@ public:
         return true;
     }
 
-    std::size_t states() const { return m_seen.size(); }
+    explore::WalkUse use() const { return m_meter.use(); }
     const std::set<Levels>& finals() const { return m_finals; }
     std::optional<TodaysWalkFault> fault;
 
@@ -76,14 +80,17 @@ private:
 
     const ChoiceEngine& m_engine;
     const TodaysProfile& m_profile;
+    explore::WalkMeter m_meter;
     std::set<WayKey> m_seen;
+    std::size_t m_bytes = 0;
     std::set<Levels> m_finals;
     std::vector<std::string> m_path;
 };
 
 }  // namespace
 
-std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile, const law::PlansOfProfile& plans) {
+std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile, const law::PlansOfProfile& plans,
+                                                   explore::WalkBound bound) {
     explore::PathDialogs dialogs;
     const ChoiceEngine engine(profile, dialogs);
     std::vector<TodaysDirectionWalk> out;
@@ -93,13 +100,13 @@ std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile,
         engine.FormCreate(session);
         engine.AreaPanelClick(session, direction.area);
         engine.chooseDirection(session, direction.name);
-        TodaysDirectionWalk result{d.direction, 0, 0, std::nullopt};
+        TodaysDirectionWalk result{d.direction, {}, 0, std::nullopt};
         if (!session.way()) {
             result.fault = TodaysWalkFault{TodaysWalkFault::Kind::Stranded, {}};
         } else {
-            DirectionWalk walk(engine, profile);
+            DirectionWalk walk(engine, profile, bound);
             walk.walk(session);
-            result.states = walk.states();
+            result.use = walk.use();
             result.finalPlans = walk.finals().size();
             result.fault = walk.fault;
             std::set<Levels> legal;
@@ -117,6 +124,7 @@ namespace {
 struct FaultText {
     Problem problem;
     const char* message;  // after "retningen "X": "
+    const char* hint = ReportToDevelopers;
 };
 
 FaultText textOf(TodaysWalkFault::Kind kind) {
@@ -124,13 +132,15 @@ FaultText textOf(TodaysWalkFault::Kind kind) {
     case TodaysWalkFault::Kind::Stranded:
         break;  // told below, where every kind the switch does not return ends
     case TodaysWalkFault::Kind::IllegalPlan:
-        return {Problem::PathIllegalPlan, "planlæggeren når en færdig plan, som loven eller skolens krav ikke tillader"};
+        return {Problem::PathIllegalPlan,
+                "planlæggeren når en færdig plan, som loven eller skolens krav ikke tillader"};
     case TodaysWalkFault::Kind::UndoNotBack:
         return {Problem::PathUndoNotBack, "\"Fortryd valg\" giver ikke planen tilbage, som den var"};
     case TodaysWalkFault::Kind::PlansDiffer:
         return {Problem::PathPlansDiffer, "planlæggerens færdige planer er ikke de planer, loven og skolen tillader"};
     case TodaysWalkFault::Kind::TooLarge:
-        return {Problem::PathTooLarge, "der er flere veje, end tjekket går igennem: det stopper efter "};
+        // Told with the figures of the walk.
+        return {Problem::PathTooLarge, "der er flere veje, end tjekket går igennem: det stopper ", TooLargeHint};
     }
     return {Problem::PathStuck, "valgboksen er tom, men planen er ikke færdig"};
 }
@@ -142,15 +152,15 @@ Problem problemOf(TodaysWalkFault::Kind kind) {
 }
 
 void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<TodaysDirectionWalk>& walks,
-                              Diagnostics& diagnostics) {
+                              explore::WalkBound bound, Diagnostics& diagnostics) {
     for (const TodaysDirectionWalk& w : walks) {
         if (!w.fault) continue;
         const TodaysDirection& direction = profile.directions[w.direction];
         std::string message = "retningen \"" + toUtf8(direction.name) + "\": " + textOf(w.fault->kind).message;
         if (w.fault->kind == TodaysWalkFault::Kind::TooLarge)
-            message += std::to_string(MaxTodaysWalkStates) + " tilstande";
-        std::string hint = std::string(ReportToDevelopers) + "\n  vej: " +
-                           toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
+            message += explore::stoppedText(w.use, bound) + ", og resten af retningens veje er ikke prøvet";
+        std::string hint = std::string(textOf(w.fault->kind).hint) +
+                           "\n  vej: " + toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
         for (const std::string& pick : w.fault->path) hint += " › " + pick;
         diagnostics.push_back({direction.at, Severity::Error, problemOf(w.fault->kind), message, hint});
     }

@@ -5,6 +5,7 @@
 // the pupil at an empty choice box, every finished plan is legal, and the finished plans
 // are exactly the law module's.
 
+#include "explore/WalkBound.h"
 #include "law/LegalPlans.h"
 #include "profile/Diagnostic.h"
 #include "profile/TodaysProfile.h"
@@ -22,31 +23,29 @@ struct TodaysWalkFault {
         IllegalPlan,  // a finished plan the law or the school forbids
         UndoNotBack,  // "Fortryd valg" right after a pick did not give the session back
         PlansDiffer,  // the finished plans are not the law module's
-        TooLarge,     // more ways than the walk goes through (MaxTodaysWalkStates)
+        TooLarge,     // the walk past its bound (explore::WalkBound)
     };
     Kind kind = Kind::Stranded;
     std::vector<std::string> path;  // the pupil's picks after the direction, first first
 };
 
-// How many ways of one direction the walk goes through before it stops, as the 2005
-// walk's bound does (explore::WalkBound); the largest real school has a few thousand.
-inline constexpr std::size_t MaxTodaysWalkStates = 2'000'000;
-
 struct TodaysDirectionWalk {
     std::size_t direction = 0;  // index of TodaysProfile::directions
-    std::size_t states = 0;     // distinct ways walked
+    explore::WalkUse use;       // the distinct ways walked, and the time and memory they took
     std::size_t finalPlans = 0;
     std::optional<TodaysWalkFault> fault;  // the first found
 };
 
-// Walks each direction of `plans` (legalPlans of the same profile).
-std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile, const law::PlansOfProfile& plans);
+// Walks each direction of `plans` (legalPlans of the same profile), each within the bound,
+// as the 2005 walk does; the largest real school has a few thousand ways a direction.
+std::vector<TodaysDirectionWalk> walkTodaysProfile(const TodaysProfile& profile, const law::PlansOfProfile& plans,
+                                                   explore::WalkBound bound = {});
 
 // The diagnostic kind of a fault: "path-undo-not-back".
 Problem problemOf(TodaysWalkFault::Kind kind);
 
 // A diagnostic at its direction for each fault: the program's own, to be reported.
 void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<TodaysDirectionWalk>& walks,
-                              Diagnostics& diagnostics);
+                              explore::WalkBound bound, Diagnostics& diagnostics);
 
 }  // namespace fagmosaik

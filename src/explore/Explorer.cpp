@@ -24,6 +24,7 @@ bool isError(FaultKind kind) {
     case FaultKind::SubjectTwice:
     case FaultKind::TooManyC:
     case FaultKind::UndoNotBack:
+    case FaultKind::NotRepeatable:
     case FaultKind::TooLarge:
         return true;
     case FaultKind::ManyHeldSciences:
@@ -42,9 +43,15 @@ class TextLists {
 public:
     std::uint32_t intern(std::vector<Text> texts) {
         const auto [at, added] = m_ids.try_emplace(std::move(texts), static_cast<std::uint32_t>(m_lists.size()));
-        if (added) m_lists.push_back(&at->first);
+        if (added) {
+            m_lists.push_back(&at->first);
+            m_bytes += 64 + at->first.capacity() * sizeof(Text);
+            for (const Text& text : at->first) m_bytes += text.capacity() * sizeof(char32_t);
+        }
         return at->second;
     }
+    // About what the lists keep, for the walk's bound on memory.
+    std::size_t bytes() const { return m_bytes; }
     const std::vector<Text>& operator[](std::uint32_t id) const { return *m_lists[id]; }
 
 private:
@@ -57,6 +64,7 @@ private:
     };
     std::unordered_map<std::vector<Text>, std::uint32_t, Hash> m_ids;
     std::vector<const std::vector<Text>*> m_lists;  // into m_ids, whose keys stay where they are
+    std::size_t m_bytes = 0;
 };
 
 // Everything of a session that decides what the pupil can do next and what the
@@ -85,6 +93,13 @@ struct StateKey {
     }
 };
 
+// The lines a session offers, as its key holds them: none while the choice box is off.
+const std::vector<Text>& offeredLines(const Session& s) {
+    static const std::vector<Text> none;
+    const Control& box = s.window()[Ctl::ComboBox];
+    return box.enabled ? box.items : none;
+}
+
 StateKey stateKey(const Session& s, TextLists& texts) {
     const PlanningState& p = s.plan();
     const MainWindowModel& w = s.window();
@@ -108,18 +123,19 @@ StateKey stateKey(const Session& s, TextLists& texts) {
     ++k;
     std::vector<Text> blockTexts;
     for (const BlockSlot& block : BlockSlots) blockTexts.push_back(w[block.edit].text);
-    const std::uint64_t offered = texts.intern(w[Ctl::ComboBox].enabled ? w[Ctl::ComboBox].items : std::vector<Text>{});
+    const std::uint64_t offered = texts.intern(offeredLines(s));
     key.words[k] = texts.intern(std::move(blockTexts)) | offered << 32;
     return key;
 }
 
 class Walker {
 public:
-    Walker(const SchoolProfile& profile, const AreaProgress& progress, WalkBound bound)
-        : m_engine(profile, m_dialogs), m_progress(progress), m_bound(bound) {}
+    Walker(const SchoolProfile& profile, const AreaProgress& progress, WalkBound bound, const WalkVerbs& verbs)
+        : m_engine(profile, m_dialogs), m_verbs(verbs), m_progress(progress), m_bound(bound) {}
 
     Report run() {
         Report report;
+        report.bound = m_bound;
         Session start;
         m_engine.FormCreate(start);
         for (AreaIndex area = 0; area < AreaCount; ++area) {
@@ -166,6 +182,8 @@ private:
         m_yesPlansPassing.fill(0);
         m_prefix = {Action{Action::Kind::Area, caption, {}}, Action{Action::Kind::Direction, direction, {}}};
         m_report = &report;
+        m_ended = false;
+        WalkMeter meter(m_bound);
 
         Session first = inArea;
         m_engine.chooseDirection(first, direction);
@@ -180,13 +198,15 @@ private:
 
         // Breadth first, so the first path found to anything is a shortest one: the
         // nodes are walked in the order they were found.
-        for (std::size_t index = 0; index < m_nodes.size(); ++index) {
-            if (report.states >= m_bound.states) {
+        for (std::size_t index = 0; index < m_nodes.size() && !m_ended; ++index) {
+            const Session* at = sessionAt(index);
+            if (!at) break;
+            if (meter.past(report.states, bytesKept())) {
                 // Told at the state the walk stopped at, which a pupil can reach.
-                fault(FaultKind::TooLarge, index, endAt(sessionAt(index)));
+                fault(FaultKind::TooLarge, index, endAt(*at));
                 break;
             }
-            const Session& s = sessionAt(index);
+            const Session& s = *at;
             const bool onlyUndo = m_nodes[index].onlyUndo;
             if (s.window()[Ctl::ComboBox].enabled) {
                 const auto step = static_cast<std::size_t>(s.plan().ChoiceStep);
@@ -204,7 +224,7 @@ private:
                         Session t = s;
                         m_dialogs.threeLanguageAnswer = answer;
                         m_dialogs.asked = false;
-                        m_engine.pick(t, items[item]);
+                        m_verbs.pick(m_engine, t, items[item]);
                         const bool asked = m_dialogs.asked;
                         Action pick{Action::Kind::Pick, items[item], asked ? std::optional(answer) : std::nullopt};
                         noteDecidedCases(index, s, pick, t);
@@ -221,12 +241,16 @@ private:
                     }
                 }
             }
-            if (undoable(s) && !m_nodes[index].undoGivesBack) {
+            if (undoable(s) && !m_nodes[index].undoGivesBack && !m_ended) {
                 Session t = s;
-                m_engine.FortrydPanelClick(t);
+                m_verbs.undo(m_engine, t);
                 reached(stateKey(t, m_texts), undoable(t), index, UndoItem, Unasked, false);
             }
         }
+        const WalkUse use = meter.use();
+        report.seconds = use.seconds;
+        report.bytes = use.bytes;
+        report.stoppedAt = use.stoppedAt;
         for (std::size_t k = 0; k < opened.size(); ++k) {
             if (opened[k]) report.stepsOpened.push_back(static_cast<Step>(k));
             const std::size_t passing = m_plansPassing[k];
@@ -254,11 +278,20 @@ private:
         m_nodes.pop_back();
     }
 
+    // About what the walk of the direction keeps: its nodes, the set of their keys, and the
+    // texts the keys name.
+    std::size_t bytesKept() const {
+        return m_nodes.capacity() * sizeof(Node) + m_seen.bucket_count() * sizeof(void*) +
+               m_seen.size() * (sizeof(std::uint32_t) + 2 * sizeof(void*)) + m_texts.bytes();
+    }
+
     // The session of a node, clicked from the sessions of its forebears. Those of the
     // last node asked for are kept, one for each step of its path: the walk asks for
     // the nodes in the order they were found, so the next one's parent is mostly kept,
-    // and only the sessions of one path are ever held.
-    const Session& sessionAt(std::size_t index) {
+    // and only the sessions of one path are ever held. None, with a fault, where the
+    // clicks that reached the node once do not reach it again: the program answered the
+    // same clicks in two ways, and the walk cannot go on.
+    const Session* sessionAt(std::size_t index) {
         m_chain.clear();
         for (auto k = static_cast<std::int32_t>(index); k >= 0; k = m_nodes[static_cast<std::size_t>(k)].parent)
             m_chain.push_back(static_cast<std::size_t>(k));
@@ -271,15 +304,21 @@ private:
             m_path[k] = m_path[k - 1];
             const Node& node = m_nodes[m_chain[k]];
             if (node.item == UndoItem) {
-                m_engine.FortrydPanelClick(m_path[k]);
+                m_verbs.undo(m_engine, m_path[k]);
             } else {
-                const Text item = m_path[k].window()[Ctl::ComboBox].items[node.item];
+                // The lines were checked against the parent's when it was clicked.
                 m_dialogs.threeLanguageAnswer = node.answer == AnsweredYes;
-                m_engine.pick(m_path[k], item);
+                m_verbs.pick(m_engine, m_path[k], m_path[k].window()[Ctl::ComboBox].items[node.item]);
+            }
+            if (offeredLines(m_path[k]) != m_texts[node.key.offeredLines()]) {
+                m_pathNodes.resize(k);  // the sessions from here on are not the nodes'
+                m_path.resize(k);
+                fault(FaultKind::NotRepeatable, m_chain[k], PathEnd{});
+                return nullptr;
             }
             m_pathNodes[k] = m_chain[k];
         }
-        return m_path.back();
+        return &m_path.back();
     }
 
     Action actionOf(const Node& node) const {
@@ -308,6 +347,9 @@ private:
 
     // Notes a fault of a kind once per direction: the first found is on a shortest path.
     void fault(FaultKind kind, std::size_t index, const PathEnd& end, std::initializer_list<Action> more = {}) {
+        // After a faulty undo or clicks answered in two ways, what follows is not the pupil's:
+        // the walk of the direction ends there, with that fault's way.
+        if (kind == FaultKind::UndoNotBack || kind == FaultKind::NotRepeatable) m_ended = true;
         auto& faults = m_report->faults;
         if (std::any_of(faults.begin(), faults.end(), [kind](const Fault& f) { return f.kind == kind; })) return;
         Path path = m_prefix;
@@ -381,7 +423,7 @@ private:
     // does not. False also where the pick wrote no record to undo.
     bool undoGivesBack(std::size_t index, const Session& before, const Action& pick, Session after) {
         if (after.plan().UndoCount <= before.plan().UndoCount) return false;
-        m_engine.FortrydPanelClick(after);
+        m_verbs.undo(m_engine, after);
         const PathEnd end = endAt(after);
         if (undoGaveBack(before, std::move(after))) return true;
         fault(FaultKind::UndoNotBack, index, end, {pick, Action{Action::Kind::Undo, {}, {}}});
@@ -421,6 +463,7 @@ private:
 
     PathDialogs m_dialogs;
     ChoiceEngine m_engine;
+    const WalkVerbs& m_verbs;
     const AreaProgress& m_progress;
     const WalkBound m_bound;
     TextLists m_texts;
@@ -434,12 +477,14 @@ private:
     std::array<std::size_t, StepCount> m_plansPassing{}, m_yesPlansPassing{};
     Path m_prefix;
     DirectionReport* m_report = nullptr;
+    bool m_ended = false;  // the direction's walk ended at a fault of the program
 };
 
 }  // namespace
 
-Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress, WalkBound bound) {
-    return Walker(profile, progress, bound).run();
+Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress, WalkBound bound,
+                      const WalkVerbs& verbs) {
+    return Walker(profile, progress, bound, verbs).run();
 }
 
 std::string progressLine(AreaIndex area, TextView caption) {

@@ -10,6 +10,8 @@
 // holds before the first pick and can pick at each step. No Qt here.
 
 #include "Path.h"
+#include "WalkBound.h"
+#include "engine/ChoiceEngine.h"
 #include "engine/PlanningState.h"
 #include "profile/SchoolProfile.h"
 
@@ -32,7 +34,8 @@ enum class FaultKind : std::uint8_t {
     SubjectTwice,    // a subject at two levels, or shown twice
     TooManyC,        // more C subjects than the C row can show
     UndoNotBack,     // undo right after a pick does not give the plan back
-    TooLarge,        // the direction has more states than the walk goes through (WalkBound)
+    NotRepeatable,   // the clicks that reached a state once, clicked again, do not reach it
+    TooLarge,        // the direction's walk past its bound (WalkBound)
     // Warnings: situations the rules leave open and this program decided.
     ManyHeldSciences,
     LanguageRuleFewCBlocks,
@@ -85,6 +88,10 @@ struct DirectionReport {
     Text areaCaption;  // as the area panel shows it
     Text direction;
     std::size_t states = 0;
+    double seconds = 0;     // the walk's time
+    std::size_t bytes = 0;  // about what the walk kept
+    WalkLimit stoppedAt = WalkLimit::None;
+    WalkUse use() const { return {states, seconds, bytes, stoppedAt}; }
     std::vector<FinalPlan> plans;  // distinct by their A, B and C sets, in the order found
     // The plan as choosing the direction leaves it, before any pick.
     SubjectSet startA, startB, startC;
@@ -99,22 +106,30 @@ struct DirectionReport {
 
 struct Report {
     std::vector<DirectionReport> directions;
+    WalkBound bound;  // what each direction's walk was bounded by
 };
 
 // Told as the walk comes to each area (numbered from 0, with its caption as the
 // area panel shows it), so that a tool can show progress on long work.
 using AreaProgress = std::function<void(AreaIndex area, TextView caption)>;
 
-// How far the walk goes in one direction before it stops with a TooLarge fault, so that a
-// profile that grows past every real school's, or an engine fault that keeps making new
-// states, ends the walk instead of the machine's memory. The largest real profile has a few
-// hundred thousand states a direction.
-struct WalkBound {
-    std::size_t states = 2'000'000;
+// The verbs the walk clicks with. The walk of a school clicks the engine's own; a test hands
+// in the engine's with a fault planted, to show that the walk of a faulty program ends with
+// the fault and its way.
+class WalkVerbs {
+public:
+    virtual ~WalkVerbs() = default;
+    virtual void pick(const ChoiceEngine& engine, Session& session, const Text& item) const {
+        engine.pick(session, item);
+    }
+    virtual void undo(const ChoiceEngine& engine, Session& session) const { engine.FortrydPanelClick(session); }
 };
 
-// Walks the whole profile. Every direction is walked from a freshly started program.
-Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress = {}, WalkBound bound = {});
+// Walks the whole profile. Every direction is walked from a freshly started program, and
+// stops with a TooLarge fault at its bound. The largest real profile has a few hundred
+// thousand states a direction.
+Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress = {}, WalkBound bound = {},
+                      const WalkVerbs& verbs = WalkVerbs{});
 
 // The line a tool shows for an area as the walk comes to it.
 std::string progressLine(AreaIndex area, TextView caption);

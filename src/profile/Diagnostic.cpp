@@ -84,6 +84,8 @@ const char* problemCode(Problem problem) {
         return "path-too-many-c";
     case Problem::PathUndoNotBack:
         return "path-undo-not-back";
+    case Problem::PathNotRepeatable:
+        return "path-not-repeatable";
     case Problem::PathTooLarge:
         return "path-too-large";
     case Problem::PathIllegalPlan:

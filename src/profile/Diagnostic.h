@@ -63,28 +63,29 @@ enum class Problem {
     PathSubjectTwice,
     PathTooManyC,
     PathUndoNotBack,
-    PathTooLarge,  // a direction with more states than the walk goes through
+    PathNotRepeatable,  // the same clicks, clicked again, gave another session
+    PathTooLarge,       // a direction's walk past its bound on states, time or memory
     PathManyHeldSciences,
     PathLanguageRuleFewCBlocks,
     PathPickWithoutBlock,
-    PathIllegalPlan,   // under today's rules: the planner reached a plan the law or the school forbids
-    PathPlansDiffer,   // under today's rules: the planner's finished plans are not the law module's
+    PathIllegalPlan,  // under today's rules: the planner reached a plan the law or the school forbids
+    PathPlansDiffer,  // under today's rules: the planner's finished plans are not the law module's
     // A final plan found on the walk breaks a requirement of the school ([krav]).
     RequirementBroken,
     // Profiles under today's rules.
     UnknownRuleSet,
-    LanguageWithoutForm,      // "Spansk A": begynder or fortsætter must be written
-    ForbiddenElective,        // an elective the law does not allow in stx (bekendtgørelsens § 8)
-    DirectionSubjectCount,    // fewer than 2 or more than 4 direction subjects
-    DirectionWithoutA,        // no direction subject at A
-    EmptySlot,                // an elective slot with no subjects
-    UnknownArea,              // a condition names an area that does not exist
-    UnknownDirection,         // a condition names a direction that does not exist
-    NoLegalPlan,              // a direction no pupil can finish with a plan the law allows
-    OfferBelowLaw,            // the elective offer lacks what bekendtgørelsens § 11 asks (a warning)
-    UnusableElective,         // an elective item no pupil can take (a warning)
-    TooManySlots,             // more elective slots than the planner's window shows
-    PlanTooWide,              // a plan with more subjects at a level than the window's row shows
+    LanguageWithoutForm,    // "Spansk A": begynder or fortsætter must be written
+    ForbiddenElective,      // an elective the law does not allow in stx (bekendtgørelsens § 8)
+    DirectionSubjectCount,  // fewer than 2 or more than 4 direction subjects
+    DirectionWithoutA,      // no direction subject at A
+    EmptySlot,              // an elective slot with no subjects
+    UnknownArea,            // a condition names an area that does not exist
+    UnknownDirection,       // a condition names a direction that does not exist
+    NoLegalPlan,            // a direction no pupil can finish with a plan the law allows
+    OfferBelowLaw,          // the elective offer lacks what bekendtgørelsens § 11 asks (a warning)
+    UnusableElective,       // an elective item no pupil can take (a warning)
+    TooManySlots,           // more elective slots than the planner's window shows
+    PlanTooWide,            // a plan with more subjects at a level than the window's row shows
 };
 
 struct Diagnostic {

@@ -7,14 +7,14 @@ import AxeBuilder from '@axe-core/playwright';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
-async function openChecker(page) {
+async function openChecker(page, query = '') {
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('request', (request) => {
     if (!request.url().startsWith('http://127.0.0.1:8731/')) problems.push(`request beyond the site: ${request.url()}`);
   });
-  await page.goto('/nordskov/tjek.html');
-  await expect(page.locator('#status')).toHaveText('skoleprofil.toml: ingen fejl', { timeout: 30_000 });
+  await page.goto(`/nordskov/tjek.html${query}`);
+  if (!query) await expect(page.locator('#status')).toHaveText('skoleprofil.toml: ingen fejl', { timeout: 30_000 });
   return problems;
 }
 
@@ -63,6 +63,16 @@ test('"Prøv planen" opens the planner with the profile being edited, and nothin
   await planner.locator('#menu [data-name="FindStudieretning1"]').evaluate((button) => button.click());
   await expect(planner.locator('#wish-matches option').first()).toBeAttached({ timeout: 30_000 });
   expect(await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length)).toBe(0);
+});
+
+test('a walk past its bound is an error with the direction and the figures, and nothing to try', async ({ page }) => {
+  const problems = await openChecker(page, '?graense=50');
+  const finding = page.locator('#diagnostics li').filter({ hasText: 'har flere veje, end tjekket går igennem' }).first();
+  await expect(finding).toContainText(/retningen "[^"]+" har flere veje, end tjekket går igennem: det stopper efter 50 tilstande, \d+,\d s og \d+ MB, ved grænsen på 50 tilstande/,
+    { timeout: 30_000 });
+  await expect(finding).toContainText('vej: ');
+  await expect(page.getByRole('button', { name: 'Prøv planen' })).toBeDisabled();
+  expect(problems).toEqual([]);
 });
 
 test('a Windows-1252 file is read as such, edited and saved as UTF-8 with every æ, ø and å kept', async ({ page }) => {

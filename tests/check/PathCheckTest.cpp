@@ -128,7 +128,7 @@ TEST(PathCheck, ABlockErrorAfterThePupilsChoicesSaysSo) {
                              {explore::Action::Kind::Pick, U"Billedkunst", {}}};
     direction.faults.push_back({explore::FaultKind::CounterPastRow, path, {Step::Elective, {2, 4, 4}, true}});
     Diagnostics diagnostics;
-    addPathDiagnostics(*read.document, {{direction}}, diagnostics);
+    addPathDiagnostics(*read.document, {{direction}, {}}, diagnostics);
     ASSERT_EQ(diagnostics.size(), 1u);
     EXPECT_EQ(diagnostics[0].message,
               "med valgene på vejen herunder bruger retningen \"Biologi A - Kemi B - Matematik B\" flere blokke i en "
@@ -238,24 +238,99 @@ TEST(PathCheck, AnEngineFaultIsWhatTheCounsellorIsToldToReport) {
 namespace fagmosaik::test {
 namespace {
 
-// A walk past its bound stops, and the check says so at the direction, with the figure and
-// the way to where it stopped: a profile, or a fault, that keeps making states ends the check.
-TEST(PathCheck, AWalkPastItsBoundStopsWithTheDirectionAndTheFigure) {
+// A walk past its bound on states, time or memory stops, and the check says so at the
+// direction, with the figures and the way to where it stopped: a profile, or a fault of the
+// program, that keeps making states ends the check with exit status 1.
+struct BoundCase {
+    const char* name;
+    explore::WalkBound bound;
+    std::string limit;  // how the message names the bound
+};
+
+class WalkPastItsBound : public testing::TestWithParam<BoundCase> {};
+
+TEST_P(WalkPastItsBound, StopsWithTheDirectionAndTheFigures) {
     const ProfileReadResult read = readProfile(School, "test.toml");
     ASSERT_TRUE(read.document);
-    const explore::Report report = explore::exploreProfile(profileToWalk(*read.document), {}, {.states = 5});
+    const explore::Report report = explore::exploreProfile(profileToWalk(*read.document), {}, GetParam().bound);
     Diagnostics diagnostics;
     addPathDiagnostics(*read.document, report, diagnostics);
     const std::vector<Diagnostic> found = ofKind(diagnostics, Problem::PathTooLarge);
-    ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found[0].message,
-              "retningen \"Biologi A - Kemi B - Matematik B\" har flere tilstande, end tjekket går "
-              "igennem: det stopper efter 5 tilstande, og resten af retningens veje er ikke prøvet");
+    ASSERT_EQ(found.size(), report.directions.size());
+    const std::string& message = found[0].message;
+    EXPECT_TRUE(
+        message.starts_with("retningen \"Biologi A - Kemi B - Matematik B\" har flere veje, end tjekket går "
+                            "igennem: det stopper efter "))
+        << message;
+    EXPECT_TRUE(
+        message.ends_with(", ved grænsen på " + GetParam().limit + ", og resten af retningens veje er ikke prøvet"))
+        << message;
     EXPECT_NE(found[0].hint.find("vej: Naturvidenskabelige › Biologi A - Kemi B - Matematik B"), std::string::npos)
         << found[0].hint;
     EXPECT_EQ(exitStatus(diagnostics), 1);
     for (const explore::DirectionReport& d : report.directions) EXPECT_LE(d.states, 5u);
 }
+
+const BoundCase boundCases[] = {
+    {"states", {.states = 5}, "5 tilstande"},
+    {"time", {.seconds = 0}, "0,0 s"},
+    {"memory", {.bytes = 1}, "0 MB"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WalkPastItsBound, testing::ValuesIn(boundCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A fault planted in the program's verbs ends the walk of the direction with the fault
+// and its way, reported as the program's own, instead of a walk that never ends or reads
+// past a list: undo that gives nothing back, and a pick that the same click does not repeat.
+class NoUndo : public explore::WalkVerbs {
+    void undo(const ChoiceEngine&, Session&) const override {}
+};
+
+class ForgetfulPick : public explore::WalkVerbs {
+public:
+    void pick(const ChoiceEngine& engine, Session& session, const Text& item) const override {
+        if (++m_calls % 2 == 1) engine.pick(session, item);
+    }
+
+private:
+    mutable int m_calls = 0;
+};
+
+struct PlantedCase {
+    const char* name;
+    const explore::WalkVerbs* verbs;
+    Problem problem;
+    std::string message;
+};
+
+class PlantedFault : public testing::TestWithParam<PlantedCase> {};
+
+TEST_P(PlantedFault, EndsTheWalkWithTheFaultAndItsWay) {
+    const ProfileReadResult read = readProfile(School, "test.toml");
+    ASSERT_TRUE(read.document);
+    const explore::Report report = explore::exploreProfile(profileToWalk(*read.document), {}, {}, *GetParam().verbs);
+    Diagnostics diagnostics;
+    addPathDiagnostics(*read.document, report, diagnostics);
+    const std::vector<Diagnostic> found = ofKind(diagnostics, GetParam().problem);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].message, GetParam().message);
+    EXPECT_TRUE(found[0].hint.starts_with(std::string(ReportToDevelopers) + "\n  vej: Naturvidenskabelige › "))
+        << found[0].hint;
+    EXPECT_EQ(exitStatus(diagnostics), 1);
+}
+
+const NoUndo noUndo;
+const ForgetfulPick forgetfulPick;
+const PlantedCase plantedCases[] = {
+    {"undoGivesNothingBack", &noUndo, Problem::PathUndoNotBack,
+     "\"Fortryd valg\" giver ikke planen tilbage, som den var i retningen \"Biologi A - Kemi B - Matematik B\""},
+    {"pickNotRepeated", &forgetfulPick, Problem::PathNotRepeatable,
+     "de samme klik giver ikke den samme plan to gange i retningen \"Biologi A - Kemi B - Matematik B\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedFault, testing::ValuesIn(plantedCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace fagmosaik::test

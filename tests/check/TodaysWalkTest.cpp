@@ -27,7 +27,7 @@ TEST_P(RealSchoolWalk, ReachesExactlyTheLegalPlansAndUndoGivesEveryPickBack) {
         SCOPED_TRACE(toUtf8(read.todays->directions[walks[d].direction].name));
         EXPECT_FALSE(walks[d].fault);
         EXPECT_EQ(walks[d].finalPlans, legal.directions[d].plans.size());
-        EXPECT_GT(walks[d].states, walks[d].finalPlans);
+        EXPECT_GT(walks[d].use.states, walks[d].finalPlans);
     }
 }
 

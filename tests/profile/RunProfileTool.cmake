@@ -1,6 +1,7 @@
 # Runs "fagmosaik-profile check [ARGS] FILE" and checks its exit status and report.
-# -DTOOL=... -DFILE=... -DEXPECT=status -DMESSAGE=regex [-DARGS=--json]
-execute_process(COMMAND ${TOOL} check ${ARGS} ${FILE}
+# -DTOOL=... -DFILE=... -DEXPECT=status -DMESSAGE=regex [-DARGS="--graense 50"]
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${TOOL} check ${args} ${FILE}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("exit code ${result}\n${output}${errors}")
 if(NOT result EQUAL EXPECT)

@@ -1,6 +1,6 @@
 // fagmosaik-profile: the counsellor's tool for a school profile file.
 //
-//   fagmosaik-profile check [--json] FIL
+//   fagmosaik-profile check [--json] [--graense TILSTANDE] FIL
 //   fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]
 //   fagmosaik-profile levels FIL [--format text|markdown]
 //   fagmosaik-profile levels FIL --format html [--aar ÅÅÅÅ] [--antal]
@@ -32,7 +32,7 @@ using namespace fagmosaik;
 namespace {
 
 constexpr const char* Usage =
-    "brug: fagmosaik-profile check [--json] FIL\n"
+    "brug: fagmosaik-profile check [--json] [--graense TILSTANDE] FIL\n"
     "      fagmosaik-profile plans FIL [--direction TEKST] [--format text|csv|markdown]\n"
     "      fagmosaik-profile levels FIL [--format text|markdown]\n"
     "      fagmosaik-profile levels FIL --format html [--aar ÅÅÅÅ] [--antal]\n"
@@ -40,6 +40,8 @@ constexpr const char* Usage =
     "  check   læser og tjekker skoleprofilen FIL, prøver alle elevernes veje gennem programmet\n"
     "          og melder hver fejl med linje og kolonne\n"
     "  --json  samme rapport som JSON, til andre programmer\n"
+    "  --graense  hver retnings veje prøves højst til så mange tilstande (ellers 2000000), fx for\n"
+    "          et hurtigt første blik på en stor skole; en retning, der stopper, er en fejl\n"
     "  plans   hver studieretnings forskellige færdige planer, hver med en korteste vej af valg\n"
     "  levels  for hver studieretning: de fag, planerne kan have, og på hvilke niveauer\n"
     "          --format html: håndseddel til informationsaftenen, en A4-side for hvert område med\n"
@@ -56,13 +58,34 @@ int usageError() {
     return 2;
 }
 
+// "2000000": a whole number of states from 1 on, else none.
+std::optional<std::size_t> stateCount(const std::string& text) {
+    if (text.empty() || text.size() > 12 || text == "0" ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return static_cast<std::size_t>(std::stoull(text));
+}
+
 int check(const std::vector<std::string>& args) {
-    const bool json = args.size() == 2 && args[0] == "--json";
-    if (!(args.size() == 1 || json)) return usageError();
+    bool json = false;
+    explore::WalkBound bound;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--graense" && i + 2 < args.size()) {
+            const std::optional<std::size_t> states = stateCount(args[++i]);
+            if (!states) return usageError();
+            bound.states = *states;
+        } else {
+            return usageError();
+        }
+    }
+    if (args.empty() || args.back().starts_with("--")) return usageError();
     const std::string& path = args.back();
     // The build runs check and waits for the walk: a line on stderr as it comes to each area.
     const CheckedProfile checked = checkProfileFile(
-        path, [](AreaIndex area, TextView caption) { std::cerr << explore::progressLine(area, caption) << std::endl; });
+        path, [](AreaIndex area, TextView caption) { std::cerr << explore::progressLine(area, caption) << std::endl; },
+        CheckScope::Everything, bound);
     std::cout << (json ? checkReportJson(path, checked) : checkReportText(path, checked));
     return exitStatus(checked.read.diagnostics);
 }

@@ -13,7 +13,7 @@ WalkedProfile walkProfile(const std::string& toml) {
         // Under today's rules every fault of the planner's walk is the engine's.
         walked.staticClean = !checked.todaysWalk.empty();
         for (const TodaysDirectionWalk& w : checked.todaysWalk) {
-            walked.states += w.states;
+            walked.states += w.use.states;
             if (!w.fault) continue;
             std::string path;
             for (const std::string& pick : w.fault->path) path += (path.empty() ? "" : " › ") + pick;

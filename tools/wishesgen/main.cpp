@@ -22,8 +22,9 @@ int main(int argc, char* argv[]) {
         for (const fagmosaik::explore::Fault& f : d.faults)
             if (f.kind == fagmosaik::explore::FaultKind::TooLarge) {
                 std::cerr << "fagmosaik-wishesgen: fejl: retningen \"" << fagmosaik::toUtf8(d.direction)
-                          << "\" har flere tilstande, end gennemgangen går igennem (den stoppede efter " << d.states
-                          << "); kør fagmosaik-profile check på profilen\n";
+                          << "\" har flere veje, end gennemgangen går igennem: den stoppede "
+                          << fagmosaik::explore::stoppedText(d.use(), report.bound)
+                          << "; kør fagmosaik-profile check på profilen\n";
                 return 1;
             }
     const std::string text = fagmosaik::wishes::plansText(report);

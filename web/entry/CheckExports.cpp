@@ -23,11 +23,14 @@ extern "C" {
 // The profile's bytes as they are, so that a file that is not UTF-8 is told as
 // such. Gives {"report": the report as fagmosaik-profile check --json gives it,
 // "text": the same as the tool writes it, "stamped": the profile with the stamp of the
-// check (CheckStamp.h) when it passed, else null}, valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* fm_check(const char* bytes, int length, const char* fileName) {
+// check (CheckStamp.h) when it passed, else null}, valid until the next call. `states`
+// bounds each direction's walk as check --graense does; 0 keeps the standard bound.
+EMSCRIPTEN_KEEPALIVE const char* fm_check(const char* bytes, int length, const char* fileName, int states) {
     using namespace fagmosaik;
     const std::string_view content(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
-    const CheckedProfile checked = checkProfileText(content, fileName);
+    explore::WalkBound bound;
+    if (states > 0) bound.states = static_cast<std::size_t>(states);
+    const CheckedProfile checked = checkProfileText(content, fileName, bound);
     const bool passed = exitStatus(checked.read.diagnostics) == 0;
     returned = "{\"report\": " + checkReportJson(fileName, checked) +
                ", \"text\": " + jsonString(checkReportText(fileName, checked)) +

@@ -19,6 +19,8 @@ const Severity = { error: 'fejl', warning: 'advarsel' };
 let checked = 0;   // the number of the latest check asked for
 let stamped = null;  // the text as the check passed it, with the check's stamp; null when it did not pass
 let planner = null;  // the planner window opened by "Prøv planen"
+// "tjek.html?graense=N" bounds each direction's walk at N states, as check --graense does.
+const states = Number.parseInt(new URLSearchParams(location.search).get('graense') ?? '', 10);
 
 const worker = new Worker('check-worker.js', { type: 'module' });
 const ready = new Promise((resolve) => worker.addEventListener('message', function started({ data }) {
@@ -53,7 +55,8 @@ async function check() {
   status.textContent = 'Tjekker filen og prøver elevernes veje …';
   offerTry('Vent, til tjekket er færdigt.');
   await ready;
-  worker.postMessage({ id, name: fileName.textContent, bytes: new TextEncoder().encode(text.value) });
+  worker.postMessage({ id, name: fileName.textContent, bytes: new TextEncoder().encode(text.value),
+    states: states > 0 ? states : 0 });
 }
 
 function show({ report, text: whole, stamped: passed }) {
