@@ -30,7 +30,11 @@ constexpr int LabelWidth = 152;
 TOnskeform::TOnskeform(PlansSource plans, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent)
     : TSecondaryForm(Design, std::move(mainWindowColour), parent),
       m_plans(std::move(plans)),
-      m_apply(std::move(apply)) {
+      m_apply(std::move(apply)) {}
+
+TOnskeform::~TOnskeform() = default;
+
+void TOnskeform::buildControls() {
     Label1 = addLabel("Label1", WishesHeading, 16, 8, 400, 25, clYellow);
     Label2 = addLabel("Label2", WishesAnswerHeading, 16, 232, 400, 25, clYellow);
     for (QLabel* label : {Label1, Label2}) label->setFont(standardBoldFont());
@@ -54,8 +58,6 @@ TOnskeform::TOnskeform(PlansSource plans, ApplyPlan apply, ColourSource mainWind
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TOnskeform::showSelected);
     connect(ListBox1, &QListWidget::itemActivated, this, &TOnskeform::VisButtonClick);
 }
-
-TOnskeform::~TOnskeform() = default;
 
 const std::vector<SubjectIndex>& TOnskeform::subjects() const {
     static const std::vector<SubjectIndex> none;
@@ -108,7 +110,8 @@ void TOnskeform::createWishBoxes() {
 void TOnskeform::wishChanged(std::size_t box) {
     const SubjectIndex subject = m_finder->subjects()[box];
     m_wishes[subject] = static_cast<wishes::Wish>(WishBoxes[box]->currentIndex());
-    WishBoxes[box]->setAccessibleName(toQString(wishes::wishAccessibleName(m_finder->name(subject), m_wishes[subject])));
+    WishBoxes[box]->setAccessibleName(
+        toQString(wishes::wishAccessibleName(m_finder->name(subject), m_wishes[subject])));
     showAnswer();
 }
 

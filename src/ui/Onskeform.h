@@ -30,6 +30,7 @@ public:
     TOnskeform(PlansSource plans, ApplyPlan apply, ColourSource mainWindowColour, QWidget* parent);
     ~TOnskeform() override;
 
+    // The controls, once the window has been shown.
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     std::vector<QComboBox*> WishBoxes;  // one per subject of subjects(), named after the subject
@@ -47,8 +48,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Its few fixed controls are built with the window; the wish boxes wait for the first show.
-    void buildControls() override {}
+    // The fixed controls, on first show like the other windows' controls; the wish boxes follow in showEvent.
+    void buildControls() override;
 
 private:
     void createWishBoxes();
