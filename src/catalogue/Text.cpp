@@ -69,6 +69,14 @@ std::optional<std::size_t> firstNonUtf8Byte(std::string_view utf8) {
     return std::nullopt;
 }
 
+std::string hexDigits(std::uint64_t value, std::size_t width, HexCase letters) {
+    const char* digits = letters == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    for (; value != 0 || text.size() < std::max<std::size_t>(width, 1); value >>= 4) text += digits[value & 0xFu];
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
 std::string toUtf8(TextView text) {
     std::string utf8;
     utf8.reserve(text.size());

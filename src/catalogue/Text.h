@@ -47,4 +47,9 @@ Text capitalized(TextView text);
 std::optional<std::uint8_t> toCp1252(char32_t c);
 char32_t fromCp1252(std::uint8_t byte);
 
+// value in hexadecimal digits, at least width of them (leading zeros), in upper or
+// lower case. The web module has no printf: its formatting brings a locale along.
+enum class HexCase : std::uint8_t { Upper, Lower };
+std::string hexDigits(std::uint64_t value, std::size_t width, HexCase letters);
+
 }  // namespace fagmosaik

@@ -4,17 +4,14 @@
 
 #include "detail/ChoiceSteps.h"
 
-#include <cstdio>
-
 namespace fagmosaik {
 namespace {
 
 // "2027-30": the year the pupils start and the year they finish, where the 2005 window
 // names its school years.
 Text schoolYears(int start) {
-    char years[32];
-    std::snprintf(years, sizeof years, "%d-%02d", start, (start + 3) % 100);
-    return fromUtf8(years);
+    const int end = (start + 3) % 100;
+    return fromUtf8(std::to_string(start) + (end < 10 ? "-0" : "-") + std::to_string(end));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "CheckStamp.h"
 
+#include "catalogue/Text.h"
+
 #include <cstdint>
-#include <cstdio>
 
 namespace fagmosaik {
 namespace {
@@ -19,9 +20,7 @@ std::string hashOf(std::string_view content) {
     };
     mix("fagmosaik-tjek-" + std::to_string(CheckVersion) + "\n");
     mix(content);
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return hexDigits(hash, 16, HexCase::Lower);
 }
 
 // The first line, when it is a stamp: its hash; the rest of the content beside it.

@@ -5,7 +5,6 @@
 #include "WrittenSubjects.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -304,10 +303,8 @@ std::optional<Diagnostic> refuseBeforeParsing(std::string_view content) {
                           "er det den rigtige fil? En skoleprofil fylder normalt nogle få kilobyte"};
     if (const auto bad = firstNonUtf8Byte(content)) {
         const auto byte = static_cast<std::uint8_t>(content[*bad]);
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
         const char32_t asCp1252 = fromCp1252(byte);
-        std::string message = "filen er ikke gemt som UTF-8: her står byten " + std::string(hex);
+        std::string message = "filen er ikke gemt som UTF-8: her står byten 0x" + hexDigits(byte, 2, HexCase::Upper);
         if (!isControlCharacter(asCp1252)) message += ", som i Windows-1252 er " + fagmosaik::quoted(Text(1, asCp1252));
         return Diagnostic{positionOfByte(content, *bad), Severity::Error, Problem::NotUtf8, std::move(message),
                           std::string(SaveAsUtf8Hint)};

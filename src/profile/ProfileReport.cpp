@@ -3,7 +3,6 @@
 #include "catalogue/Text.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace fagmosaik {
 
@@ -55,9 +54,7 @@ std::string jsonString(std::string_view text) {
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
+            out += "\\u" + hexDigits(static_cast<unsigned char>(c), 4, HexCase::Lower);
         } else {
             out += c;
         }

@@ -6,7 +6,6 @@
 #include "catalogue/Parser.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace fagmosaik {
@@ -20,9 +19,7 @@ std::string number(std::size_t n) {
 }
 
 std::string codePoint(char32_t c) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    return code;
+    return "U+" + hexDigits(c, 4, HexCase::Upper);
 }
 
 // What the program reads a text as, for a message.

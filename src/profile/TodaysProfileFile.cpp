@@ -7,7 +7,6 @@
 #include "law/Rules.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace fagmosaik {

@@ -25,6 +25,7 @@
 // A broken file is an answer, not an exception: the parser returns it, so the
 // web build needs no exception support (which would make every call slower).
 #define TOML_EXCEPTIONS 0
+#include "TomlCharconv.h"
 // toml++ 3.3's whitespace tables mark branches unreachable that a letter such as "ø"
 // right after a bare key does reach, which is undefined behaviour. There, and only
 // there, an unreachable point gives false: that letter is no whitespace.

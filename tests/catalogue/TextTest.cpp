@@ -207,5 +207,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainLine, ::testing::ValuesIn(PlainLineCases),
                              return std::string(testCase.param.name);
                          });
 
+// The reports' byte and code point numbers, the stamp's hash and the page's colours.
+TEST(HexDigits, PadsToTheWidthAndKeepsEveryDigitBeyondIt) {
+    EXPECT_EQ(hexDigits(0, 4, HexCase::Upper), "0000");
+    EXPECT_EQ(hexDigits(0, 0, HexCase::Lower), "0");
+    EXPECT_EQ(hexDigits(0xE6, 2, HexCase::Upper), "E6");
+    EXPECT_EQ(hexDigits(0x1F600, 4, HexCase::Upper), "1F600");
+    EXPECT_EQ(hexDigits(0x0a0b0c, 6, HexCase::Lower), "0a0b0c");
+    EXPECT_EQ(hexDigits(0xFFFF'FFFF'FFFF'FFFFull, 16, HexCase::Lower), "ffffffffffffffff");
+}
+
 }  // namespace
 }  // namespace fagmosaik

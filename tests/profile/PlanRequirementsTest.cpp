@@ -164,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "15", 0},
         MistakeCase{"noSubjectsAtA", "[krav]\nmindst_a_fag = 0\n", Problem::NumberOutOfRange, "mindst_a_fag = 0", 15},
         MistakeCase{"fractionOfSubjects", "[krav]\nmindst_a_fag = 4.5\n", Problem::WrongType, "4.5", 0},
+        MistakeCase{"longFractionOfSubjects", "[krav]\nmindst_a_fag = 4.000_000_000_000_000_000_000_01e-3\n",
+                    Problem::WrongType, "4.000", 0},
         MistakeCase{"unknownKeyInTheTable", "[krav]\nmindst_a_fg = 4\n", Problem::UnknownKey, "mindst_a_fg", 0},
         MistakeCase{"unknownKeyInARequirement", "[[krav.fag]]\nmindst = \"Matematik B\"\nundtagen = 3\n",
                     Problem::UnknownKey, "undtagen", 0},

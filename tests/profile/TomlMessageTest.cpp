@@ -117,6 +117,13 @@ const MistakeCase mistakes[] = {
      "filen er ikke gyldig TOML: linjen begynder med et usynligt styretegn (\\u0001); en linje begynder med en "
      "nøgle, en overskrift i klammer eller # for en kommentar",
      "ret stavemåden på stedet"},
+    // The web module reads fractions with a routine of its own (TomlCharconv.h): one too
+    // large for any number is the same mistake there.
+    {"fractionTooLarge",
+     "[krav]\nmindst_a_fag = 1e999\n",
+     {2, 21},
+     "filen er ikke gyldig TOML: tallet 1e999 er for stort (i en værdi)",
+     "i lige anførselstegn"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TomlMistake, testing::ValuesIn(mistakes),

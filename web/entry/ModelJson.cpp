@@ -6,8 +6,6 @@
 #include "engine/Queries.h"
 #include "engine/WindowTexts.h"
 
-#include <cstdio>
-
 namespace fagmosaik::web {
 
 namespace {
@@ -91,9 +89,9 @@ std::string questionJson(const Question& q) {
 }  // namespace
 
 std::string cssColour(Colour colour) {
-    char css[8];
-    std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu);
-    return css;
+    // The model's colours have red in the low byte (Colours.h); CSS writes red first.
+    const std::uint32_t rgb = ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+    return "#" + hexDigits(rgb, 6, HexCase::Lower);
 }
 
 std::optional<Colour> colourOfCss(std::string_view css) {
