@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Puts the web planner's static site together: the page, its scripts and
-# styles, the icon, the module from an emscripten build folder, and a school's
+# styles, the icon, the modules from an emscripten build folder, and a school's
 # profile as skoleprofil.toml, as it is: the callers stamp it when it passes the check
 # (scripts/check-site-profile.mjs), and the pupil's page plans only with a stamped one.
+# Each file also lies gzipped beside itself (NAME.gz), for hosts that send such a file
+# to a browser that takes gzip, as most do when told to (nginx's gzip_static, Apache's
+# MultiViews, many static hosts of their own accord).
 # Usage: scripts/assemble-site.sh BUILD_DIR SITE_DIR PROFILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,5 +16,8 @@ cp web/site/index.html web/site/start.mjs web/site/planner.js web/site/bidi.mjs 
 cp web/site/tjek.html web/site/tjek.js web/site/tjek.css web/site/check-worker.js web/site/check-call.mjs "$site"/
 cp data/icons/dk.fagmosaik.Fagmosaik.svg "$site"/icon.svg
 cp "$build"/web/entry/fagmosaik-web.mjs "$build"/web/entry/fagmosaik-web.wasm "$site"/
+cp "$build"/web/entry/fagmosaik-wishes.mjs "$build"/web/entry/fagmosaik-wishes.wasm "$site"/
 cp "$build"/web/entry/fagmosaik-check.mjs "$build"/web/entry/fagmosaik-check.wasm "$site"/
 cp "$profile" "$site"/skoleprofil.toml
+# -n leaves the name and time out, so that the same files give the same .gz files.
+find "$site" -type f ! -name '*.gz' -exec gzip -9 -n -k -f {} +

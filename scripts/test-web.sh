@@ -11,8 +11,12 @@ sites=$PWD/build-wasm/test-sites
 # A site from the emscripten build, its profile stamped as the counsellor's page stamps it
 # when it passes the check; one that fails stays unstamped, as a school might publish it.
 site() {
-  ./scripts/assemble-site.sh build-wasm "$1" "$2"
-  node scripts/check-site-profile.mjs build-wasm/web/entry/fagmosaik-check.mjs "$2" "$1/skoleprofil.toml" >/dev/null || true
+  local profile
+  profile=$(mktemp)
+  cp "$2" "$profile"
+  node scripts/check-site-profile.mjs build-wasm/web/entry/fagmosaik-check.mjs "$2" "$profile" >/dev/null || true
+  ./scripts/assemble-site.sh build-wasm "$1" "$profile"
+  rm "$profile"
 }
 site "$sites/nordskov" profiles/nordskov.toml
 site "$sites/vestkyst" profiles/vestkyst.toml

@@ -42,7 +42,7 @@ fi
 
 ./scripts/deps.sh web
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DFAGMOSAIK_QT=OFF -DFAGMOSAIK_TESTS=OFF >/dev/null
-cmake --build build-web --target fagmosaik-web fagmosaik-check
+cmake --build build-web --target fagmosaik-web fagmosaik-wishes fagmosaik-check
 stamped=$(mktemp)
 if ! node scripts/check-site-profile.mjs build-web/web/entry/fagmosaik-check.mjs "$profile" "$stamped"; then
   echo "web.sh: profilen har fejl og lægges ikke på siden; ret dem og prøv igen" >&2

@@ -1,10 +1,11 @@
 // "Find studieretning" walks every pupil's path of the school once a visit. That
 // takes a moment on a phone, so it runs here, beside the page, in a module of
-// its own, and answers the page's wishes from the plans it found. The page
-// hands over the profile it runs, the school's file or one a counsellor tries.
-import createPlanner from './fagmosaik-web.mjs';
+// its own (fetched when the window first opens, so no part of a first visit), and
+// answers the page's wishes from the plans it found. The page hands over the
+// profile it runs, the school's file or one a counsellor tries.
+import createWishes from './fagmosaik-wishes.mjs';
 
-const module = await createPlanner();
+const module = await createWishes();
 const call = (name, ret, types, args) => module.ccall(name, ret, types, args);
 let started = false;
 
