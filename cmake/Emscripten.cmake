@@ -18,8 +18,9 @@ add_link_options(-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=
 add_link_options(-O1)
 
 # The site's build (MinSizeRel, scripts/web.sh) is what the pupils download:
-# link-time optimisation across the libraries drops what no page calls.
+# link-time optimisation across the libraries drops what no page calls, and the
+# compiler's -Oz, which wins over the build type's -Os, saves a little more.
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
-  add_compile_options(-flto)
+  add_compile_options(-flto -Oz)
   add_link_options(-flto)
 endif()
