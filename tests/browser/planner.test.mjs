@@ -73,6 +73,68 @@ for (const [reply, replaced] of [['JA', true], ['NEJ', false]]) {
   });
 }
 
+// --- The start window drawn into the page by the site's build ---
+
+// The planner's module held back until released: the page shows what the site's build drew.
+async function holdModule(page) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/fagmosaik-web.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  return release;
+}
+
+test('a click on the start window before the planner is ready is carried out when it is', async ({ page }) => {
+  const release = await holdModule(page);
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  await page.goto('/nordskov/');
+  await page.locator('#NaturPanel').click();
+  expect(await page.evaluate(() => performance.getEntriesByName('start-window').length), 'the planner was ready').toBe(0);
+  release();
+  await expect(page.locator('#NaturPanel')).toHaveAttribute('aria-pressed', 'true');
+  await expect(page.locator('#StudieretningComboBox')).toContainText('Biologi A - Idræt B - Matematik B');
+  await expect(page.locator('#NaturPanel')).toBeFocused();
+  expect(problems).toEqual([]);
+});
+
+// Each test site has another school; the broken and the stranded profiles have no stamp, and
+// their pages draw no planner before the notice.
+test('the start window drawn into a site is its own school\'s and the planner\'s own, and none where it will not start', async ({ page, request }) => {
+  const sites = ['nordskov', 'vestkyst', 'odense', 'greve', 'borupgaard', 'aarhus'];
+  const schools = await Promise.all(sites.map(async (site) =>
+    (await (await request.get(`/${site}/skoleprofil.toml`)).text()).match(/^skole = "([^"]*)"/m)[1]));
+  for (const [i, site] of sites.entries()) {
+    const html = await (await request.get(`/${site}/index.html`)).text();
+    expect(html, site).toMatch(/<body data-drawn-for="[0-9a-f]{8}">/);
+    expect(html.match(/<title>([^<]*)<\/title>/)[1], site).toContain(schools[i]);
+    for (const other of schools.filter((_, j) => j !== i)) expect(html, `${site} names ${other}`).not.toContain(other);
+  }
+  for (const site of ['broken', 'stranded']) {
+    expect(await (await request.get(`/${site}/index.html`)).text(), site).not.toContain('data-drawn-for');
+  }
+  // Drawn in advance, and drawn by the planner where it takes no window over: the same
+  // controls, texts and places, under either rule set.
+  const drawing = () => page.evaluate(() => [...document.querySelectorAll('#client [id], #menu [data-name]')].map((el) => {
+    const { x, y, width, height } = el.getBoundingClientRect();
+    const text = el instanceof HTMLTextAreaElement ? el.value : el.textContent;
+    return [el.id || el.dataset.name, text, el.matches(':disabled'), x, y, width, height].join(' ');
+  }));
+  for (const site of ['nordskov', 'odense']) {
+    const release = await holdModule(page);
+    await page.goto(`/${site}/`);
+    const early = await drawing();
+    if (site === 'nordskov') expect(await audit(page, 'the start window drawn in advance')).toEqual([]);
+    await page.evaluate(() => delete document.body.dataset.drawnFor);
+    release();
+    await page.waitForFunction(() => performance.getEntriesByName('start-window').length);
+    expect(await drawing(), site).toEqual(early);
+    await page.unrouteAll();
+  }
+});
+
 test('a broken profile shows the checker\'s report with its line and column', async ({ page }) => {
   await open(page, 'broken');
   const report = page.getByRole('alert');
@@ -477,8 +539,15 @@ test('a broken profile\'s report quotes the profile\'s text in its own direction
   await expect(page.locator('.report bdi').filter({ hasText: '"Biolgi"' }).first()).toBeAttached();
 });
 
+// Until the planner knows the profile it tries, nothing of the school's start window shows.
 test('the counsellor\'s "Prøv planen" address opened on its own plans with the school\'s file', async ({ page }) => {
+  const release = await holdModule(page);
   await page.goto('/nordskov/index.html#proev');
+  await expect(page).toHaveTitle('Fagmosaik');
+  await expect(page.locator('#NaturPanel')).toBeHidden();
+  await expect(page.getByText('Fagmosaik indlæses')).toBeVisible();
+  release();
   await expect(page.locator('#client')).not.toHaveAttribute('aria-busy', 'true');
   await expect(page.locator('#NaturPanel')).toBeVisible();
+  await expect(page).toHaveTitle(/^Fagmosaik på Nordskov/);
 });

@@ -1,10 +1,11 @@
-// The planner page: draws the engine's model of the main window and sends each
-// action to the engine's verbs (fagmosaik-web.mjs). It keeps nothing between
+// The planner page: draws the engine's model of the main window (window.mjs) and sends
+// each action to the engine's verbs (fagmosaik-web.mjs). It keeps nothing between
 // visits and applies no rule: what a control shows, says and allows comes from
 // the model.
 import createPlanner from './fagmosaik-web.mjs';
 import { isolated } from './bidi.mjs';
 import { compiled, profile } from './start.mjs';
+import { fingerprint, mainWindow } from './window.mjs';
 
 const client = document.getElementById('client');
 const StartFailed = 'Planlæggeren kunne ikke starte. Prøv igen senere, eller spørg skolen.';
@@ -26,13 +27,26 @@ try {
 const call = (name, ret, types, ...args) => module.ccall(name, ret, types, args);
 const json = (name) => JSON.parse(call(name, 'string', []));
 
-const elements = new Map();
-const drawnFrom = new Map();  // control name → the model text it was last drawn from
 let model = null;
 let texts = null;
+// The texts of the page's own windows, asked for the first time one opens: the start need not wait for them.
+const windowTexts = () => (texts ??= json('fm_window_texts'));
+const view = mainWindow(document, {
+  use: (index, item) => perform('fm_use', ['number', 'string'], index, item),
+  type: (index, text) => call('fm_type', 'number', ['number', 'string'], index, text),
+  boxKey: (el, event) => closedBoxKey(el, event),
+  menu: (item, index) => {
+    closeMenus();
+    MenuActions[item.action](index);
+  },
+});
 
 // The pupil is told in plain words; what went wrong, for the school, is folded away.
+// A start window drawn in advance goes, and so does what was clicked in it.
 function showFailure(details, told = StartFailed) {
+  globalThis.fagmosaikEarly?.take();
+  forgetDrawnWindow();
+  document.getElementById('menu').replaceChildren();
   client.replaceChildren();
   const said = document.createElement('div');
   said.className = 'failure';
@@ -50,125 +64,57 @@ function showFailure(details, told = StartFailed) {
   client.removeAttribute('aria-busy');
 }
 
-// --- Building the window once ---
+// --- The start window ---
 
-function build() {
-  client.replaceChildren();
-  const byName = new Map(model.controls.map((ctl) => [ctl.name, ctl]));
-  const descriptions = document.createElement('div');
-  descriptions.id = 'descriptions';
-  descriptions.hidden = true;  // read as descriptions only, never as text of their own
-  const news = document.createElement('div');
-  news.id = 'step-news';
-  news.className = 'visually-hidden';
-  news.setAttribute('role', 'status');
-  news.setAttribute('aria-live', 'polite');
-  model.controls.forEach((ctl, index) => {
-    if (ctl.kind === 'window' || ctl.exists === false) return;
-    const el = create(ctl, index);
-    el.id = ctl.name;
-    el.classList.add('control');
-    el.dataset.action = ctl.action;
-    elements.set(ctl.name, el);
-    const parent = ctl.parent && byName.get(ctl.parent).kind !== 'window' ? elements.get(ctl.parent) : client;
-    parent.append(el);
-  });
-  // The page's order is the way a pupil works: the model's one-column order for
-  // the window's parts, its Tab order inside them.
-  const rank = (el) => {
-    const top = model.oneColumnOrder.indexOf(el.id);
-    const tab = model.tabOrder.indexOf(el.id);
-    return top >= 0 ? top : tab >= 0 ? tab : model.tabOrder.length;
-  };
-  for (const container of [client, ...client.querySelectorAll('[role="group"]')]) {
-    const children = [...container.children].filter((el) => el.classList.contains('control'));
-    children.sort((a, b) => rank(a) - rank(b)).forEach((el, order) => {
-      el.style.order = String(order);
-      container.append(el);
-    });
+// A window drawn into index.html by the site's build that the planner does not take over
+// goes, with its styles.
+function forgetDrawnWindow() {
+  document.getElementById('drawn-window-style')?.remove();
+  delete document.body.dataset.drawnFor;
+}
+
+// Shows the start window. One the site's build drew into the page from the same model the
+// planner takes over as it stands; what the pupil did in it meanwhile (early.js) is then
+// carried out through the page's own handlers, in order, as if it came now, and what would
+// have come after a question waits for the pupil, as behind the dialog. Any other is drawn
+// anew, and what was done in it is dropped.
+function showStartWindow(modelText) {
+  const early = globalThis.fagmosaikEarly?.take() ?? [];
+  const drawn = document.body.dataset.drawnFor === fingerprint(modelText);
+  model = JSON.parse(modelText);
+  if (drawn) {
+    client.querySelector('.loading').remove();
+    delete document.body.dataset.drawnFor;
+    view.adopt(model);
+  } else {
+    forgetDrawnWindow();
+    view.build(model);
   }
-  // The block grid keeps its rows and columns in one column too.
-  const blocks = [...elements.get(model.controls.find((c) => c.block).parent).querySelectorAll(':scope > .control')];
-  const tops = [...new Set(blocks.map((el) => byName.get(el.id).top))].sort((a, b) => a - b);
-  const lefts = [...new Set(blocks.map((el) => byName.get(el.id).left))].sort((a, b) => a - b);
-  for (const el of blocks) {
-    el.style.setProperty('--row', String(tops.indexOf(byName.get(el.id).top) + 2));
-    el.style.setProperty('--col', String(lefts.indexOf(byName.get(el.id).left) + 1));
-  }
-  // A heading names its box.
-  for (const ctl of model.controls) if (ctl.names) elements.get(ctl.names).setAttribute('aria-labelledby', ctl.name);
-  client.append(descriptions, news);
-  buildMenu();
   client.removeAttribute('aria-busy');
-}
-
-// Each kind of control as its native element; a control with an action sends it
-// to the engine (fm_use), a picked item with it. The page knows no other kind.
-function create(ctl, index) {
-  const usable = ctl.action !== 'none';
-  const refuse = () => { throw new Error(`the page cannot carry out "${ctl.action}" on a ${ctl.kind} (${ctl.name})`); };
-  switch (ctl.kind) {
-    case 'label': {
-      if (usable) refuse();
-      const el = document.createElement('div');
-      el.className = 'label';
-      return el;
+  performance.mark('start-window');  // what the page's benchmark times
+  if (!drawn) return;
+  for (const action of early) {
+    if (ask.open) return;
+    const el = action.at ? found(action.at) : document.body;
+    if (!el) continue;
+    if (action.type === 'click') {
+      el.click();
+    } else if (action.type === 'keydown') {
+      const { key, altKey, shiftKey } = action;
+      el.dispatchEvent(new KeyboardEvent('keydown', { key, altKey, shiftKey, bubbles: true, cancelable: true }));
+    } else {
+      el.value = action.value;
+      el.dispatchEvent(new Event(action.type, { bubbles: true }));
     }
-    case 'edit': {
-      if (usable) refuse();
-      // A field the pupil cannot type in wraps its text where the page is narrow.
-      if (ctl.takesTyping) {
-        const el = document.createElement('input');
-        el.type = 'text';
-        el.addEventListener('input', () => {
-          call('fm_type', 'number', ['number', 'string'], index, el.value);
-          drawnFrom.delete(ctl.name);  // the field no longer shows what was drawn
-        });
-        return el;
-      }
-      const el = document.createElement('div');
-      el.className = 'field';
-      el.setAttribute('role', 'textbox');
-      el.setAttribute('aria-readonly', 'true');
-      return el;
-    }
-    case 'memo': {
-      if (usable) refuse();
-      const el = document.createElement('textarea');
-      el.readOnly = true;
-      return el;
-    }
-    case 'combo': {
-      const el = document.createElement('select');
-      if (usable) {
-        el.addEventListener('change', () => perform('fm_use', ['number', 'string'], index, el.value));
-        el.addEventListener('keydown', (event) => closedBoxKey(el, event));
-      }
-      return el;
-    }
-    case 'group': {
-      if (usable) refuse();
-      // A group box's children stand at design coordinates from its top-left
-      // corner, so the heading sits on the frame instead of taking room like a legend.
-      const el = document.createElement('div');
-      el.setAttribute('role', 'group');
-      const heading = document.createElement('span');
-      heading.className = 'legend';
-      heading.id = `${ctl.name}-legend`;
-      el.setAttribute('aria-labelledby', heading.id);
-      el.append(heading);
-      return el;
-    }
-    case 'panel': {
-      const el = document.createElement('button');
-      el.type = 'button';
-      if (usable) el.addEventListener('click', () => perform('fm_use', ['number', 'string'], index, ''));
-      return el;
-    }
-    default:
-      throw new Error(`the page cannot draw a control of kind "${ctl.kind}" (${ctl.name})`);
   }
 }
+
+// The element at a place early.js gave: a control by its id, a menu item by its name.
+function found(at) {
+  return at.id ? document.getElementById(at.id) : document.querySelector(`#menu [data-name="${at.name}"]`);
+}
+
+// --- Keys and the menu ---
 
 // A key on a closed choice box does what the model says: it opens the list or
 // does nothing, and never picks. In the open list the browser's own keys move
@@ -186,73 +132,15 @@ function closedBoxKey(el, event) {
   }
 }
 
-// What the page does for each kind of menu item the model names; it knows no other.
+// What the page does for each menu item drawn as a button (window.mjs, MenuItemDrawn).
 const MenuActions = {
-  submenu: null,
   setting: (index) => perform('fm_choose', ['number'], index),
   print: () => printFromMenu(),
-  close: undefined,  // a page is closed with the browser
   electives: () => showElectives(),
   wishes: () => findDirection(),
-  guidance: () => showMemo(texts.guidance),
-  about: () => showMemo(texts.about),
+  guidance: () => showMemo(windowTexts().guidance),
+  about: () => showMemo(windowTexts().about),
 };
-
-function buildMenu() {
-  const nav = document.getElementById('menu');
-  nav.replaceChildren();
-  const containers = new Map();
-  model.menu.forEach((item, index) => {
-    if (!(item.action in MenuActions)) throw new Error(`the page cannot carry out the menu item "${item.action}" (${item.name})`);
-    const run = MenuActions[item.action];
-    if (run === undefined) return;
-    const parent = item.parent ? containers.get(item.parent) : nav;
-    let el;
-    if (run === null) {
-      el = document.createElement('details');
-      const summary = document.createElement('summary');
-      summary.append(captionWithMnemonic(item));
-      const list = document.createElement('div');
-      el.append(summary, list);
-      containers.set(item.name, list);
-      // One menu is open at a time, as on the desktop.
-      el.addEventListener('toggle', () => {
-        if (!el.open) return;
-        for (const other of nav.querySelectorAll('details[open]')) if (!other.contains(el) && !el.contains(other)) other.open = false;
-      });
-    } else {
-      el = document.createElement('button');
-      el.type = 'button';
-      el.append(captionWithMnemonic(item));
-      el.addEventListener('click', () => {
-        closeMenus();
-        run(index);
-      });
-    }
-    el.dataset.name = item.name;
-    el.dataset.action = item.action;
-    el.setAttribute('aria-keyshortcuts', shortcutOf(item));
-    parent.append(el);
-  });
-}
-
-// Alt and the letter open a menu of the bar; inside a menu the letter alone chooses.
-function shortcutOf(item) {
-  return item.parent ? item.mnemonic.toUpperCase() : `Alt+${item.mnemonic.toUpperCase()}`;
-}
-
-function captionWithMnemonic(item) {
-  const fragment = document.createDocumentFragment();
-  const at = item.caption.toLowerCase().indexOf(item.mnemonic);
-  if (at < 0) {
-    fragment.append(item.caption);
-    return fragment;
-  }
-  const u = document.createElement('u');
-  u.textContent = item.caption[at];
-  fragment.append(item.caption.slice(0, at), u, item.caption.slice(at + 1));
-  return fragment;
-}
 
 function closeMenus() {
   for (const details of document.querySelectorAll('#menu details[open]')) details.open = false;
@@ -290,124 +178,6 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-// --- Rendering the model ---
-
-function render() {
-  const form = model.controls[0];
-  document.title = form.text;
-  document.getElementById('page-heading').textContent = form.text;
-  client.style.width = `${model.clientWidth}px`;
-  client.style.height = `${model.clientHeight}px`;
-  client.style.background = form.colour;
-  for (const ctl of model.controls) {
-    const el = elements.get(ctl.name);
-    if (!el) continue;
-    // Only what changed is drawn again: an action changes a few controls of many.
-    const drawn = JSON.stringify(ctl) + model.tabOrder.includes(ctl.name);
-    if (drawnFrom.get(ctl.name) === drawn) continue;
-    const before = drawnFrom.get(ctl.name);
-    drawnFrom.set(ctl.name, drawn);
-    renderControl(ctl, el);
-    if (ctl.instruction && before !== undefined) tellStep(ctl);
-  }
-  for (const item of model.menu) {
-    const el = document.querySelector(`#menu [data-name="${item.name}"]`);
-    if (!el) continue;
-    const target = el.tagName === 'DETAILS' ? el.querySelector('summary') : el;
-    if (el.tagName === 'BUTTON') el.disabled = !item.enabled;
-    const caption = target.textContent;
-    if (caption !== item.caption) {
-      target.replaceChildren(captionWithMnemonic(item));
-    }
-  }
-}
-
-// A screen reader hears the new instruction when the step changes.
-function tellStep(ctl) {
-  document.getElementById('step-news').textContent = ctl.lines.join(' ').replaceAll('\r\n', ' ');
-}
-
-function renderControl(ctl, el) {
-  el.style.left = `${ctl.left}px`;
-  el.style.top = `${ctl.top}px`;
-  el.style.width = `${ctl.width}px`;
-  el.style.height = `${ctl.height}px`;
-  el.classList.toggle('hidden', !ctl.visible);
-  // Out of the window's client area, as the band is until it is switched on:
-  // not shown in one column, and never in the Tab order, so Tab cannot slide the window.
-  el.classList.toggle('outside', !ctl.inView);
-  el.style.background = ctl.colour;
-  el.style.color = ctl.font.colour;
-  el.style.fontFamily = `"${ctl.font.name}", "Times New Roman", serif`;
-  el.style.fontSize = `${ctl.font.size}pt`;
-  el.style.fontWeight = ctl.font.bold ? 'bold' : 'normal';
-  el.style.fontStyle = ctl.font.italic ? 'italic' : 'normal';
-  el.style.textDecoration = [ctl.font.underline ? 'underline' : '', ctl.font.strikeout ? 'line-through' : '']
-    .join(' ').trim() || 'none';
-  if (ctl.accessibleName) el.setAttribute('aria-label', ctl.accessibleName);
-  else el.removeAttribute('aria-label');
-  describe(el, ctl.accessibleDescription);
-  switch (ctl.kind) {
-    case 'label':
-      el.textContent = ctl.text;
-      break;
-    case 'edit':
-      if (el.tagName === 'INPUT') {
-        if (el.value !== ctl.text) el.value = ctl.text;
-      } else {
-        el.textContent = ctl.text;
-      }
-      el.title = ctl.text;  // a text wider than its field can be read whole
-      break;
-    case 'memo':
-      el.value = ctl.lines.map((line) => line.replaceAll('\r\n', '\n')).join('\n');
-      break;
-    case 'combo':
-      renderSelect(ctl, el);
-      break;
-    case 'group':
-      el.firstChild.textContent = ctl.text;
-      el.firstChild.style.background = ctl.colour;
-      break;
-    case 'panel':
-      el.textContent = ctl.text;
-      // A chosen area is shown lowered; to a screen reader it is pressed.
-      if (ctl.action === 'area') el.setAttribute('aria-pressed', String(ctl.lowered));
-      break;
-    default:
-      break;
-  }
-  if ('disabled' in el) el.disabled = !ctl.enabled;
-  // In the Tab order, as on the desktop, while it is in view.
-  el.tabIndex = model.tabOrder.includes(ctl.name) && ctl.inView ? 0 : -1;
-}
-
-// The box shows its text on an option of its own, outside the list, so that
-// picking the item it shows is a pick too, as on the desktop.
-function renderSelect(ctl, el) {
-  const shown = new Option(ctl.text, '', true, true);
-  shown.disabled = true;
-  shown.hidden = true;
-  el.replaceChildren(shown, ...ctl.items.map((item) => new Option(item, item)));
-}
-
-// What colour says on screen, in words, for a screen reader.
-function describe(el, description) {
-  let note = document.getElementById(`${el.id}-description`);
-  if (!description) {
-    note?.remove();
-    el.removeAttribute('aria-describedby');
-    return;
-  }
-  if (!note) {
-    note = document.createElement('span');
-    note.id = `${el.id}-description`;
-    document.getElementById('descriptions').append(note);
-  }
-  note.textContent = description;
-  el.setAttribute('aria-describedby', note.id);
-}
-
 // --- Actions, and the questions asked on the way ---
 
 // Runs an action (a call of the module); the engine's questions are asked one
@@ -428,7 +198,7 @@ async function perform(name, types, ...args) {
     }
     if (!(await answer(outcome.question))) {
       call('fm_clear_answers', null, []);
-      render();
+      view.render(model);
       return null;
     }
   }
@@ -439,11 +209,11 @@ async function perform(name, types, ...args) {
 function update() {
   const wasFinished = model.finished;
   model = json('fm_model');
-  render();
+  view.render(model);
   if (model.finished && !wasFinished) {
     // The page scrolls, never the window's client area: the plan just below the menu, which stays on top.
     const below = document.getElementById('menu').offsetHeight;
-    const plan = elements.get(model.controls.find((c) => c.plan).name).getBoundingClientRect();
+    const plan = view.element(model.controls.find((c) => c.plan).name).getBoundingClientRect();
     if (plan.top < below || plan.bottom > innerHeight) window.scrollTo({ top: scrollY + plan.top - below });
     document.querySelector('#menu [data-action="print"]').focus({ preventScroll: true });
   }
@@ -490,7 +260,7 @@ async function showMessage(text) {
 async function answer(question) {
   switch (question.kind) {
     case 'threeLanguage': {
-      const t = texts.threeLanguage;
+      const t = windowTexts().threeLanguage;
       const chosen = await dialog(t.caption, [paragraph(t.question)], [[t.yes, 'yes'], [t.no, 'no']]);
       call('fm_answer_yes_no', null, ['number'], chosen === 'yes' ? 1 : 0);
       return true;
@@ -543,7 +313,7 @@ async function answer(question) {
 // --- The page's own windows ---
 
 async function showElectives() {
-  const t = texts.electives;
+  const t = windowTexts().electives;
   const columns = t.headings.map((heading, level) => {
     const section = document.createElement('section');
     const h = document.createElement('h3');
@@ -646,7 +416,7 @@ function startWorker() {
 }
 
 async function findDirection() {
-  const t = texts.wishes;
+  const t = windowTexts().wishes;
   const status = paragraph('Skolens studieretninger gennemgås …');
   status.setAttribute('role', 'status');
   const wishBox = document.createElement('div');
@@ -715,6 +485,13 @@ function showPath(match) {
   update();
 }
 
+// A start window drawn into the page is painted before the planner's start takes the
+// main thread (a hidden page paints nothing, and waits for no frame).
+if (document.body.dataset.drawnFor && document.visibilityState === 'visible' &&
+    !performance.getEntriesByType('paint').length) {
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
 // Started once every part of the page is defined.
 if (!module) {
   // showFailure has said so
@@ -723,9 +500,5 @@ if (!module) {
 } else if (!call('fm_load', 'number', ['string'], profileText)) {
   showFailure(call('fm_report', 'string', []), call('fm_notice', 'string', []));
 } else {
-  model = json('fm_model');
-  texts = json('fm_window_texts');
-  build();
-  render();
-  performance.mark('start-window');  // what the page's benchmark times
+  showStartWindow(call('fm_model', 'string', []));
 }
