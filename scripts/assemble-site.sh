@@ -22,5 +22,6 @@ cp "$build"/web/entry/fagmosaik-check.mjs "$build"/web/entry/fagmosaik-check.was
 cp "$profile" "$site"/skoleprofil.toml
 # The start window, drawn into index.html when the planner starts with the profile.
 node scripts/draw-start-window.mjs "$build"/web/entry/fagmosaik-web.mjs "$site"
+NODE_PATH=/usr/share/nodejs node scripts/minify-scripts.mjs "$site" early.js
 # -n leaves the name and time out, so that the same files give the same .gz files.
 find "$site" -type f ! -name '*.gz' -exec gzip -9 -n -k -f {} +

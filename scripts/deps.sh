@@ -4,12 +4,12 @@
 # counsellor's checker (fagmosaik-profile).
 set -euo pipefail
 case "${1:-all}" in
-  web) packages=(cmake ninja-build libtomlplusplus-dev emscripten python3) ;;
+  web) packages=(cmake ninja-build libtomlplusplus-dev emscripten node-terser python3) ;;
   checker) packages=(build-essential cmake ninja-build libtomlplusplus-dev) ;;
   *) packages=(build-essential cmake ninja-build qt6-base-dev libqt6printsupport6 libgl-dev
           qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils python3 fonts-dejavu-core fonts-dejavu-extra
           dpkg-dev librsvg2-bin desktop-file-utils appstream lintian xvfb x11-utils
-          libtomlplusplus-dev clang libfuzzer-14-dev emscripten chromium
+          libtomlplusplus-dev clang libfuzzer-14-dev emscripten node-terser chromium
           dbus-x11 at-spi2-core python3-pyatspi) ;;
 esac
 missing=()
