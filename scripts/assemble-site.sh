@@ -4,9 +4,9 @@
 # profile as skoleprofil.toml, as it is: the callers stamp it when it passes the check
 # (scripts/check-site-profile.mjs), and the pupil's page plans only with a stamped one;
 # for a stamped one, the start window is drawn into the page (draw-start-window.mjs).
-# Each file also lies gzipped beside itself (NAME.gz), for hosts that send such a file
-# to a browser that takes gzip, as most do when told to (nginx's gzip_static, Apache's
-# MultiViews, many static hosts of their own accord).
+# Each file but the profile also lies gzipped beside itself (NAME.gz), for hosts that send
+# such a file to a browser that takes gzip, as most do when told to (nginx's gzip_static,
+# Apache's MultiViews, many static hosts of their own accord).
 # Usage: scripts/assemble-site.sh BUILD_DIR SITE_DIR PROFILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,5 +23,7 @@ cp "$profile" "$site"/skoleprofil.toml
 # The start window, drawn into index.html when the planner starts with the profile.
 node scripts/draw-start-window.mjs "$build"/web/entry/fagmosaik-web.mjs "$site"
 NODE_PATH=/usr/share/nodejs node scripts/minify-scripts.mjs "$site" early.js
-# -n leaves the name and time out, so that the same files give the same .gz files.
-find "$site" -type f ! -name '*.gz' -exec gzip -9 -n -k -f {} +
+# -n leaves the name and time out, so that the same files give the same .gz files. The
+# profile has none: a school may put a new one on its host by hand, and a host that sends
+# NAME.gz where it lies would go on sending the old one.
+find "$site" -type f ! -name '*.gz' ! -name skoleprofil.toml -exec gzip -9 -n -k -f {} +

@@ -5,6 +5,7 @@
 import { test, expect } from '@playwright/test';
 import { audit, open } from './site.mjs';
 import { execFileSync } from 'node:child_process';
+import { gunzipSync } from 'node:zlib';
 
 // Answers the dialog the page shows with the button of this text.
 async function answer(page, button) {
@@ -133,6 +134,15 @@ test('the start window drawn into a site is its own school\'s and the planner\'s
     expect(await drawing(), site).toEqual(early);
     await page.unrouteAll();
   }
+});
+
+// For hosts that send NAME.gz to a browser that takes gzip; never the profile, which a school may replace by hand.
+test('the site\'s files lie gzipped beside themselves, the same bytes, and the profile does not', async ({ request }) => {
+  for (const file of ['index.html', 'early.js', 'planner.js', 'window.mjs', 'planner.css', 'fagmosaik-web.mjs', 'fagmosaik-web.wasm']) {
+    const plain = await (await request.get(`/nordskov/${file}`)).body();
+    expect(gunzipSync(await (await request.get(`/nordskov/${file}.gz`)).body()).equals(plain), file).toBe(true);
+  }
+  expect((await request.get('/nordskov/skoleprofil.toml.gz')).status()).toBe(404);
 });
 
 test('a broken profile shows the checker\'s report with its line and column', async ({ page }) => {
