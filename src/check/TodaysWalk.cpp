@@ -62,7 +62,7 @@ public:
             m_engine.pick(next, item);
             if (!walk(next)) return false;
             m_engine.FortrydPanelClick(next);
-            if (!undoGaveBack(at, std::move(next))) return fail(TodaysWalkFault::Kind::UndoNotBack);
+            if (!undoGaveBack(at, next)) return fail(TodaysWalkFault::Kind::UndoNotBack);
             m_path.pop_back();
         }
         return true;

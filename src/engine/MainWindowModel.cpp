@@ -251,16 +251,18 @@ void MainWindowModel::setFont(Ctl id, const Font& font) {
     c.parentFont = false;
 }
 
+Font& MainWindowModel::ownFont(Ctl id) {
+    Control& c = (*this)[id];
+    if (c.parentFont) setFont(id, effectiveFont(id));
+    return c.font;
+}
+
 void MainWindowModel::setFontStyle(Ctl id, FontStyle style) {
-    Font f = effectiveFont(id);
-    f.style = style;
-    setFont(id, f);
+    ownFont(id).style = style;
 }
 
 void MainWindowModel::setFontColour(Ctl id, Colour colour) {
-    Font f = effectiveFont(id);
-    f.colour = colour;
-    setFont(id, f);
+    ownFont(id).colour = colour;
 }
 
 void MainWindowModel::setColour(Ctl id, Colour colour) {

@@ -51,7 +51,6 @@ AccessibleWords accessibleWords(const Session& session, Ctl id);
 // where it shows nowhere, the block explanation, the switches that colour
 // direction and science blocks, the fill colours of the blocks, and the notes
 // of the situations the rules leave open, which record that a pick met them.
-// afterUndo is taken by value: a caller done with it moves it in and saves a copy.
-bool undoGaveBack(const Session& before, Session afterUndo);
+bool undoGaveBack(const Session& before, const Session& afterUndo);
 
 }  // namespace fagmosaik
