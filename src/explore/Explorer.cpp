@@ -37,17 +37,15 @@ bool isError(FaultKind kind) {
 
 namespace {
 
-// Lists of texts that many states show alike (the offered lines, the block texts),
-// each kept once and named by its number.
+// The lists of lines that many states offer alike, each kept once and named by its number.
 class TextLists {
 public:
-    std::uint32_t intern(std::vector<Text> texts) {
-        const auto [at, added] = m_ids.try_emplace(std::move(texts), static_cast<std::uint32_t>(m_lists.size()));
-        if (added) {
-            m_lists.push_back(&at->first);
-            m_bytes += 64 + at->first.capacity() * sizeof(Text);
-            for (const Text& text : at->first) m_bytes += text.capacity() * sizeof(char32_t);
-        }
+    std::uint32_t intern(const std::vector<Text>& texts) {
+        if (const auto known = m_ids.find(texts); known != m_ids.end()) return known->second;
+        const auto at = m_ids.emplace(texts, static_cast<std::uint32_t>(m_lists.size())).first;
+        m_lists.push_back(&at->first);
+        m_bytes += 64 + at->first.capacity() * sizeof(Text);
+        for (const Text& text : at->first) m_bytes += text.capacity() * sizeof(char32_t);
         return at->second;
     }
     // About what the lists keep, for the walk's bound on memory.
@@ -68,21 +66,31 @@ private:
 };
 
 // Everything of a session that decides what the pupil can do next and what the
-// plan and the block texts become, in fixed size: the subject sets, the counters,
-// the step, the switches, the block holders, and the numbers of the block texts
-// and of the offered lines. Texts the rules only write (memos, labels), fill
-// colours and values that are set again before they are read are left out, so
-// that paths to the same plan meet; so are the lines of a choice box that is off,
-// since every step that turns it on fills it afresh. So is what the undo log holds
-// beyond its length: no pick reads it, and undo right after a pick gives back the
-// state before it (checked at every pick), one already walked; picks made in
-// another order thus meet too, where they leave the blocks in the same places.
+// plan becomes, in fixed size: the subject sets, the counters, the step, the
+// switches and the number of the offered lines. Texts the rules only write (memos,
+// labels), fill colours and values that are set again before they are read are left
+// out, so that paths to the same plan meet; so are the lines of a choice box that is
+// off, since every step that turns it on fills it afresh. So is what the undo log
+// holds beyond its length: no pick reads it, and undo right after a pick gives back
+// the state before it (checked at every pick), one already walked.
+//
+// So are which subject holds which choice block and which subjects are marked as the
+// pupil's own: picks of the same plan made in another order charge other blocks for each
+// subject (the three-language rule hands the B block to the subject of the last C block),
+// and a subject that the three-language option sends back to C loses its mark. The engine
+// reads holders and block texts only to show them and in that rule, which writes holders
+// and texts again, and the marks only to show and print them and in undo, which puts back
+// the mark its record holds; no offer, plan, counter or step reads either. Two sessions
+// that differ only there thus offer the same lines and reach the same plans, faults and
+// options by the same picks, and undo after each pick, which gives back the blocks the
+// pick took (the last of each row) and the marks it changed, is proven on the one of
+// them the walk holds.
 struct StateKey {
-    static constexpr std::size_t SetCount = 12;
-    std::array<std::uint64_t, SetCount + 3> words{};
+    static constexpr std::size_t SetCount = 11;
+    std::array<std::uint64_t, SetCount + 2> words{};
     friend bool operator==(const StateKey&, const StateKey&) = default;
 
-    std::uint32_t offeredLines() const { return static_cast<std::uint32_t>(words[SetCount + 2] >> 32); }
+    std::uint32_t offeredLines() const { return static_cast<std::uint32_t>(words[SetCount + 1]); }
     std::size_t hash() const {
         std::uint64_t h = 0;
         for (std::uint64_t w : words) {
@@ -102,29 +110,22 @@ const std::vector<Text>& offeredLines(const Session& s) {
 
 StateKey stateKey(const Session& s, TextLists& texts) {
     const PlanningState& p = s.plan();
-    const MainWindowModel& w = s.window();
     StateKey key;
     std::size_t k = 0;
-    for (SubjectSet set : {p.PlanA, p.PlanB, p.PlanC, p.DirectionSubjects, p.FixedArtSubject, p.DirectionSciences,
-                           p.ChosenSubjects & p.heldSubjects(), p.ScienceChoiceList, p.HeldScienceOptions,
-                           p.SciencesAboveC, p.UpgradedToB, p.UpgradedScience})
+    for (SubjectSet set :
+         {p.PlanA, p.PlanB, p.PlanC, p.DirectionSubjects, p.FixedArtSubject, p.DirectionSciences, p.ScienceChoiceList,
+          p.HeldScienceOptions, p.SciencesAboveC, p.UpgradedToB, p.UpgradedScience})
         key.words[k++] = set.bits();
-    key.words[k++] =
-        static_cast<std::uint64_t>(p.ABlocksUsed) | static_cast<std::uint64_t>(p.BBlocksUsed) << 8 |
-        static_cast<std::uint64_t>(p.CBlocksUsed) << 16 | static_cast<std::uint64_t>(p.ChoiceStep) << 24 |
-        static_cast<std::uint64_t>(p.BeginnerLanguageChosen) << 32 |
-        static_cast<std::uint64_t>(p.LanguageAtAPlaced) << 33 |
-        static_cast<std::uint64_t>(p.LanguageRuleApplied) << 34 | static_cast<std::uint64_t>(planFinished(s)) << 35 |
-        static_cast<std::uint64_t>(w[Ctl::ComboBox].enabled) << 36 | static_cast<std::uint64_t>(p.UndoCount) << 40 |
-        static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.DirectionItemCount)) << 48;
-    // Six bits a holder: every subject's index is below 48, and no subject is 63.
-    for (const auto& row : p.BlockHolders)
-        for (SubjectIndex holder : row) key.words[k] = key.words[k] << 6 | std::min<unsigned>(holder, 63);
-    ++k;
-    std::vector<Text> blockTexts;
-    for (const BlockSlot& block : BlockSlots) blockTexts.push_back(w[block.edit].text);
-    const std::uint64_t offered = texts.intern(offeredLines(s));
-    key.words[k] = texts.intern(std::move(blockTexts)) | offered << 32;
+    key.words[k++] = static_cast<std::uint64_t>(p.ABlocksUsed) | static_cast<std::uint64_t>(p.BBlocksUsed) << 8 |
+                     static_cast<std::uint64_t>(p.CBlocksUsed) << 16 | static_cast<std::uint64_t>(p.ChoiceStep) << 24 |
+                     static_cast<std::uint64_t>(p.BeginnerLanguageChosen) << 32 |
+                     static_cast<std::uint64_t>(p.LanguageAtAPlaced) << 33 |
+                     static_cast<std::uint64_t>(p.LanguageRuleApplied) << 34 |
+                     static_cast<std::uint64_t>(planFinished(s)) << 35 |
+                     static_cast<std::uint64_t>(s.window()[Ctl::ComboBox].enabled) << 36 |
+                     static_cast<std::uint64_t>(p.UndoCount) << 40 |
+                     static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.DirectionItemCount)) << 48;
+    key.words[k] = texts.intern(offeredLines(s));
     return key;
 }
 
@@ -153,7 +154,8 @@ public:
 
 private:
     // How a state was reached, and what its key is. The session itself is not kept:
-    // it is clicked again from its parent's when the state is walked (sessionAt).
+    // a new state is checked when it is reached, and its session clicked again from its
+    // parent's when the state is walked on (sessionAt), if anything leads on from it.
     struct Node {
         StateKey key;
         std::int32_t parent;        // -1 for the direction's first state
@@ -166,6 +168,8 @@ private:
         // Walked only for its undo: the state is known by another path, but the pick
         // that led here was not seen to be undone soundly, and undo here may lead elsewhere.
         bool onlyUndo = false;
+        // Something leads on from here: a line to pick, or an undo to walk.
+        bool leadsOn = false;
     };
     static constexpr std::uint16_t UndoItem = 0xFFFF;
     static constexpr std::uint8_t Unasked = 0, AnsweredNo = 1, AnsweredYes = 2;
@@ -178,50 +182,39 @@ private:
         report.direction = direction;
         m_nodes.clear();
         m_seen.clear();
+        m_plansSeen.clear();
         m_plansPassing.fill(0);
         m_yesPlansPassing.fill(0);
         m_prefix = {Action{Action::Kind::Area, caption, {}}, Action{Action::Kind::Direction, direction, {}}};
         m_report = &report;
         m_ended = false;
-        WalkMeter meter(m_bound);
+        m_meter = WalkMeter(m_bound);
+        m_opened.fill(false);
 
         Session first = inArea;
         m_engine.chooseDirection(first, direction);
         report.startA = first.plan().PlanA;
         report.startB = first.plan().PlanB;
         report.startC = first.plan().PlanC;
-        m_nodes.push_back({stateKey(first, m_texts), -1, UndoItem, Unasked});
+        push({stateKey(first, m_texts), -1, UndoItem, Unasked}, first);
         m_seen.insert(0);
+        reachedNew(first);
         m_path.assign(1, std::move(first));
         m_pathNodes.assign(1, 0);
-        std::vector<bool> opened(StepCount);
 
         // Breadth first, so the first path found to anything is a shortest one: the
         // nodes are walked in the order they were found.
         for (std::size_t index = 0; index < m_nodes.size() && !m_ended; ++index) {
+            if (!m_nodes[index].leadsOn) continue;
             const Session* at = sessionAt(index);
             if (!at) break;
-            if (meter.past(report.states, bytesKept())) {
-                // Told at the state the walk stopped at, which a pupil can reach.
-                fault(FaultKind::TooLarge, index, endAt(*at));
-                break;
-            }
             const Session& s = *at;
-            const bool onlyUndo = m_nodes[index].onlyUndo;
-            if (s.window()[Ctl::ComboBox].enabled) {
-                const auto step = static_cast<std::size_t>(s.plan().ChoiceStep);
-                opened[step] = true;
-                m_nodes[index].stepsMet |= static_cast<std::uint8_t>(1u << step);
-            }
-            if (!onlyUndo) {
-                ++report.states;
-                check(index, s);
-            }
-            if (!onlyUndo && s.window()[Ctl::ComboBox].enabled) {
+            if (!m_nodes[index].onlyUndo && s.window()[Ctl::ComboBox].enabled) {
                 const auto& items = s.window()[Ctl::ComboBox].items;
-                for (std::size_t item = 0; item < items.size(); ++item) {
+                for (std::size_t item = 0; item < items.size() && !m_ended; ++item) {
                     for (bool answer : {false, true}) {
-                        Session t = s;
+                        Session& t = m_child;
+                        t = s;
                         m_dialogs.threeLanguageAnswer = answer;
                         m_dialogs.asked = false;
                         m_verbs.pick(m_engine, t, items[item]);
@@ -229,30 +222,30 @@ private:
                         Action pick{Action::Kind::Pick, items[item], asked ? std::optional(answer) : std::nullopt};
                         noteDecidedCases(index, s, pick, t);
                         noteOption(s, pick, t);
-                        const StateKey key = stateKey(t, m_texts);
                         const bool canUndo = undoable(t);
-                        const bool givesBack = undoGivesBack(index, s, pick, std::move(t));
-                        reached(key, canUndo, index, static_cast<std::uint16_t>(item),
-                                !asked   ? Unasked
-                                : answer ? AnsweredYes
-                                         : AnsweredNo,
-                                givesBack);
+                        const bool added = reached(t, index, static_cast<std::uint16_t>(item),
+                                                   !asked   ? Unasked
+                                                   : answer ? AnsweredYes
+                                                            : AnsweredNo);
+                        settle(added, canUndo, !m_ended && undoGivesBack(index, s, pick, t));
+                        if (m_ended) break;
                         if (!asked) break;  // the other answer leads nowhere else
                     }
                 }
             }
             if (undoable(s) && !m_nodes[index].undoGivesBack && !m_ended) {
-                Session t = s;
-                m_verbs.undo(m_engine, t);
-                reached(stateKey(t, m_texts), undoable(t), index, UndoItem, Unasked, false);
+                m_child = s;
+                m_verbs.undo(m_engine, m_child);
+                const bool canUndo = undoable(m_child);
+                settle(reached(m_child, index, UndoItem, Unasked), canUndo, false);
             }
         }
-        const WalkUse use = meter.use();
+        const WalkUse use = m_meter.use();
         report.seconds = use.seconds;
         report.bytes = use.bytes;
         report.stoppedAt = use.stoppedAt;
-        for (std::size_t k = 0; k < opened.size(); ++k) {
-            if (opened[k]) report.stepsOpened.push_back(static_cast<Step>(k));
+        for (std::size_t k = 0; k < StepCount; ++k) {
+            if (m_opened[k]) report.stepsOpened.push_back(static_cast<Step>(k));
             const std::size_t passing = m_plansPassing[k];
             report.stepReach[k] = !report.plans.empty() && passing == report.plans.size() ? StepReach::EveryPlan
                                   : passing > 0 && m_yesPlansPassing[k] == passing        ? StepReach::ThreeLanguages
@@ -263,26 +256,64 @@ private:
 
     bool undoable(const Session& s) const { return s.plan().UndoCount > 0 && s.settings().PlanOnScreen; }
 
-    // Notes a session reached from a node, by its key: a new state, or, where its state
-    // is known by another path but undo there was not seen to lead back, a node walked
-    // only for that undo, which may lead where undo from the known state does not.
-    void reached(const StateKey& key, bool undoable, std::size_t parent, std::uint16_t item, std::uint8_t answer,
-                 bool undoGivesBack) {
-        m_nodes.push_back(
-            {key, static_cast<std::int32_t>(parent), item, answer, m_nodes[parent].stepsMet, undoGivesBack});
-        if (m_seen.insert(static_cast<std::uint32_t>(m_nodes.size() - 1)).second) return;
-        if (!undoGivesBack && undoable) {
-            m_nodes.back().onlyUndo = true;
+    // Appends the node of a session reached from `parent`; true where its state is new, which
+    // is then counted and checked at once. settle() then says whether the node stays.
+    bool reached(const Session& t, std::size_t parent, std::uint16_t item, std::uint8_t answer) {
+        push({stateKey(t, m_texts), static_cast<std::int32_t>(parent), item, answer, m_nodes[parent].stepsMet}, t);
+        if (!m_seen.insert(static_cast<std::uint32_t>(m_nodes.size() - 1)).second) return false;
+        reachedNew(t);
+        return true;
+    }
+
+    // Appends the node of a session, with the step open there among the steps met.
+    void push(Node node, const Session& t) {
+        if (t.window()[Ctl::ComboBox].enabled) {
+            const auto step = static_cast<std::size_t>(t.plan().ChoiceStep);
+            m_opened[step] = true;
+            node.stepsMet |= static_cast<std::uint8_t>(1u << step);
+        }
+        m_nodes.push_back(node);
+    }
+
+    // Counts and checks the state of the last node, or stops the walk at it, where the walk
+    // is past its bound (told there, at a state a pupil can reach).
+    void reachedNew(const Session& t) {
+        const std::size_t index = m_nodes.size() - 1;
+        if (m_meter.past(m_report->states, bytesKept())) {
+            fault(FaultKind::TooLarge, index, endAt(t));
+            m_ended = true;
+            return;
+        }
+        ++m_report->states;
+        check(index, t);
+        m_nodes.back().leadsOn = t.window()[Ctl::ComboBox].enabled && !t.window()[Ctl::ComboBox].items.empty();
+    }
+
+    // Keeps the last node or drops it, once it is known whether undo right after the step
+    // that reached it gave back its parent. A new state stays; a known one stays, walked only
+    // for its undo, where that undo was not seen to lead back, and may lead where undo from
+    // the known state does not.
+    void settle(bool added, bool canUndo, bool undoGivesBack) {
+        Node& node = m_nodes.back();
+        node.undoGivesBack = undoGivesBack;
+        if (added) {
+            node.leadsOn = node.leadsOn || (canUndo && !undoGivesBack);
+            return;
+        }
+        if (!undoGivesBack && canUndo) {
+            node.onlyUndo = true;
+            node.leadsOn = true;
             return;
         }
         m_nodes.pop_back();
     }
 
-    // About what the walk of the direction keeps: its nodes, the set of their keys, and the
-    // texts the keys name.
+    // About what the walk of the direction keeps: its nodes, the set of their keys, the
+    // texts the keys name and the set of final plans.
     std::size_t bytesKept() const {
         return m_nodes.capacity() * sizeof(Node) + m_seen.bucket_count() * sizeof(void*) +
-               m_seen.size() * (sizeof(std::uint32_t) + 2 * sizeof(void*)) + m_texts.bytes();
+               m_seen.size() * (sizeof(std::uint32_t) + 2 * sizeof(void*)) + m_texts.bytes() +
+               m_plansSeen.bucket_count() * sizeof(void*) + m_plansSeen.size() * (sizeof(PlanBits) + 2 * sizeof(void*));
     }
 
     // The session of a node, clicked from the sessions of its forebears. Those of the
@@ -375,12 +406,7 @@ private:
             shownTwice(w))
             fault(FaultKind::SubjectTwice, index, endAt(s));
         if (SubjectCount(p.PlanC) > static_cast<int>(PlanRowC.size())) fault(FaultKind::TooManyC, index, endAt(s));
-        if (finished) {
-            const bool known = std::any_of(m_report->plans.begin(), m_report->plans.end(), [&](const FinalPlan& f) {
-                return f.a == p.PlanA && f.b == p.PlanB && f.c == p.PlanC;
-            });
-            if (!known) notePlan(index, p);
-        }
+        if (finished && m_plansSeen.insert({p.PlanA.bits(), p.PlanB.bits(), p.PlanC.bits()}).second) notePlan(index, p);
     }
 
     // A new final plan, and the steps its path passed.
@@ -420,12 +446,12 @@ private:
     }
 
     // Whether undo right after a pick gives back the session before it; a fault where it
-    // does not. False also where the pick wrote no record to undo.
-    bool undoGivesBack(std::size_t index, const Session& before, const Action& pick, Session after) {
+    // does not. False also where the pick wrote no record to undo. Undoes `after`.
+    bool undoGivesBack(std::size_t index, const Session& before, const Action& pick, Session& after) {
         if (after.plan().UndoCount <= before.plan().UndoCount) return false;
         m_verbs.undo(m_engine, after);
         const PathEnd end = endAt(after);
-        if (undoGaveBack(before, std::move(after))) return true;
+        if (undoGaveBack(before, after)) return true;
         fault(FaultKind::UndoNotBack, index, end, {pick, Action{Action::Kind::Undo, {}, {}}});
         return false;
     }
@@ -452,6 +478,13 @@ private:
         for (std::size_t k = 0; k < rows.size(); ++k) known->with[k] = known->with[k] | (rows[k] - held);
     }
 
+    using PlanBits = std::array<std::uint64_t, 3>;  // A, B and C
+    struct PlanHash {
+        std::size_t operator()(const PlanBits& plan) const {
+            return static_cast<std::size_t>((plan[0] * 0x9E3779B97F4A7C15u ^ plan[1]) * 0x9E3779B97F4A7C15u ^ plan[2]);
+        }
+    };
+
     struct SeenHash {
         const std::vector<Node>* nodes;
         std::size_t operator()(std::uint32_t k) const { return (*nodes)[k].key.hash(); }
@@ -470,14 +503,20 @@ private:
     // The direction's nodes in the order found, and its states by their key.
     std::vector<Node> m_nodes;
     std::unordered_set<std::uint32_t, SeenHash, SeenEqual> m_seen{0, SeenHash{&m_nodes}, SeenEqual{&m_nodes}};
+    WalkMeter m_meter{{}};
+    std::array<bool, StepCount> m_opened{};  // the steps some state of the direction opens
+    // The session a pick or undo is tried on, assigned afresh each time so that its texts keep their room.
+    Session m_child;
     // The sessions along the path of the node last walked, and those nodes (sessionAt).
     std::vector<Session> m_path;
     std::vector<std::size_t> m_pathNodes, m_chain;
+    // The direction's final plans found so far (m_report->plans), by their subject sets.
+    std::unordered_set<PlanBits, PlanHash> m_plansSeen;
     // For each step, the direction's final plans whose path passes it, and of those the ones with a yes.
     std::array<std::size_t, StepCount> m_plansPassing{}, m_yesPlansPassing{};
     Path m_prefix;
     DirectionReport* m_report = nullptr;
-    bool m_ended = false;  // the direction's walk ended at a fault of the program
+    bool m_ended = false;  // the direction's walk ended: at its bound, or at a fault of the program
 };
 
 }  // namespace

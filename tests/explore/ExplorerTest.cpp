@@ -7,12 +7,16 @@
 #include "engine/Steps.h"
 #include "explore/Explorer.h"
 #include "explore/PathDialogs.h"
+#include "profile/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <iterator>
+#include <set>
+#include <string>
 
 namespace fagmosaik::test {
 namespace {
@@ -245,12 +249,12 @@ TEST(MadeUpProfileWalk, AThirdSubjectOptionNamesTheSciencesThatComeWithIt) {
     EXPECT_EQ(third[1].with, withKemi);
 }
 
-// Picks made in another order meet in one state, unless they leave the blocks in
-// other places. After Tysk Fortsætter the pupil picks Astronomi C, Psykologi C (each
-// a C block) and Biologi B (a B block) in any order. The states: the start, after
-// the language, after one elective (3), after two (Astronomi and Psykologi in either
-// order fill the C blocks in another order: 2; with Biologi: 1 each), after all three
-// (2, by the order of the C blocks): 11. Walked apart by order there would be 17.
+// Picks made in another order meet in one state, whichever blocks they leave the
+// subjects in. After Tysk Fortsætter the pupil picks Astronomi C, Psykologi C (each a C
+// block) and Biologi B (a B block) in any order. The states: the start, after the
+// language, after one elective (3), after two (3: Astronomi and Psykologi in either order
+// fill the C blocks in another order, and meet), after all three (1): 9. Walked apart by
+// order there would be 17.
 TEST(MadeUpProfileWalk, PicksMadeInAnotherOrderMeetInOneState) {
     SchoolProfile profile = oneDirection(U"Matematik A - Fysik A - Kemi B", U"Bio", {Astronomi, Psykologi});
     profile.DirectionNames[2][0] = U"Spansk A - Latin A";
@@ -263,11 +267,77 @@ TEST(MadeUpProfileWalk, PicksMadeInAnotherOrderMeetInOneState) {
                                 [](const auto& r) { return r.direction == U"Spansk A - Latin A"; });
     ASSERT_NE(d, report.directions.end());
     EXPECT_TRUE(d->faults.empty());
-    EXPECT_EQ(d->states, 11u);
+    EXPECT_EQ(d->states, 9u);
     ASSERT_EQ(d->plans.size(), 1u);
     EXPECT_EQ(pathText(d->plans[0].picks, U" › "), U"Tysk Fortsætter › Astronomi C › Psykologi C › Biologi B");
     EXPECT_EQ(d->longestUndoLog, 4);
 }
+
+// What clicking every path one by one finds in a direction, without meeting any two: the
+// final plans, the steps that open, the longest undo log.
+struct EveryPath {
+    std::set<std::array<std::uint64_t, 3>> plans;
+    std::set<Step> opened;
+    int longestUndoLog = 0;
+};
+
+void clickEveryPath(const ChoiceEngine& engine, explore::PathDialogs& dialogs, const Session& s, EveryPath& found) {
+    const PlanningState& p = s.plan();
+    found.longestUndoLog = std::max<int>(found.longestUndoLog, p.UndoCount);
+    if (planFinished(s)) found.plans.insert({p.PlanA.bits(), p.PlanB.bits(), p.PlanC.bits()});
+    if (!s.window()[Ctl::ComboBox].enabled) return;
+    found.opened.insert(p.ChoiceStep);
+    for (const Text& item : s.window()[Ctl::ComboBox].items) {
+        for (bool answer : {false, true}) {
+            Session t = s;
+            dialogs.threeLanguageAnswer = answer;
+            dialogs.asked = false;
+            engine.pick(t, item);
+            const bool asked = dialogs.asked;
+            clickEveryPath(engine, dialogs, t, found);
+            if (!asked) break;
+        }
+    }
+}
+
+// The walk lets sessions that differ only in which subject holds which block and which
+// subjects are marked as the pupil's own meet in one state. That loses nothing: on the
+// built-in school and on Vestkyst, whose offer leads to the three-language rule and
+// option, it finds what clicking every path one by one finds.
+class EveryPathWalk : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryPathWalk, FindsThePlansStepsAndUndoLogOfClickingEveryPath) {
+    SchoolProfile profile = BuiltInProfile();
+    // The profile's texts are views into the file's document.
+    const ProfileReadResult read =
+        *GetParam() ? readProfileFile(std::string(FAGMOSAIK_PROFILES_DIR "/") + GetParam()) : ProfileReadResult{};
+    if (*GetParam()) {
+        ASSERT_TRUE(read.document);
+        profile = schoolProfileOf(*read.document, TextView());
+    }
+    const explore::Report report = explore::exploreProfile(profile);
+    explore::PathDialogs dialogs;
+    const ChoiceEngine engine(profile, dialogs);
+    Session start;
+    engine.FormCreate(start);
+    for (const explore::DirectionReport& d : report.directions) {
+        SCOPED_TRACE(toUtf8(d.direction));
+        Session s = start;
+        engine.AreaPanelClick(s, d.area);
+        engine.chooseDirection(s, d.direction);
+        EveryPath found;
+        clickEveryPath(engine, dialogs, s, found);
+        std::set<std::array<std::uint64_t, 3>> walked;
+        for (const explore::FinalPlan& plan : d.plans) walked.insert({plan.a.bits(), plan.b.bits(), plan.c.bits()});
+        EXPECT_EQ(walked.size(), d.plans.size());
+        EXPECT_EQ(walked, found.plans);
+        EXPECT_EQ(std::set<Step>(d.stepsOpened.begin(), d.stepsOpened.end()), found.opened);
+        EXPECT_EQ(d.longestUndoLog, found.longestUndoLog);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schools, EveryPathWalk, testing::Values("", "vestkyst.toml"),
+                         [](const auto& test) { return std::string(*test.param ? "vestkyst" : "builtIn"); });
 
 }  // namespace
 }  // namespace fagmosaik::test
