@@ -72,8 +72,8 @@ std::vector<std::pair<explore::FaultKind, Step>> errorsOf(const explore::Directi
 
 }  // namespace
 
-std::vector<std::string> mendsOfEmptyStep(const ProfileDocument& document, const explore::DirectionReport& d,
-                                          Step step) {
+std::vector<std::string> mendsOfEmptyStep(const ProfileDocument& document, const explore::DirectionReport& d, Step step,
+                                          std::size_t& statesLeft) {
     const std::vector<ProfileSlot>& slots = document.areas[d.area].slots;
     const auto written = std::find_if(slots.begin(), slots.end(), [&](const ProfileSlot& s) {
         const ProfileText* direction = s.field(FieldDirection);
@@ -84,10 +84,6 @@ std::vector<std::string> mendsOfEmptyStep(const ProfileDocument& document, const
 
     std::vector<std::pair<explore::FaultKind, Step>> allowed = errorsOf(d);
     std::erase(allowed, std::pair{explore::FaultKind::EmptyStep, step});
-    // All the changes together walk at most this many states, so that the report of a large
-    // direction still comes in seconds; the cheapest are tried first, and a change whose walk
-    // the budget cuts short is not named.
-    std::size_t statesLeft = 100'000;
 
     std::vector<std::string> mends;
     for (const Change& change : changesOf(d.direction, written->field(FieldArtSubject) != nullptr)) {

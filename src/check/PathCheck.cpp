@@ -183,8 +183,9 @@ std::string emptyStepHint(const explore::PathEnd& end, const std::vector<std::st
     return text;
 }
 
+// mendStates: what the walks of the changes that mend an empty step may still take.
 Diagnostic diagnosticOf(const ProfileDocument& document, const explore::Report& report,
-                        const explore::DirectionReport& d, const explore::Fault& fault) {
+                        const explore::DirectionReport& d, const explore::Fault& fault, std::size_t& mendStates) {
     const FaultText text = textOf(fault.kind);
     const std::string direction = quoted(d.direction);
     std::string message = std::string(text.message) + " i retningen " + direction;
@@ -208,7 +209,7 @@ Diagnostic diagnosticOf(const ProfileDocument& document, const explore::Report& 
     }
     case FaultKind::EmptyStep:
         message = "valget af " + stepName(fault.end.step) + " " + text.message + " i retningen " + direction;
-        hint += ": " + emptyStepHint(fault.end, mendsOfEmptyStep(document, d, fault.end.step));
+        hint += ": " + emptyStepHint(fault.end, mendsOfEmptyStep(document, d, fault.end.step, mendStates));
         break;
     case FaultKind::TooLarge:
         message = "retningen " + direction + " " + text.message + ": det stopper " +
@@ -266,12 +267,13 @@ void addPathDiagnostics(const ProfileDocument& document, const explore::Report& 
     // A step that opens empty because its offer lists are empty has one cause and one mend in
     // every direction it opens in: it is told once, at the offer.
     std::array<FoundFaults, StepCount> emptyOffer;
+    std::size_t mendStates = MendStates;
     for (const explore::DirectionReport& d : report.directions) {
         for (const explore::Fault& fault : d.faults) {
             if (fault.kind == FaultKind::EmptyStep && offersEmpty(document, fault.end.step))
                 emptyOffer[static_cast<std::size_t>(fault.end.step)].push_back({&d, &fault});
             else
-                diagnostics.push_back(diagnosticOf(document, report, d, fault));
+                diagnostics.push_back(diagnosticOf(document, report, d, fault, mendStates));
         }
     }
     for (std::size_t step = 0; step < StepCount; ++step)
