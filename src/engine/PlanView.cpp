@@ -5,8 +5,12 @@
 
 namespace fagmosaik {
 void ChoiceSteps::ClearPlanEdits() {
-    for (Ctl group : {Ctl::AfagGroupBox, Ctl::BfagGroupBox, Ctl::CFagGroupBox}) {
-        for (Ctl edit : window.children(group)) {
+    // The edits of the A, B and C groups, the second lines of A and B where the window has them.
+    for (std::span<const Ctl> row :
+         {std::span<const Ctl>(PlanRowA), std::span<const Ctl>(PlanRowA2), std::span<const Ctl>(PlanRowB),
+          std::span<const Ctl>(PlanRowB2), std::span<const Ctl>(PlanRowC)}) {
+        for (Ctl edit : row) {
+            if (!window[edit].exists) continue;
             paint(edit, FillMeaning::Plain);
             window[edit].parentColour = false;
             window.setFontColour(edit, clBlack);
@@ -41,7 +45,7 @@ void ChoiceSteps::RefreshPlanView() {
             if (k >= slots.size()) break;
             Control& edit = window[slots[k]];
             edit.visible = true;
-            edit.text = nameOf(s);
+            edit.text = SubjectNames[s];  // into the room the cleared text kept
             if (state.DirectionSubjects.contains(s)) paint(slots[k], FillMeaning::DirectionSubject);
             if (state.ChosenSubjects.contains(s)) {
                 window.setFontColour(slots[k], colours.ElectiveTextColour);
