@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Walks thousands of generated school profiles (tools/randomprofile) with new seeds and
-# reports every one whose walk meets an engine fault:
+# Checks thousands of generated school profiles (tools/randomprofile) with new seeds and
+# reports every one whose walk meets an engine fault or whose check is over the budget of a
+# generated profile, 5 s of CPU and 200 MB:
 #   scripts/soak-profiles.sh [COUNT] [FIRST_SEED]
 # COUNT defaults to 2000, FIRST_SEED to a new one from the clock. SOAK_RULES=2017 soaks
 # profiles under today's rules instead, each checked with the planner's own walk. Builds a release
-# fagmosaik-soak in build-soak/. Each profile is walked in a child process under a CPU-time
+# fagmosaik-soak in build-soak/. Each profile is checked in a child process under a CPU-time
 # and memory limit (SOAK_CPU_SECONDS, default 120; SOAK_MEMORY_MB, default 4096), so a walk
-# that explodes is reported as too big instead of taking the machine down. Failing and too
-# big profiles land in build-soak/failing/seed-N.toml, their faults in comments on top, for
-# `fagmosaik-profile check`; build-soak/stats.csv has states, CPU seconds and MB per seed.
+# that explodes is reported as too big instead of taking the machine down. Failing, too big
+# and over budget profiles land in build-soak/failing/seed-N.toml, their faults or figures in
+# comments on top, for `fagmosaik-profile check`, and the slowest of the run in
+# build-soak/failing/slowest-seed-N.toml; build-soak/stats.csv has states, CPU seconds and MB
+# per seed. The exit status is 1 when any profile is not clean within the budget.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count="${1:-2000}"

@@ -14,6 +14,7 @@ WalkedProfile walkProfile(const std::string& toml) {
         walked.staticClean = !checked.todaysWalk.empty();
         for (const TodaysDirectionWalk& w : checked.todaysWalk) {
             walked.states += w.use.states;
+            walked.pastBound = walked.pastBound || w.use.stoppedAt != explore::WalkLimit::None;
             if (!w.fault) continue;
             std::string path;
             for (const std::string& pick : w.fault->path) path += (path.empty() ? "" : " › ") + pick;
@@ -25,6 +26,7 @@ WalkedProfile walkProfile(const std::string& toml) {
     walked.staticClean = checked.read.document.has_value() && !checked.walk.directions.empty();
     for (const explore::DirectionReport& d : checked.walk.directions) {
         walked.states += d.states;
+        walked.pastBound = walked.pastBound || d.stoppedAt != explore::WalkLimit::None;
         for (const explore::Fault& fault : d.faults)
             if (isEngineFault(fault))
                 walked.engineFaults.push_back(

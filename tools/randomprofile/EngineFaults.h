@@ -18,6 +18,7 @@ struct EngineFault {
 struct WalkedProfile {
     bool staticClean = false;  // the static checks found no error, so the walk ran
     std::size_t states = 0;    // of every direction together
+    bool pastBound = false;    // some direction's walk stopped at its bound (explore::WalkBound)
     std::vector<EngineFault> engineFaults;
 };
 

@@ -1,15 +1,21 @@
-// fagmosaik-soak: generates school profiles from a range of seeds, walks each as the
-// counsellor's check does, and reports every profile whose walk meets an engine fault.
+// fagmosaik-soak: generates school profiles from a range of seeds, checks each as the
+// counsellor's tool does, and reports every profile whose walk meets an engine fault or
+// whose check is over the budget of a profile a generator makes.
 //
 //   fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]
-//                  [--stats FILE] [--base PROFILE]... [--regler 2017]
+//                  [--budget-seconds S] [--budget-mb M] [--stats FILE] [--base PROFILE]...
+//                  [--regler 2017]
 //
-// Each profile is walked in a child process under a CPU-time and address-space limit,
+// Each profile is checked in a child process under a CPU-time and address-space limit,
 // so that a walk that explodes costs one profile, not the machine; such a profile is
-// reported as too big. A failing or too big profile is written to DIR as
-// seed-N.toml, with its faults in comments on top, ready for `fagmosaik-profile check`.
+// reported as too big. A check within those limits that took more than the budget (5 s of
+// CPU and 200 MB unless told), or whose walk stopped at its bound, is reported as over
+// budget. A failing, too big or over budget profile is written to DIR as seed-N.toml,
+// with its faults or figures in comments on top, ready for `fagmosaik-profile check`; the
+// slowest of the run as slowest-seed-N.toml, for a bench profile (bench/profiles).
 // --stats writes a CSV line per seed: seed, attempt, outcome, states, CPU seconds, MB.
-// Exit status 0 when no engine fault and no crash was found, 1 otherwise, 2 on wrong arguments.
+// Exit status 0 when every profile was checked cleanly within the budget, 1 otherwise, 2 on
+// wrong arguments.
 
 #include "EngineFaults.h"
 #include "RandomProfile.h"
@@ -26,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +46,9 @@ struct Options {
     std::string out = "failing";
     unsigned cpuSeconds = 120;
     unsigned memoryMb = 4096;  // 0: no limit
+    // The budget of a profile a generator makes.
+    double budgetSeconds = 5;
+    unsigned budgetMb = 200;
     std::string stats;
     std::vector<std::string> bases;
     bool todaysRules = false;  // profiles under today's rules instead of the 2005 ones
@@ -46,7 +56,8 @@ struct Options {
 
 constexpr const char* Usage =
     "usage: fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]\n"
-    "                      [--stats FILE] [--base PROFILE]... [--regler 2017]\n";
+    "                      [--budget-seconds S] [--budget-mb M] [--stats FILE] [--base PROFILE]...\n"
+    "                      [--regler 2017]\n";
 
 bool parse(int argc, char* argv[], Options& options) {
     bool haveFirst = false, haveCount = false;
@@ -65,6 +76,10 @@ bool parse(int argc, char* argv[], Options& options) {
                 options.cpuSeconds = static_cast<unsigned>(std::stoul(value));
             } else if (option == "--memory-mb") {
                 options.memoryMb = static_cast<unsigned>(std::stoul(value));
+            } else if (option == "--budget-seconds") {
+                options.budgetSeconds = std::stod(value);
+            } else if (option == "--budget-mb") {
+                options.budgetMb = static_cast<unsigned>(std::stoul(value));
             } else if (option == "--stats") {
                 options.stats = value;
             } else if (option == "--base") {
@@ -81,12 +96,15 @@ bool parse(int argc, char* argv[], Options& options) {
     return argc % 2 == 1 && haveFirst && haveCount;
 }
 
-enum class Outcome { Clean, EngineFault, TooBig, Crash };
+enum class Outcome { Clean, OverBudget, EngineFault, TooBig, Crash };
+constexpr std::size_t OutcomeCount = 5;
 
 const char* nameOf(Outcome outcome) {
     switch (outcome) {
     case Outcome::Clean:
         return "clean";
+    case Outcome::OverBudget:
+        return "over-budget";
     case Outcome::EngineFault:
         return "engine-fault";
     case Outcome::TooBig:
@@ -100,7 +118,8 @@ const char* nameOf(Outcome outcome) {
 struct Walk {
     Outcome outcome = Outcome::Clean;
     std::size_t states = 0;
-    std::string faults;  // faultsText, or what ended the child
+    bool pastBound = false;
+    std::string faults;  // faultsText, what ended the child, or the figures over the budget
     double cpuSeconds = 0;
     long maxRssMb = 0;
 };
@@ -118,7 +137,8 @@ constexpr int TooBigExit = 3;
     }
     try {
         const WalkedProfile walked = walkProfile(toml);
-        const std::string report = std::to_string(walked.states) + "\n" + faultsText(walked.engineFaults);
+        const std::string report = std::to_string(walked.states) + " " + std::to_string(walked.pastBound) + "\n" +
+                                   faultsText(walked.engineFaults);
         for (std::size_t written = 0; written < report.size();) {
             const ssize_t n = write(out, report.data() + written, report.size() - written);
             if (n <= 0) _exit(2);
@@ -128,6 +148,13 @@ constexpr int TooBigExit = 3;
     } catch (const std::bad_alloc&) {
         _exit(TooBigExit);
     }
+}
+
+// "5 s of CPU and 200 MB"
+std::string figures(double seconds, long mb) {
+    std::ostringstream text;
+    text << seconds << " s of CPU and " << mb << " MB";
+    return text.str();
 }
 
 Walk walk(const std::string& toml, const Options& options) {
@@ -159,11 +186,20 @@ Walk walk(const std::string& toml, const Options& options) {
     w.maxRssMb = usage.ru_maxrss / 1024;
     const auto newline = answer.find('\n');
     if (newline != std::string::npos) {
-        w.states = std::stoull(answer.substr(0, newline));
+        const auto blank = answer.find(' ');
+        w.states = std::stoull(answer.substr(0, blank));
+        w.pastBound = answer.substr(blank + 1, newline - blank - 1) == "1";
         w.faults = answer.substr(newline + 1);
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         w.outcome = Outcome::Clean;
+        if (w.pastBound || w.cpuSeconds > options.budgetSeconds || w.maxRssMb > static_cast<long>(options.budgetMb)) {
+            w.outcome = Outcome::OverBudget;
+            w.faults =
+                std::string(w.pastBound ? "over budget: a direction's walk stopped at its bound, " : "over budget: ") +
+                figures(w.cpuSeconds, w.maxRssMb) + " (budget " + figures(options.budgetSeconds, options.budgetMb) +
+                ")\n";
+        }
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == 1) {
         w.outcome = Outcome::EngineFault;
     } else if ((WIFEXITED(status) && WEXITSTATUS(status) == TooBigExit) ||
@@ -210,10 +246,11 @@ int main(int argc, char* argv[]) {
         stats.open(options.stats);
         stats << "seed,attempt,outcome,states,cpu_seconds,max_rss_mb\n";
     }
-    std::uint64_t counts[4] = {};
+    std::uint64_t counts[OutcomeCount] = {};
     std::uint64_t noProfile = 0;
-    Walk largest;
-    std::uint64_t largestSeed = 0;
+    Walk largest, slowest, hungriest;
+    std::uint64_t largestSeed = 0, slowestSeed = 0, hungriestSeed = 0;
+    std::string slowestToml;
     for (std::uint64_t seed = options.first; seed < options.first + options.count; ++seed) {
         const std::optional<GeneratedProfile> generated =
             options.todaysRules ? generateTodaysProfile(seed) : generateProfile(seed, bases);
@@ -228,23 +265,38 @@ int main(int argc, char* argv[]) {
             largest = w;
             largestSeed = seed;
         }
+        if (w.cpuSeconds > slowest.cpuSeconds) {
+            slowest = w;
+            slowestSeed = seed;
+            slowestToml = generated->toml;
+        }
+        if (w.maxRssMb > hungriest.maxRssMb) {
+            hungriest = w;
+            hungriestSeed = seed;
+        }
         if (stats.is_open())
             stats << seed << ',' << generated->attempt << ',' << nameOf(w.outcome) << ',' << w.states << ','
                   << w.cpuSeconds << ',' << w.maxRssMb << std::endl;
         if (w.outcome == Outcome::Clean) continue;
         const std::string file = options.out + "/seed-" + std::to_string(seed) + ".toml";
         std::ofstream(file) << commented(w.faults) << generated->toml;
-        std::cout << "seed " << seed << ": " << nameOf(w.outcome) << " (" << w.states << " states, " << w.cpuSeconds
-                  << " s, " << w.maxRssMb << " MB) -> " << file << "\n"
+        std::cout << "seed " << seed << ": " << nameOf(w.outcome) << " (" << w.states << " states, "
+                  << figures(w.cpuSeconds, w.maxRssMb) << ") -> " << file << "\n"
                   << w.faults << std::flush;
     }
-    std::cout << "soak: " << options.count << " seeds from " << options.first << ": "
-              << counts[static_cast<int>(Outcome::Clean)] << " clean, "
-              << counts[static_cast<int>(Outcome::EngineFault)] << " with an engine fault, "
-              << counts[static_cast<int>(Outcome::TooBig)] << " too big, " << counts[static_cast<int>(Outcome::Crash)]
+    if (!slowestToml.empty())
+        std::ofstream(options.out + "/slowest-seed-" + std::to_string(slowestSeed) + ".toml")
+            << commented("the slowest of the run: " + std::to_string(slowest.states) + " states, " +
+                         figures(slowest.cpuSeconds, slowest.maxRssMb))
+            << slowestToml;
+    auto count = [&](Outcome outcome) { return counts[static_cast<int>(outcome)]; };
+    std::cout << "soak: " << options.count << " seeds from " << options.first << ": " << count(Outcome::Clean)
+              << " clean, " << count(Outcome::OverBudget) << " over the budget of "
+              << figures(options.budgetSeconds, options.budgetMb) << ", " << count(Outcome::EngineFault)
+              << " with an engine fault, " << count(Outcome::TooBig) << " too big, " << count(Outcome::Crash)
               << " crashed, " << noProfile << " without a valid draft; largest walk: seed " << largestSeed << ", "
-              << largest.states << " states, " << largest.cpuSeconds << " s, " << largest.maxRssMb << " MB\n";
-    const bool found =
-        counts[static_cast<int>(Outcome::EngineFault)] + counts[static_cast<int>(Outcome::Crash)] + noProfile > 0;
-    return found ? 1 : 0;
+              << largest.states << " states; slowest: seed " << slowestSeed << ", "
+              << figures(slowest.cpuSeconds, slowest.maxRssMb) << "; most memory: seed " << hungriestSeed << ", "
+              << figures(hungriest.cpuSeconds, hungriest.maxRssMb) << "\n";
+    return count(Outcome::Clean) == options.count ? 0 : 1;
 }
