@@ -6,8 +6,8 @@
 
 namespace fagmosaik::randomprofile {
 
-WalkedProfile walkProfile(const std::string& toml) {
-    const CheckedProfile checked = checkProfileText(toml, "genereret.toml");
+WalkedProfile walkProfile(const std::string& toml, explore::WalkBound bound) {
+    const CheckedProfile checked = checkProfileText(toml, "genereret.toml", bound);
     WalkedProfile walked;
     if (checked.read.todays) {
         // Under today's rules every fault of the planner's walk is the engine's.

@@ -3,6 +3,8 @@
 // faults that no change to the file mends picked out: the engine's, which the tests,
 // the soak and the walk's fuzzer stop on.
 
+#include "explore/WalkBound.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ struct WalkedProfile {
     std::vector<EngineFault> engineFaults;
 };
 
-WalkedProfile walkProfile(const std::string& toml);
+WalkedProfile walkProfile(const std::string& toml, explore::WalkBound bound = {});
 
 // Each fault on a line of its own with its path below it, in the words of the profile's comments.
 std::string faultsText(const std::vector<EngineFault>& faults);
