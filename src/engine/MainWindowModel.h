@@ -162,7 +162,6 @@ private:
     // The control's own font, a copy of the one it shows if it followed its parent's.
     Font& ownFont(Ctl id);
 
-    // undoGaveBack compares the two, control by control and item by item.
     std::array<Control, ControlCount> m_controls;
     std::array<MenuItem, MenuItemCount> m_menu;
 };

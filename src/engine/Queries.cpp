@@ -192,51 +192,22 @@ AccessibleWords accessibleWords(const Session& session, Ctl id) {
     }
 }
 
-namespace {
-
-// Whether a control is as it was, but for its fill (a block's colour and meaning) or its lines
-// (the block explanation) where undo leaves them. The copy a patched control is compared in
-// is kept for the thread, so that its texts keep their room.
-bool sameControl(const Control& undone, const Control& before, bool fillLeft, bool linesLeft) {
-    if (!fillLeft && !linesLeft) return undone == before;
-    thread_local Control patched;
-    patched = undone;
-    if (fillLeft) {
-        patched.colour = before.colour;
-        patched.fillMeaning = before.fillMeaning;
-    }
-    if (linesLeft) patched.lines = before.lines;
-    return patched == before;
-}
-
-}  // namespace
-
-bool undoGaveBack(const Session& before, const Session& afterUndo) {
-    // Compared part by part, without a copy of the whole session: the walk of a profile asks
-    // after every pick it tries. The parts patched are copies kept for the thread.
-    thread_local PlanningState plan;
-    plan = afterUndo.m_state;
+bool undoGaveBack(const Session& before, Session& afterUndo) {
+    PlanningState& plan = afterUndo.m_state;
+    MainWindowModel& window = afterUndo.m_window;
     plan.PickedLevel = before.m_state.PickedLevel;
     plan.LanguageChoiceList = before.m_state.LanguageChoiceList;
     const SubjectSet shown = plan.heldSubjects();
     plan.ChosenSubjects = (plan.ChosenSubjects & shown) | (before.m_state.ChosenSubjects - shown);
-    thread_local SessionSettings settings;
-    settings = afterUndo.m_settings;
-    settings.ColourDirectionBlocks = before.m_settings.ColourDirectionBlocks;
-    settings.ColourScienceBlocks = before.m_settings.ColourScienceBlocks;
-    // The notes of the situations the rules leave open (m_decided) are not compared.
-    if (!(plan == before.m_state && settings == before.m_settings && afterUndo.m_colours == before.m_colours &&
-          afterUndo.m_rules == before.m_rules && afterUndo.m_way == before.m_way))
-        return false;
-    const MainWindowModel& undone = afterUndo.m_window;
-    const MainWindowModel& was = before.m_window;
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        const auto id = static_cast<Ctl>(k);
-        if (!sameControl(undone[id], was[id], was[id].parent == Ctl::ValgboksGroupBox, id == Ctl::Memo2)) return false;
+    window[Ctl::Memo2].lines = before.m_window[Ctl::Memo2].lines;
+    afterUndo.m_settings.ColourDirectionBlocks = before.m_settings.ColourDirectionBlocks;
+    afterUndo.m_settings.ColourScienceBlocks = before.m_settings.ColourScienceBlocks;
+    afterUndo.m_decided = before.m_decided;
+    for (Ctl block : window.children(Ctl::ValgboksGroupBox)) {
+        window[block].colour = before.m_window[block].colour;
+        window[block].fillMeaning = before.m_window[block].fillMeaning;
     }
-    for (std::size_t k = 0; k < MenuItemCount; ++k)
-        if (!(undone[static_cast<Menu>(k)] == was[static_cast<Menu>(k)])) return false;
-    return true;
+    return afterUndo == before;
 }
 
 }  // namespace fagmosaik

@@ -50,7 +50,9 @@ AccessibleWords accessibleWords(const Session& session, Ctl id);
 // languages last offered), an undone new subject kept among the own choices
 // where it shows nowhere, the block explanation, the switches that colour
 // direction and science blocks, the fill colours of the blocks, and the notes
-// of the situations the rules leave open, which record that a pick met them.
-bool undoGaveBack(const Session& before, const Session& afterUndo);
+// of the situations the rules leave open, which record that a pick met them. Those are
+// taken from `before` into afterUndo first, so that afterUndo is `before` again where the
+// answer is yes: a walk can go on picking from it without a copy.
+bool undoGaveBack(const Session& before, Session& afterUndo);
 
 }  // namespace fagmosaik

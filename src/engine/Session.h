@@ -88,9 +88,8 @@ public:
 private:
     friend class ChoiceSteps;
     // Compares with what undo leaves as it is taken out (Queries.h).
-    friend bool undoGaveBack(const Session& before, const Session& afterUndo);
+    friend bool undoGaveBack(const Session& before, Session& afterUndo);
 
-    // undoGaveBack compares these one by one.
     PlanningState m_state;
     MainWindowModel m_window;
     Appearance m_colours;

@@ -209,12 +209,14 @@ private:
             const Session* at = sessionAt(index);
             if (!at) break;
             const Session& s = *at;
+            // Each pick is tried on m_child, which undo right after it gives back as s: it is
+            // assigned s afresh only where it did not.
+            m_child = s;
             if (!m_nodes[index].onlyUndo && s.window()[Ctl::ComboBox].enabled) {
                 const auto& items = s.window()[Ctl::ComboBox].items;
                 for (std::size_t item = 0; item < items.size() && !m_ended; ++item) {
                     for (bool answer : {false, true}) {
                         Session& t = m_child;
-                        t = s;
                         m_dialogs.threeLanguageAnswer = answer;
                         m_dialogs.asked = false;
                         m_verbs.pick(m_engine, t, items[item]);
@@ -227,14 +229,15 @@ private:
                                                    !asked   ? Unasked
                                                    : answer ? AnsweredYes
                                                             : AnsweredNo);
-                        settle(added, canUndo, !m_ended && undoGivesBack(index, s, pick, t));
+                        const bool givesBack = !m_ended && undoGivesBack(index, s, pick, t);
+                        settle(added, canUndo, givesBack);
+                        if (!givesBack) t = s;
                         if (m_ended) break;
                         if (!asked) break;  // the other answer leads nowhere else
                     }
                 }
             }
             if (undoable(s) && !m_nodes[index].undoGivesBack && !m_ended) {
-                m_child = s;
                 m_verbs.undo(m_engine, m_child);
                 const bool canUndo = undoable(m_child);
                 settle(reached(m_child, index, UndoItem, Unasked), canUndo, false);
@@ -445,8 +448,9 @@ private:
             fault(FaultKind::PickWithoutBlock, index, endAt(after), {pick});
     }
 
-    // Whether undo right after a pick gives back the session before it; a fault where it
-    // does not. False also where the pick wrote no record to undo. Undoes `after`.
+    // Whether undo right after a pick gives back the session before it, as undoGaveBack says,
+    // which then leaves `after` equal to `before`; a fault where it does not. False also where
+    // the pick wrote no record to undo.
     bool undoGivesBack(std::size_t index, const Session& before, const Action& pick, Session& after) {
         if (after.plan().UndoCount <= before.plan().UndoCount) return false;
         m_verbs.undo(m_engine, after);
@@ -505,7 +509,7 @@ private:
     std::unordered_set<std::uint32_t, SeenHash, SeenEqual> m_seen{0, SeenHash{&m_nodes}, SeenEqual{&m_nodes}};
     WalkMeter m_meter{{}};
     std::array<bool, StepCount> m_opened{};  // the steps some state of the direction opens
-    // The session a pick or undo is tried on, assigned afresh each time so that its texts keep their room.
+    // The session the picks and the undo of the node walked are tried on.
     Session m_child;
     // The sessions along the path of the node last walked, and those nodes (sessionAt).
     std::vector<Session> m_path;
