@@ -1,8 +1,9 @@
 // The walk of every pupil's path: what the profile check, the build and the
-// wishes window pay for it, on the built-in profile and on school files, among
-// them the largest walk at hand (bench/profiles). Budget: each within 1 s of CPU
-// and 50 MB in a release build (measure the memory with /usr/bin/time -v on
-// "fagmosaik-profile check FILE").
+// wishes window pay for it, on the built-in profile, on school files, among them
+// the largest walk of a school's file at hand, and on generated profiles, among them
+// the slowest and the largest the soak found (bench/profiles). Budget in a release
+// build: a school's file within 1 s of CPU and 50 MB, a generated profile within 5 s
+// and 200 MB (measure the memory with /usr/bin/time -v on "fagmosaik-profile check FILE").
 
 #include "check/PathCheck.h"
 #include "explore/Explorer.h"
@@ -42,6 +43,10 @@ BENCHMARK_CAPTURE(BM_ExploreProfileFile, vestkystDirectionsNordskovOffer,
                   "bench/profiles/vestkyst-directions-nordskov-offer.toml")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExploreProfileFile, generatedLarge, "bench/profiles/generated-large.toml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExploreProfileFile, generatedSlowest, "bench/profiles/generated-slowest.toml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExploreProfileFile, generatedMostStates, "bench/profiles/generated-most-states.toml")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

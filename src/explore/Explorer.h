@@ -126,8 +126,8 @@ public:
 };
 
 // Walks the whole profile. Every direction is walked from a freshly started program, and
-// stops with a TooLarge fault at its bound. The largest real profile has a few hundred
-// thousand states a direction.
+// stops with a TooLarge fault at its bound. The largest school file at hand has a few
+// thousand states a direction, the largest generated profiles a few hundred thousand.
 Report exploreProfile(const SchoolProfile& profile, const AreaProgress& progress = {}, WalkBound bound = {},
                       const WalkVerbs& verbs = WalkVerbs{});
 
