@@ -27,10 +27,7 @@ constexpr std::size_t BudgetStates = 250'000;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<BaseProfile> bases =
         readBases({FAGMOSAIK_PROFILES_DIR "/nordskov.toml", FAGMOSAIK_PROFILES_DIR "/vestkyst.toml"});
-    ByteChoices choices({data, size});
-    // Small profiles: many inputs a minute rather than a few explosive ones.
-    const Draft draft = draftProfile(choices, bases, Size::Small);
-    const std::string toml = "# " + draft.origin + "\n" + tomlOf(draft.profile);
+    const std::string toml = fuzzedProfile({data, size}, bases);
     const WalkedProfile walked = walkProfile(toml, {.states = BudgetStates, .seconds = 1e9});
     if (!walked.staticClean) return -1;  // not a profile the walk is for: keep it out of the corpus
     if (walked.pastBound || walked.states >= BudgetStates) {

@@ -6,8 +6,8 @@
 # Builds with clang, libFuzzer, ASan and UBSan in build-fuzz/. The reader's seeds are the
 # school profiles, the broken test profiles and fuzz/seeds/; the walk's inputs are the
 # generator's choices and start from nothing, and what the walk's run keeps is checked once
-# more in a release build (build-fuzz-release/) against the budget of a generated profile.
-# Findings land in build-fuzz/findings/.
+# more in a release build (build-soak/) against the budget of a generated profile.
+# Findings land in build-fuzz/findings/, those of the second check in build-fuzz/walk-checked/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
@@ -38,28 +38,15 @@ for target in $targets; do
       nice -n 10 build-fuzz/fuzz/walk_fuzzer build-fuzz/walk-corpus \
         -max_total_time="$seconds" -len_control=0 -max_len=512 -timeout=600 -rss_limit_mb=4096 \
         -artifact_prefix=build-fuzz/findings/walk- -print_final_stats=1
-      # Every profile the run kept, checked once more, each alone, in a release build without
-      # the sanitizers: over the budget of a generated profile, 5 s and 200 MB, is a finding.
-      nice -n 10 cmake -S . -B build-fuzz-release -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_BUILD_TYPE=Release -DFAGMOSAIK_FUZZ=ON -DFAGMOSAIK_TESTS=OFF -DFAGMOSAIK_QT=OFF >/dev/null
-      nice -n 10 cmake --build build-fuzz-release --target walk_fuzzer
-      over=0 slowest=0 largest=0
-      for input in build-fuzz/walk-corpus/*; do
-        status=0
-        figures=$(nice -n 10 /usr/bin/time -f "%U %S %M" build-fuzz-release/fuzz/walk_fuzzer \
-          -timeout=5 -rss_limit_mb=200 "$input" 2>&1 >/dev/null | tail -1) || status=$?
-        read -r cpu mb < <(echo "$figures" | awk '{ print $1 + $2, int($3 / 1024) }')
-        slowest=$(echo "$slowest $cpu" | awk '{ print ($2 > $1 ? $2 : $1) }')
-        largest=$((mb > largest ? mb : largest))
-        if [ "$status" -ne 0 ] || awk -v cpu="$cpu" -v mb="$mb" 'BEGIN { exit !(cpu > 5 || mb > 200) }'; then
-          echo "over the budget or failing: $input ($cpu s of CPU, $mb MB)"
-          cp "$input" build-fuzz/findings/
-          over=$((over + 1))
-        fi
-      done
-      echo "the walk's corpus in a release build: $(ls build-fuzz/walk-corpus | wc -l) profiles," \
-        "the slowest $slowest s of CPU, the largest $largest MB; $over over the budget of 5 s and 200 MB"
-      [ "$over" -eq 0 ]
+      # Every profile the run kept, checked once more, each alone, by the soak's release build
+      # against the budget of a generated profile, 5 s of CPU and 200 MB: over it is a finding.
+      nice -n 10 cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DFAGMOSAIK_QT=OFF \
+        -DFAGMOSAIK_TESTS=OFF >/dev/null
+      nice -n 10 cmake --build build-soak --target fagmosaik-soak
+      mkdir -p build-fuzz/walk-checked
+      nice -n 10 build-soak/tools/randomprofile/fagmosaik-soak --inputs build-fuzz/walk-corpus \
+        --out build-fuzz/walk-checked --stats build-fuzz/walk-checked/stats.csv \
+        --base profiles/nordskov.toml --base profiles/vestkyst.toml
       ;;
     *)
       echo "unknown target $target: reader or walk" >&2

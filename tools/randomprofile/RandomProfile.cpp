@@ -489,4 +489,11 @@ std::optional<GeneratedProfile> generateProfile(std::uint64_t seed, std::span<co
     return std::nullopt;
 }
 
+std::string fuzzedProfile(std::span<const std::uint8_t> bytes, std::span<const BaseProfile> bases) {
+    ByteChoices choices(bytes);
+    // Small profiles: many inputs a minute rather than a few explosive ones.
+    const Draft draft = draftProfile(choices, bases, Size::Small);
+    return "# " + draft.origin + "\n" + tomlOf(draft.profile);
+}
+
 }  // namespace fagmosaik::randomprofile

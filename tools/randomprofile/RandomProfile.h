@@ -54,4 +54,8 @@ struct GeneratedProfile {
 std::optional<GeneratedProfile> generateProfile(std::uint64_t seed, std::span<const BaseProfile> bases,
                                                 Size size = Size::Full);
 
+// The small profile a fuzzer's input makes, each byte a choice (fuzz/WalkFuzzer.cpp), as a
+// file opening with its origin; it may fail the static checks.
+std::string fuzzedProfile(std::span<const std::uint8_t> bytes, std::span<const BaseProfile> bases);
+
 }  // namespace fagmosaik::randomprofile

@@ -5,7 +5,10 @@
 //   fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]
 //                  [--budget-seconds S] [--budget-mb M] [--stats FILE] [--base PROFILE]...
 //                  [--regler 2017]
+//   fagmosaik-soak --inputs DIR [--out DIR] ... [--base PROFILE]...
 //
+// --inputs checks, instead of seeds' profiles, the profiles that the walk's fuzzer made of
+// the inputs in DIR (fuzz/WalkFuzzer.cpp), in this build rather than the fuzzer's.
 // Each profile is checked in a child process under a CPU-time and address-space limit,
 // so that a walk that explodes costs one profile, not the machine; such a profile is
 // reported as too big. A check within those limits that took more than the budget (5 s of
@@ -29,8 +32,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <sstream>
 #include <string>
@@ -52,12 +57,14 @@ struct Options {
     std::string stats;
     std::vector<std::string> bases;
     bool todaysRules = false;  // profiles under today's rules instead of the 2005 ones
+    std::string inputs;        // a folder of the walk fuzzer's inputs, checked instead of seeds
 };
 
 constexpr const char* Usage =
     "usage: fagmosaik-soak --first SEED --count N [--out DIR] [--cpu-seconds S] [--memory-mb M]\n"
     "                      [--budget-seconds S] [--budget-mb M] [--stats FILE] [--base PROFILE]...\n"
-    "                      [--regler 2017]\n";
+    "                      [--regler 2017]\n"
+    "       fagmosaik-soak --inputs DIR [--out DIR] ... [--base PROFILE]...\n";
 
 bool parse(int argc, char* argv[], Options& options) {
     bool haveFirst = false, haveCount = false;
@@ -84,6 +91,8 @@ bool parse(int argc, char* argv[], Options& options) {
                 options.stats = value;
             } else if (option == "--base") {
                 options.bases.push_back(value);
+            } else if (option == "--inputs") {
+                options.inputs = value;
             } else if (option == "--regler" && (value == "2017" || value == "2005")) {
                 options.todaysRules = value == "2017";
             } else {
@@ -93,7 +102,7 @@ bool parse(int argc, char* argv[], Options& options) {
             return false;
         }
     }
-    return argc % 2 == 1 && haveFirst && haveCount;
+    return argc % 2 == 1 && (options.inputs.empty() ? haveFirst && haveCount : !haveFirst && !haveCount);
 }
 
 enum class Outcome { Clean, OverBudget, EngineFault, TooBig, Crash };
@@ -247,10 +256,47 @@ int main(int argc, char* argv[]) {
         stats << "seed,attempt,outcome,states,cpu_seconds,max_rss_mb\n";
     }
     std::uint64_t counts[OutcomeCount] = {};
-    std::uint64_t noProfile = 0;
+    std::uint64_t checked = 0, noProfile = 0;
     Walk largest, slowest, hungriest;
-    std::uint64_t largestSeed = 0, slowestSeed = 0, hungriestSeed = 0;
-    std::string slowestToml;
+    std::string largestName, slowestName, hungriestName;
+    std::string slowestFile, slowestToml;
+    // Checks one profile, named "seed 12" or "input NAME", and writes it as NAME-KEY.toml where it is not clean.
+    auto check = [&](const std::string& name, const std::string& fileName, int attempt, const std::string& toml) {
+        const Walk w = walk(toml, options);
+        ++checked;
+        ++counts[static_cast<int>(w.outcome)];
+        if (w.states > largest.states) {
+            largest = w;
+            largestName = name;
+        }
+        if (w.cpuSeconds > slowest.cpuSeconds) {
+            slowest = w;
+            slowestName = name;
+            slowestFile = fileName;
+            slowestToml = toml;
+        }
+        if (w.maxRssMb > hungriest.maxRssMb) {
+            hungriest = w;
+            hungriestName = name;
+        }
+        if (stats.is_open())
+            stats << name.substr(name.find(' ') + 1) << ',' << attempt << ',' << nameOf(w.outcome) << ',' << w.states
+                  << ',' << w.cpuSeconds << ',' << w.maxRssMb << std::endl;
+        if (w.outcome == Outcome::Clean) return;
+        const std::string file = options.out + "/" + fileName + ".toml";
+        std::ofstream(file) << commented(w.faults) << toml;
+        std::cout << name << ": " << nameOf(w.outcome) << " (" << w.states << " states, "
+                  << figures(w.cpuSeconds, w.maxRssMb) << ") -> " << file << "\n"
+                  << w.faults << std::flush;
+    };
+    if (!options.inputs.empty()) {
+        for (const auto& entry : std::filesystem::directory_iterator(options.inputs)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+            const std::string name = entry.path().filename().string();
+            check("input " + name, "input-" + name, 0, fuzzedProfile(bytes, bases));
+        }
+    }
     for (std::uint64_t seed = options.first; seed < options.first + options.count; ++seed) {
         const std::optional<GeneratedProfile> generated =
             options.todaysRules ? generateTodaysProfile(seed) : generateProfile(seed, bases);
@@ -259,44 +305,24 @@ int main(int argc, char* argv[]) {
             ++noProfile;
             continue;
         }
-        const Walk w = walk(generated->toml, options);
-        ++counts[static_cast<int>(w.outcome)];
-        if (w.states > largest.states) {
-            largest = w;
-            largestSeed = seed;
-        }
-        if (w.cpuSeconds > slowest.cpuSeconds) {
-            slowest = w;
-            slowestSeed = seed;
-            slowestToml = generated->toml;
-        }
-        if (w.maxRssMb > hungriest.maxRssMb) {
-            hungriest = w;
-            hungriestSeed = seed;
-        }
-        if (stats.is_open())
-            stats << seed << ',' << generated->attempt << ',' << nameOf(w.outcome) << ',' << w.states << ','
-                  << w.cpuSeconds << ',' << w.maxRssMb << std::endl;
-        if (w.outcome == Outcome::Clean) continue;
-        const std::string file = options.out + "/seed-" + std::to_string(seed) + ".toml";
-        std::ofstream(file) << commented(w.faults) << generated->toml;
-        std::cout << "seed " << seed << ": " << nameOf(w.outcome) << " (" << w.states << " states, "
-                  << figures(w.cpuSeconds, w.maxRssMb) << ") -> " << file << "\n"
-                  << w.faults << std::flush;
+        check("seed " + std::to_string(seed), "seed-" + std::to_string(seed), generated->attempt, generated->toml);
     }
     if (!slowestToml.empty())
-        std::ofstream(options.out + "/slowest-seed-" + std::to_string(slowestSeed) + ".toml")
+        std::ofstream(options.out + "/slowest-" + slowestFile + ".toml")
             << commented("the slowest of the run: " + std::to_string(slowest.states) + " states, " +
                          figures(slowest.cpuSeconds, slowest.maxRssMb))
             << slowestToml;
     auto count = [&](Outcome outcome) { return counts[static_cast<int>(outcome)]; };
-    std::cout << "soak: " << options.count << " seeds from " << options.first << ": " << count(Outcome::Clean)
-              << " clean, " << count(Outcome::OverBudget) << " over the budget of "
+    std::cout << "soak: "
+              << (options.inputs.empty()
+                      ? std::to_string(options.count) + " seeds from " + std::to_string(options.first)
+                      : std::to_string(checked) + " inputs in " + options.inputs)
+              << ": " << count(Outcome::Clean) << " clean, " << count(Outcome::OverBudget) << " over the budget of "
               << figures(options.budgetSeconds, options.budgetMb) << ", " << count(Outcome::EngineFault)
               << " with an engine fault, " << count(Outcome::TooBig) << " too big, " << count(Outcome::Crash)
-              << " crashed, " << noProfile << " without a valid draft; largest walk: seed " << largestSeed << ", "
-              << largest.states << " states; slowest: seed " << slowestSeed << ", "
-              << figures(slowest.cpuSeconds, slowest.maxRssMb) << "; most memory: seed " << hungriestSeed << ", "
+              << " crashed, " << noProfile << " without a valid draft; largest walk: " << largestName << ", "
+              << largest.states << " states; slowest: " << slowestName << ", "
+              << figures(slowest.cpuSeconds, slowest.maxRssMb) << "; most memory: " << hungriestName << ", "
               << figures(hungriest.cpuSeconds, hungriest.maxRssMb) << "\n";
-    return count(Outcome::Clean) == options.count ? 0 : 1;
+    return count(Outcome::Clean) == checked && noProfile == 0 ? 0 : 1;
 }
