@@ -53,12 +53,13 @@ public:
                     return fail(TodaysWalkFault::Kind::IllegalPlan);
             return true;
         }
-        const std::vector<Text> items = at.window()[Ctl::ComboBox].items;
+        const std::vector<Text>& items = at.window()[Ctl::ComboBox].items;
         if (items.empty()) return fail(TodaysWalkFault::Kind::Stranded);
+        // One copy for the picks of this state: the way on from each pick is walked first, then
+        // the pick taken back, which gives the copy back as `at` (undoGaveBack).
+        Session next = at;
         for (const Text& item : items) {
             m_path.push_back(toUtf8(item));
-            // One copy a pick: the way on from it is walked first, then the pick taken back.
-            Session next = at;
             m_engine.pick(next, item);
             if (!walk(next)) return false;
             m_engine.FortrydPanelClick(next);
