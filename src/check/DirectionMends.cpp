@@ -20,10 +20,6 @@ struct Change {
     std::string words;
 };
 
-std::string quotedText(TextView text) {
-    return "\"" + toUtf8(text) + "\"";
-}
-
 Text joinedItems(const std::vector<TextItem>& items, std::size_t left, std::optional<Text> replacement) {
     Text text;
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -47,15 +43,15 @@ std::vector<Change> changesOf(TextView direction, bool slotHasArtSubject) {
         const Text written = items[k].text;
         if (!slotHasArtSubject && accepts(SubjectKey::ArtSubject, s))
             fields.push_back({Text(direction), Text(SubjectNames[s]),
-                              "skriv kunstnerisk_fag = " + quotedText(SubjectNames[s]) + " på pladsen"});
+                              "skriv kunstnerisk_fag = " + quoted(SubjectNames[s]) + " på pladsen"});
         if (level != LevelC) {
             const Text lowered = Text(SubjectNames[s]) + U' ' + LevelLetters[level + 1];
             lower.push_back({joinedItems(items, k, lowered), std::nullopt,
-                             "skriv " + quotedText(lowered) + " for " + quotedText(written) + " i retningen"});
+                             "skriv " + quoted(lowered) + " for " + quoted(written) + " i retningen"});
         }
         if (items.size() > 1)
             out.push_back(
-                {joinedItems(items, k, std::nullopt), std::nullopt, "tag " + quotedText(written) + " ud af retningen"});
+                {joinedItems(items, k, std::nullopt), std::nullopt, "tag " + quoted(written) + " ud af retningen"});
     }
     for (auto* more : {&lower, &out}) fields.insert(fields.end(), more->begin(), more->end());
     return fields;
@@ -74,25 +70,22 @@ std::vector<std::pair<explore::FaultKind, Step>> errorsOf(const explore::Directi
 
 std::vector<std::string> mendsOfEmptyStep(const ProfileDocument& document, const explore::DirectionReport& d, Step step,
                                           std::size_t& statesLeft) {
-    const std::vector<ProfileSlot>& slots = document.areas[d.area].slots;
-    const auto written = std::find_if(slots.begin(), slots.end(), [&](const ProfileSlot& s) {
-        const ProfileText* direction = s.field(FieldDirection);
-        return direction && direction->text == d.direction;
-    });
-    if (written == slots.end()) return {};
-    const auto slot = static_cast<std::size_t>(written - slots.begin());
+    const std::optional<std::size_t> inSlot = directionSlot(document, d);
+    if (!inSlot) return {};
+    const std::size_t slot = *inSlot;
+    const ProfileSlot& written = document.areas[d.area].slots[slot];
 
     std::vector<std::pair<explore::FaultKind, Step>> allowed = errorsOf(d);
     std::erase(allowed, std::pair{explore::FaultKind::EmptyStep, step});
 
     std::vector<std::string> mends;
-    for (const Change& change : changesOf(d.direction, written->field(FieldArtSubject) != nullptr)) {
+    for (const Change& change : changesOf(d.direction, written.field(FieldArtSubject) != nullptr)) {
         if (statesLeft == 0) break;
         // The changed file must pass the static checks, as the counsellor's would.
         ProfileDocument changed = document;
         ProfileSlot& changedSlot = changed.areas[d.area].slots[slot];
-        changedSlot.fields[FieldDirection] = ProfileText{change.direction, written->field(FieldDirection)->at, {}};
-        if (change.artSubject) changedSlot.fields[FieldArtSubject] = ProfileText{*change.artSubject, written->at, {}};
+        changedSlot.fields[FieldDirection] = ProfileText{change.direction, written.field(FieldDirection)->at, {}};
+        if (change.artSubject) changedSlot.fields[FieldArtSubject] = ProfileText{*change.artSubject, written.at, {}};
         Diagnostics found;
         checkStatically(changed, found);
         if (exitStatus(found) != 0) continue;

@@ -76,12 +76,22 @@ std::string capitalizedUtf8(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::size_t> directionSlot(const ProfileDocument& document, const explore::DirectionReport& d) {
+    const std::vector<ProfileSlot>& slots = document.areas[d.area].slots;
+    for (std::size_t s = 0; s < slots.size(); ++s)
+        if (const ProfileText* direction = slots[s].field(FieldDirection); direction && direction->text == d.direction)
+            return s;
+    return std::nullopt;
+}
+
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d) {
     const ProfileArea& area = document.areas[d.area];
-    for (const ProfileSlot& slot : area.slots)
-        if (const ProfileText* direction = slot.field(FieldDirection); direction && direction->text == d.direction)
-            return direction->at;
-    return area.at;
+    const std::optional<std::size_t> slot = directionSlot(document, d);
+    return slot ? area.slots[*slot].field(FieldDirection)->at : area.at;
+}
+
+std::string stoppedMessage(const explore::WalkUse& use, const explore::WalkBound& bound) {
+    return "det stopper " + explore::stoppedText(use, bound) + ", og resten af retningens veje er ikke prøvet";
 }
 
 namespace {
@@ -212,8 +222,7 @@ Diagnostic diagnosticOf(const ProfileDocument& document, const explore::Report& 
         hint += ": " + emptyStepHint(fault.end, mendsOfEmptyStep(document, d, fault.end.step, mendStates));
         break;
     case FaultKind::TooLarge:
-        message = "retningen " + direction + " " + text.message + ": det stopper " +
-                  explore::stoppedText(d.use(), report.bound) + ", og resten af retningens veje er ikke prøvet";
+        message = "retningen " + direction + " " + text.message + ": " + stoppedMessage(d.use(), report.bound);
         break;
     default:  // told in the words of textOf
         break;

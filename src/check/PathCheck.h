@@ -7,6 +7,8 @@
 #include "profile/Diagnostic.h"
 #include "profile/ProfileFile.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace fagmosaik {
@@ -14,8 +16,16 @@ namespace fagmosaik {
 // The profile as the program would be built from it. The document must outlive it.
 SchoolProfile profileToWalk(const ProfileDocument& document);
 
+// The slot the walked direction is written in, numbered within its area; none where no
+// slot's "retning" is its text.
+std::optional<std::size_t> directionSlot(const ProfileDocument& document, const explore::DirectionReport& d);
+
 // Where the walked direction is written in the file: its "retning" text, else its area's header.
 SourcePosition directionPosition(const ProfileDocument& document, const explore::DirectionReport& d);
+
+// How a walk stopped at its bound is told, under either rule set: "det stopper efter 50
+// tilstande, 0,1 s og 0 MB, ved grænsen på 50 tilstande, og resten af retningens veje er ikke prøvet".
+std::string stoppedMessage(const explore::WalkUse& use, const explore::WalkBound& bound);
 
 // The hint of a fault that is the program's own, not the profile's.
 inline constexpr const char* ReportToDevelopers = "meld det til programmets udviklere med vejen herunder";

@@ -141,7 +141,7 @@ FaultText textOf(TodaysWalkFault::Kind kind) {
         return {Problem::PathPlansDiffer, "planlæggerens færdige planer er ikke de planer, loven og skolen tillader"};
     case TodaysWalkFault::Kind::TooLarge:
         // Told with the figures of the walk.
-        return {Problem::PathTooLarge, "der er flere veje, end tjekket går igennem: det stopper ", TooLargeHint};
+        return {Problem::PathTooLarge, "der er flere veje, end tjekket går igennem: ", TooLargeHint};
     }
     return {Problem::PathStuck, "valgboksen er tom, men planen er ikke færdig"};
 }
@@ -158,8 +158,7 @@ void addTodaysWalkDiagnostics(const TodaysProfile& profile, const std::vector<To
         if (!w.fault) continue;
         const TodaysDirection& direction = profile.directions[w.direction];
         std::string message = "retningen \"" + toUtf8(direction.name) + "\": " + textOf(w.fault->kind).message;
-        if (w.fault->kind == TodaysWalkFault::Kind::TooLarge)
-            message += explore::stoppedText(w.use, bound) + ", og resten af retningens veje er ikke prøvet";
+        if (w.fault->kind == TodaysWalkFault::Kind::TooLarge) message += stoppedMessage(w.use, bound);
         std::string hint = std::string(textOf(w.fault->kind).hint) +
                            "\n  vej: " + toUtf8(profile.areaNames[direction.area]) + " › " + toUtf8(direction.name);
         for (const std::string& pick : w.fault->path) hint += " › " + pick;
